@@ -1,0 +1,143 @@
+#include "platform/engine/Device.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+std::optional<DeviceProfile> DeviceProfile::Named(const std::string& name) {
+  DeviceProfile p;
+  p.name = name;
+  if (name == "desktop") return p;
+  p.deviceType = DeviceType::Handheld;
+  p.utcOffsetMinutes = 60;
+  if (name == "low") {
+    p.systemMemoryMB = 2048;
+    p.graphicsMemoryMB = 512;
+    p.processorCount = 4;
+    p.processorFrequencyMHz = 1400;
+    p.nativeWidth = 1280;
+    p.nativeHeight = 720;
+    return p;
+  }
+  if (name == "mid") {
+    p.systemMemoryMB = 4096;
+    p.graphicsMemoryMB = 1024;
+    p.processorCount = 8;
+    p.processorFrequencyMHz = 2000;
+    p.nativeWidth = 1920;
+    p.nativeHeight = 1080;
+    return p;
+  }
+  if (name == "high") {
+    p.systemMemoryMB = 8192;
+    p.graphicsMemoryMB = 3072;
+    p.processorCount = 8;
+    p.processorFrequencyMHz = 2800;
+    p.nativeWidth = 2400;
+    p.nativeHeight = 1080;
+    return p;
+  }
+  return std::nullopt;
+}
+
+std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, std::string& error) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    error = "device profile is not a JSON object";
+    return std::nullopt;
+  }
+  DeviceProfile p;
+  try {
+    auto num = [&](const char* key, int& out) {
+      if (j.contains(key)) out = j.at(key).get<int>();
+    };
+    if (j.contains("name")) p.name = j.at("name").get<std::string>();
+    num("systemMemoryMB", p.systemMemoryMB);
+    num("graphicsMemoryMB", p.graphicsMemoryMB);
+    num("processorCount", p.processorCount);
+    num("processorFrequencyMHz", p.processorFrequencyMHz);
+    num("nativeWidth", p.nativeWidth);
+    num("nativeHeight", p.nativeHeight);
+    num("utcOffsetMinutes", p.utcOffsetMinutes);
+    if (j.contains("deviceType")) {
+      std::string t = j.at("deviceType").get<std::string>();
+      if (t != "handheld" && t != "desktop") throw std::invalid_argument("deviceType must be \"handheld\" or \"desktop\"");
+      p.deviceType = t == "handheld" ? DeviceType::Handheld : DeviceType::Desktop;
+    }
+    if (j.contains("orientation")) {
+      std::string o = j.at("orientation").get<std::string>();
+      p.orientation = o == "portrait" ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+    }
+    if (j.contains("reachability")) {
+      p.reachability.clear();
+      for (const auto& e : j.at("reachability")) {
+        std::string v = e.at("value").get<std::string>();
+        Reachability r = v == "none"      ? Reachability::NotReachable
+                         : v == "carrier" ? Reachability::ViaCarrierDataNetwork
+                         : v == "wifi"    ? Reachability::ViaLocalAreaNetwork
+                                          : throw std::invalid_argument("reachability value must be none, carrier or wifi");
+        p.reachability.push_back({e.at("at").get<double>(), r});
+      }
+    }
+  } catch (const std::exception& e) {
+    error = std::string("device profile: ") + e.what();
+    return std::nullopt;
+  }
+  if (p.nativeWidth <= 0 || p.nativeHeight <= 0 || p.processorCount <= 0) {
+    error = "device profile: sizes and counts must be positive";
+    return std::nullopt;
+  }
+  return p;
+}
+
+namespace {
+Engine& E() { return Engine::Get(); }
+}  // namespace
+
+int Screen::width() { return E().screen().width; }
+int Screen::height() { return E().screen().height; }
+void Screen::SetResolution(int w, int h, bool fs) {
+  if (w <= 0 || h <= 0) return;
+  E().screen().width = w;
+  E().screen().height = h;
+  E().screen().fullScreen = fs;
+}
+bool Screen::fullScreen() { return E().screen().fullScreen; }
+void Screen::setFullScreen(bool on) { E().screen().fullScreen = on; }
+ScreenOrientation Screen::orientation() { return E().screen().orientation; }
+void Screen::setOrientation(ScreenOrientation o) { E().screen().orientation = o; }
+int Screen::sleepTimeout() { return E().screen().sleepTimeout; }
+void Screen::setSleepTimeout(int t) { E().screen().sleepTimeout = t; }
+
+int QualitySettings::GetQualityLevel() { return E().quality().level; }
+void QualitySettings::SetQualityLevel(int level) {
+  QualityState& q = E().quality();
+  q.level = std::clamp(level, 0, static_cast<int>(q.names.size()) - 1);
+}
+int QualitySettings::levelCount() { return static_cast<int>(E().quality().names.size()); }
+int QualitySettings::vSyncCount() { return E().quality().vSyncCount; }
+void QualitySettings::setVSyncCount(int n) { E().quality().vSyncCount = std::clamp(n, 0, 4); }
+
+int SystemInfo::systemMemorySize() { return E().device().systemMemoryMB; }
+int SystemInfo::graphicsMemorySize() { return E().device().graphicsMemoryMB; }
+int SystemInfo::processorCount() { return E().device().processorCount; }
+int SystemInfo::processorFrequency() { return E().device().processorFrequencyMHz; }
+DeviceType SystemInfo::deviceType() { return E().device().deviceType; }
+
+int Application::targetFrameRate() { return E().quality().targetFrameRate; }
+void Application::setTargetFrameRate(int fps) { E().quality().targetFrameRate = fps; }
+Reachability Application::internetReachability() { return E().reachability(); }
+void Application::Quit(const std::string& reason, int exitCode) {
+  ApplicationState& a = E().application();
+  if (a.quitRequested) return;
+  a.quitRequested = true;
+  a.quitReason = reason;
+  a.exitCode = exitCode;
+}
+bool Application::isQuitting() { return E().application().quitRequested; }
+void Application::OpenURL(const std::string& url) { E().application().openedUrls.push_back(url); }
+bool Application::isMobilePlatform() { return E().device().deviceType == DeviceType::Handheld; }
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "platform/engine/Input.h"
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+namespace {
+struct KeyNameEntry {
+  std::string_view name;
+  KeyCode key;
+};
+constexpr std::string_view kSpecialNames[] = {
+    "Space", "Return", "Escape", "Tab", "Backspace", "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "LeftAlt", "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "F1", "F2", "F3", "F4", "F5", "F6",
+    "F7", "F8", "F9", "F10", "F11", "F12", "Mouse0", "Mouse1", "Mouse2"};
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view kDigitNames[] = {"Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4",
+                                            "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9"};
+}  // namespace
+
+std::string_view KeyName(KeyCode k) {
+  int i = static_cast<int>(k);
+  if (k >= KeyCode::A && k <= KeyCode::Z) return kLetters.substr(static_cast<size_t>(i - static_cast<int>(KeyCode::A)), 1);
+  if (k >= KeyCode::Alpha0 && k <= KeyCode::Alpha9) return kDigitNames[i - static_cast<int>(KeyCode::Alpha0)];
+  if (k >= KeyCode::Space && k < KeyCode::Count) return kSpecialNames[i - static_cast<int>(KeyCode::Space)];
+  return "None";
+}
+
+std::optional<KeyCode> KeyFromName(std::string_view name) {
+  for (int i = 1; i < static_cast<int>(KeyCode::Count); ++i) {
+    std::string_view n = KeyName(static_cast<KeyCode>(i));
+    if (n.size() != name.size()) continue;
+    bool same = true;
+    for (size_t j = 0; j < n.size() && same; ++j)
+      same = (n[j] | 0x20) == (name[j] | 0x20);  // letters compare without case
+    if (same) return static_cast<KeyCode>(i);
+  }
+  return std::nullopt;
+}
+
+void InputState::BeginFrame() {
+  down_.fill(false);
+  up_.fill(false);
+  for (auto& [name, b] : buttons_) b.down = b.up = false;
+  pointerDelta_ = {};
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+  for (Touch& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+  axes_["Mouse X"] = 0;
+  axes_["Mouse Y"] = 0;
+  axes_["Mouse ScrollWheel"] = 0;
+  for (InputEvent& e : queued_) {
+    switch (e.type) {
+      case InputEvent::Type::KeyDown:
+        if (!held_[idx(e.key)]) down_[idx(e.key)] = true;
+        held_[idx(e.key)] = true;
+        break;
+      case InputEvent::Type::KeyUp:
+        if (held_[idx(e.key)]) up_[idx(e.key)] = true;
+        held_[idx(e.key)] = false;
+        break;
+      case InputEvent::Type::Axis: axes_[e.name] = e.value; break;
+      case InputEvent::Type::Scroll: axes_["Mouse ScrollWheel"] += e.value; break;
+      case InputEvent::Type::ButtonDown: {
+        ButtonState& b = buttons_[e.name];
+        b.down = !b.held;
+        b.held = true;
+        break;
+      }
+      case InputEvent::Type::ButtonUp: {
+        ButtonState& b = buttons_[e.name];
+        b.up = b.held;
+        b.held = false;
+        break;
+      }
+      case InputEvent::Type::PointerDown:
+        pointerDelta_ = pointerDelta_ + (e.position - pointer_);
+        pointer_ = e.position;
+        if (!held_[idx(KeyCode::Mouse0)]) down_[idx(KeyCode::Mouse0)] = true;
+        held_[idx(KeyCode::Mouse0)] = true;
+        touches_.assign(1, Touch{0, e.position, {}, TouchPhase::Began});
+        break;
+      case InputEvent::Type::PointerMove:
+        pointerDelta_ = pointerDelta_ + (e.position - pointer_);
+        if (!touches_.empty()) {
+          touches_[0].deltaPosition = touches_[0].deltaPosition + (e.position - touches_[0].position);
+          touches_[0].position = e.position;
+          if (touches_[0].phase != TouchPhase::Began) touches_[0].phase = TouchPhase::Moved;
+        }
+        pointer_ = e.position;
+        break;
+      case InputEvent::Type::PointerUp:
+        pointer_ = e.position;
+        if (held_[idx(KeyCode::Mouse0)]) up_[idx(KeyCode::Mouse0)] = true;
+        held_[idx(KeyCode::Mouse0)] = false;
+        if (!touches_.empty()) {
+          touches_[0].position = e.position;
+          touches_[0].phase = TouchPhase::Ended;
+        }
+        break;
+    }
+  }
+  queued_.clear();
+  axes_["Mouse X"] += pointerDelta_.x;
+  axes_["Mouse Y"] += pointerDelta_.y;
+}
+
+bool InputState::GetButton(std::string_view name) const {
+  auto it = buttons_.find(name);
+  return it != buttons_.end() && it->second.held;
+}
+bool InputState::GetButtonDown(std::string_view name) const {
+  auto it = buttons_.find(name);
+  return it != buttons_.end() && it->second.down;
+}
+bool InputState::GetButtonUp(std::string_view name) const {
+  auto it = buttons_.find(name);
+  return it != buttons_.end() && it->second.up;
+}
+float InputState::GetAxis(std::string_view name) const {
+  auto it = axes_.find(name);
+  return it == axes_.end() ? 0.f : it->second;
+}
+bool InputState::anyKey() const {
+  for (bool h : held_)
+    if (h) return true;
+  return false;
+}
+
+bool Input::GetKey(KeyCode k) { return Engine::Get().input().GetKey(k); }
+bool Input::GetKeyDown(KeyCode k) { return Engine::Get().input().GetKeyDown(k); }
+bool Input::GetKeyUp(KeyCode k) { return Engine::Get().input().GetKeyUp(k); }
+bool Input::GetButton(std::string_view n) { return Engine::Get().input().GetButton(n); }
+bool Input::GetButtonDown(std::string_view n) { return Engine::Get().input().GetButtonDown(n); }
+float Input::GetAxis(std::string_view n) { return Engine::Get().input().GetAxis(n); }
+bool Input::GetMouseButton(int b) { return Engine::Get().input().GetMouseButton(b); }
+bool Input::GetMouseButtonDown(int b) { return Engine::Get().input().GetMouseButtonDown(b); }
+bool Input::GetMouseButtonUp(int b) { return Engine::Get().input().GetMouseButtonUp(b); }
+Vector2 Input::mousePosition() { return Engine::Get().input().mousePosition(); }
+const std::vector<Touch>& Input::touches() { return Engine::Get().input().touches(); }
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// Keys, pointer, one emulated touch, named axes and buttons. The window and the
+// script runner queue events; the engine applies them at the start of a frame so
+// that every hook of that frame sees the same press edges.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+enum class KeyCode : uint16_t {
+  None = 0,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  Space, Return, Escape, Tab, Backspace, LeftShift, RightShift, LeftControl, RightControl, LeftAlt,
+  UpArrow, DownArrow, LeftArrow, RightArrow,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Mouse0, Mouse1, Mouse2,
+  Count
+};
+
+/// "R", "Space", "Escape", "Alpha1", "UpArrow", "F3", "Mouse0"...; nullopt for an unknown name.
+std::optional<KeyCode> KeyFromName(std::string_view name);
+std::string_view KeyName(KeyCode k);
+
+enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended };
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;
+  Vector2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+struct InputEvent {
+  enum class Type : uint8_t { KeyDown, KeyUp, Axis, ButtonDown, ButtonUp, PointerDown, PointerMove, PointerUp, Scroll };
+  Type type;
+  KeyCode key = KeyCode::None;
+  std::string name;  // axis or button name
+  float value = 0;
+  Vector2 position;
+};
+
+class InputState {
+ public:
+  void Queue(InputEvent e) { queued_.push_back(std::move(e)); }
+  /// Applies the queued events: edges of the previous frame are cleared first.
+  void BeginFrame();
+
+  bool GetKey(KeyCode k) const { return held_[idx(k)]; }
+  bool GetKeyDown(KeyCode k) const { return down_[idx(k)]; }
+  bool GetKeyUp(KeyCode k) const { return up_[idx(k)]; }
+  bool GetButton(std::string_view name) const;
+  bool GetButtonDown(std::string_view name) const;
+  bool GetButtonUp(std::string_view name) const;
+  /// A named axis ("Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"); 0 if never set.
+  float GetAxis(std::string_view name) const;
+  bool GetMouseButton(int b) const { return GetKey(mouseKey(b)); }
+  bool GetMouseButtonDown(int b) const { return GetKeyDown(mouseKey(b)); }
+  bool GetMouseButtonUp(int b) const { return GetKeyUp(mouseKey(b)); }
+  Vector2 mousePosition() const { return pointer_; }
+  Vector2 pointerDelta() const { return pointerDelta_; }
+  const std::vector<Touch>& touches() const { return touches_; }
+  bool anyKey() const;
+
+ private:
+  static size_t idx(KeyCode k) { return static_cast<size_t>(k); }
+  static KeyCode mouseKey(int b) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + (b < 0 ? 0 : b > 2 ? 2 : b)); }
+  struct ButtonState {
+    bool held = false, down = false, up = false;
+  };
+
+  std::vector<InputEvent> queued_;
+  std::array<bool, static_cast<size_t>(KeyCode::Count)> held_{}, down_{}, up_{};
+  std::map<std::string, float, std::less<>> axes_;
+  std::map<std::string, ButtonState, std::less<>> buttons_;
+  Vector2 pointer_, pointerDelta_;
+  std::vector<Touch> touches_;
+};
+
+/// The engine's input, as game code reads it.
+class Input {
+ public:
+  static bool GetKey(KeyCode k);
+  static bool GetKeyDown(KeyCode k);
+  static bool GetKeyUp(KeyCode k);
+  static bool GetButton(std::string_view name);
+  static bool GetButtonDown(std::string_view name);
+  static float GetAxis(std::string_view name);
+  static bool GetMouseButton(int b);
+  static bool GetMouseButtonDown(int b);
+  static bool GetMouseButtonUp(int b);
+  static Vector2 mousePosition();
+  static const std::vector<Touch>& touches();
+  static int touchCount() { return static_cast<int>(touches().size()); }
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "platform/engine/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+struct LogState {
+  bool console = false;
+  std::ofstream file;
+  std::vector<LogRecord> records;
+};
+LogState& state() {
+  static LogState s;
+  return s;
+}
+}  // namespace
+
+std::string Log::Format(const LogRecord& r) {
+  switch (r.level) {
+    case LogLevel::Warning: return "warning: " + r.text;
+    case LogLevel::Error: return "error: " + r.text;
+    case LogLevel::Log: break;
+  }
+  return r.text;
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogState& s = state();
+  s.records.push_back({level, std::string(text)});
+  if (!s.console && !s.file.is_open()) return;
+  std::string line = Format(s.records.back());
+  line += '\n';
+  if (s.console) std::fwrite(line.data(), 1, line.size(), stdout);
+  if (s.file.is_open()) s.file << line << std::flush;
+}
+
+void Log::SetConsole(bool on) { state().console = on; }
+
+bool Log::SetFile(const std::string& path) {
+  LogState& s = state();
+  if (s.file.is_open()) s.file.close();
+  if (path.empty()) return true;
+  s.file.open(path, std::ios::app);
+  return s.file.is_open();
+}
+
+const std::vector<LogRecord>& Log::Records() { return state().records; }
+void Log::ClearRecords() { state().records.clear(); }
+
+bool Log::Contains(std::string_view needle) {
+  for (const LogRecord& r : state().records)
+    if (r.text.find(needle) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace engine

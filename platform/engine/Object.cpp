@@ -1,0 +1,12 @@
+#include "platform/engine/Object.h"
+
+namespace engine {
+namespace {
+uint64_t g_nextId = 1;
+}
+
+Object::Object() : id_(g_nextId++), life_(std::make_shared<ObjectLife>()) {}
+
+Object::~Object() { life_->alive = false; }
+
+}  // namespace engine

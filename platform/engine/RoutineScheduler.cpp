@@ -1,0 +1,130 @@
+#include "platform/engine/RoutineScheduler.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() {
+  for (Slot& s : slots_)
+    if (s.handle) s.handle.destroy();
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, int64_t frame) {
+  Routine::Handle h = routine.release();
+  if (!h) return {};
+  uint32_t idx;
+  if (!freeSlots_.empty()) {
+    idx = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    idx = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& s = slots_[idx];
+  s.handle = h;
+  s.owner = &owner;
+  s.live = true;
+  s.stopRequested = false;
+  ++live_;
+  uint32_t gen = s.generation;
+  resume(idx, frame);
+  if (!slots_[idx].live || slots_[idx].generation != gen) return {};
+  return RoutineHandle(idx, gen);
+}
+
+void RoutineScheduler::free(uint32_t idx) {
+  Slot& s = slots_[idx];
+  if (s.handle) s.handle.destroy();
+  s.handle = {};
+  s.owner = nullptr;
+  s.live = false;
+  s.stopRequested = false;
+  ++s.generation;
+  --live_;
+  freeSlots_.push_back(idx);
+}
+
+void RoutineScheduler::Stop(RoutineHandle h) {
+  if (!Running(h)) return;
+  if (h.slot() == running_) {
+    slots_[h.slot()].stopRequested = true;
+    return;
+  }
+  free(h.slot());
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+  for (uint32_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].live && slots_[i].owner == &owner) Stop(RoutineHandle(i, slots_[i].generation));
+}
+
+bool RoutineScheduler::Running(RoutineHandle h) const {
+  return !h.empty() && h.slot() < slots_.size() && slots_[h.slot()].live &&
+         slots_[h.slot()].generation == h.generation() && !slots_[h.slot()].stopRequested;
+}
+
+void RoutineScheduler::resume(uint32_t idx, int64_t frame) {
+  uint32_t outer = running_;
+  running_ = idx;
+  uint32_t gen = slots_[idx].generation;
+  slots_[idx].handle.resume();
+  running_ = outer;
+  Slot& s = slots_[idx];
+  if (s.generation != gen) return;
+  if (s.stopRequested || s.handle.done()) {
+    free(idx);
+    return;
+  }
+  file(idx, frame);
+}
+
+void RoutineScheduler::file(uint32_t idx, int64_t frame) {
+  Slot& s = slots_[idx];
+  s.suspendedFrame = frame;
+  Entry e{idx, s.generation};
+  if (s.handle.promise().wait.kind == WaitKind::EndOfFrame)
+    endOfFrame_.push_back(e);
+  else
+    waiting_.push_back(e);
+}
+
+bool RoutineScheduler::ready(const Slot& s, int64_t frame, double scaledNow, double realNow) const {
+  if (s.suspendedFrame >= frame) return false;  // never in the frame it suspended
+  const RoutineWait& w = s.handle.promise().wait;
+  switch (w.kind) {
+    case WaitKind::None:
+    case WaitKind::NextFrame:
+    case WaitKind::EndOfFrame: return true;
+    case WaitKind::Seconds: return scaledNow >= w.until;
+    case WaitKind::SecondsRealtime: return realNow >= w.until;
+    case WaitKind::Until: return !w.predicate || w.predicate();
+    case WaitKind::Operation: return !w.operation || w.operation->isDone();
+  }
+  return true;
+}
+
+void RoutineScheduler::ResumeFrame(int64_t frame, double scaledNow, double realNow) {
+  scratch_.swap(waiting_);
+  for (const Entry& e : scratch_) {
+    Slot& s = slots_[e.slot];
+    if (!s.live || s.generation != e.generation) continue;
+    if (ready(s, frame, scaledNow, realNow))
+      resume(e.slot, frame);
+    else
+      waiting_.push_back(e);
+  }
+  scratch_.clear();
+}
+
+void RoutineScheduler::ResumeEndOfFrame(int64_t frame) {
+  scratch_.swap(endOfFrame_);
+  for (const Entry& e : scratch_) {
+    Slot& s = slots_[e.slot];
+    if (!s.live || s.generation != e.generation) continue;
+    resume(e.slot, frame);
+  }
+  scratch_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#pragma once
+// A scene object: name, tag, layer, active state, a transform and its components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class SceneObject : public Object {
+ public:
+  SceneObject(Scene& scene, std::string name);
+  ~SceneObject() override;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string t) { tag_ = std::move(t); }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
+  int layer() const { return layer_; }
+  /// Layers run from 0 to 31; other values are clamped into that range.
+  void setLayer(int l) { layer_ = l < 0 ? 0 : (l > 31 ? 31 : l); }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene& scene() const { return *scene_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  /// Activating runs the created/enabled hooks of components that need them;
+  /// deactivating disables them, stops their routines and ends their contacts silently.
+  void SetActive(bool on);
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    attach(std::move(c), HookMaskOf<T>());
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  /// Depth-first from this object; inactive objects only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (includeInactive || activeInHierarchy_)
+      if (T* t = GetComponent<T>()) return t;
+    for (Transform* ch : transform_.children())
+      if (T* t = ch->object().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    collectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+      if (T* c = t->object().GetComponent<T>()) return c;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  /// Runs the handler named `message` on every component of this object.
+  void SendMessage(std::string_view message, const MessageArg& arg = {});
+  /// The same on this object and all its descendants.
+  void BroadcastMessage(std::string_view message, const MessageArg& arg = {});
+
+  bool pendingDestroy() const { return pendingDestroy_; }
+
+ private:
+  friend class Transform;
+  friend class Scene;
+  friend class Engine;
+  template <class T>
+  void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (includeInactive || activeInHierarchy_)
+      for (auto& c : components_)
+        if (!c->destroyed_)
+          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* ch : transform_.children()) ch->object().collectInChildren<T>(out, includeInactive);
+  }
+  void attach(std::unique_ptr<Component> c, uint32_t hookMask);
+  void onParentChanged();
+  void refreshActive();
+  size_t rootIndex() const;
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool pendingDestroy_ = false;
+  bool destroyed_ = false;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}
+
+}  // namespace engine
