@@ -1,0 +1,28 @@
+#pragma once
+// Layout of a UI element inside its parent's rectangle (the screen for a canvas root):
+// anchors and pivot are fractions of the parent, positions and sizes are pixels, y up.
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+class RectTransform : public Component {
+ public:
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 anchoredPosition;
+  Vector2 sizeDelta{100, 100};
+
+  /// Stretches over the whole parent.
+  void Fill() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
+  }
+  /// The element's rectangle in screen pixels (origin bottom left).
+  Rect ScreenRect() const;
+};
+
+}  // namespace engine

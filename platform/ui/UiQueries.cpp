@@ -1,0 +1,30 @@
+#include "platform/ui/UiQueries.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Widgets.h"
+
+namespace engine {
+
+Button* FindTapTarget(Engine& engine, std::string_view name, const std::optional<std::string>& arg) {
+  Button* found = nullptr;
+  engine.visitObjects([&](SceneObject& o) {
+    if (!o.activeInHierarchy()) return true;
+    for (Button* b : o.GetComponents<Button>()) {
+      if (!b->IsInteractable()) continue;
+      bool named = o.name() == name;
+      bool match = named && !arg;
+      for (const ListenerInfo& l : b->onClick.listenerInfo())
+        if ((l.method == name || named) && (!arg || l.argument == *arg)) match = true;
+      if (match) {
+        found = b;
+        return false;
+      }
+    }
+    return true;
+  });
+  return found;
+}
+
+SceneObject* FindActiveByName(Engine& engine, std::string_view name) { return engine.Find(name); }
+
+}  // namespace engine

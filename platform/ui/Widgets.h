@@ -1,0 +1,123 @@
+#pragma once
+// The UI model: canvases, canvas groups, images, texts and the controls. Headless
+// runs act on it by name; the window draws it and routes clicks to it.
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+/// Root of a UI hierarchy drawn over the 3D view; higher sort orders draw on top.
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;
+};
+
+/// Fades and locks a UI subtree.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+class Image : public Component {
+ public:
+  enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+  enum class Type { Simple, Filled };
+  Color color = Color::white();
+  std::string sprite;
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  /// 0 to 1; values outside are clamped when set.
+  float fillAmount() const { return fillAmount_; }
+  void setFillAmount(float f) { fillAmount_ = Mathf::Clamp01(f); }
+  bool raycastTarget = true;
+
+ private:
+  float fillAmount_ = 1;
+};
+
+class Text : public Component {
+ public:
+  enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+  std::string text;
+  int fontSize = 14;
+  Color color = Color::black();
+  Alignment alignment = Alignment::MiddleCenter;
+};
+
+/// A control: usable when it is interactable, active and enabled, and every canvas group above allows it.
+class Selectable : public Component {
+ public:
+  bool interactable = true;
+  bool IsInteractable() const;
+};
+
+class Button : public Selectable {
+ public:
+  Event<> onClick;
+  /// A click as the player makes it: ignored unless the button is usable.
+  bool Click();
+};
+
+class Slider : public Selectable {
+ public:
+  float minValue = 0, maxValue = 1;
+  bool wholeNumbers = false;
+  Event<float> onValueChanged;
+  float value() const { return value_; }
+  /// Clamps (and rounds for whole numbers), raising the change event when the value changes.
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v) { value_ = normalise(v); }
+
+ private:
+  float normalise(float v) const;
+  float value_ = 0;
+};
+
+class InputField : public Selectable {
+ public:
+  int characterLimit = 0;  // 0: no limit
+  Event<const std::string&> onValueChanged;
+  Event<const std::string&> onEndEdit;
+  const std::string& text() const { return text_; }
+  /// Typing into the field: cut to the limit, then the change and end-of-edit events.
+  void SetText(const std::string& t);
+  void SetTextWithoutNotify(const std::string& t) { text_ = t; }
+
+ private:
+  std::string text_;
+};
+
+class Dropdown : public Selectable {
+ public:
+  std::vector<std::string> options;
+  Event<int> onValueChanged;
+  int value() const { return value_; }
+  void SetValue(int index);
+  /// Picks the entry with this text; false if there is none.
+  bool Choose(const std::string& text);
+
+ private:
+  int value_ = 0;
+};
+
+struct PointerEventData {
+  Vector2 position;
+  Vector2 delta;
+};
+
+/// Implemented by components that follow a drag on their UI element.
+class DragHandler {
+ public:
+  virtual ~DragHandler() = default;
+  virtual void OnBeginDrag(const PointerEventData&) {}
+  virtual void OnDrag(const PointerEventData& e) = 0;
+  virtual void OnEndDrag(const PointerEventData&) {}
+};
+
+}  // namespace engine
