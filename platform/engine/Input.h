@@ -41,9 +41,9 @@ struct InputEvent {
   enum class Type : uint8_t { KeyDown, KeyUp, Axis, ButtonDown, ButtonUp, PointerDown, PointerMove, PointerUp, Scroll };
   Type type;
   KeyCode key = KeyCode::None;
-  std::string name;  // axis or button name
+  std::string name{};  // axis or button name
   float value = 0;
-  Vector2 position;
+  Vector2 position{};
 };
 
 class InputState {

@@ -19,8 +19,8 @@ enum class WaitKind : uint8_t { None, NextFrame, Seconds, SecondsRealtime, EndOf
 struct RoutineWait {
   WaitKind kind = WaitKind::None;
   double until = 0;  // scaled or real time at which it resumes
-  std::function<bool()> predicate;
-  std::shared_ptr<AsyncOperation> operation;
+  std::function<bool()> predicate{};
+  std::shared_ptr<AsyncOperation> operation{};
 };
 
 class Routine {
