@@ -1,11 +1,16 @@
 #include "scenes/Scenes.h"
 
-#include "platform/engine/Scene.h"
+#include "scenes/SceneBuilders.h"
 
 namespace scenes {
 
 void RegisterScenes(engine::SceneManager& scenes) {
-  scenes.Register(kSplashScene, [](engine::Scene& s) { s.CreateObject("Main Camera"); }, 1);
+  // The frame counts are how long a headless load takes.
+  scenes.Register(kSplashScene, BuildSplash, 1);
+  scenes.Register(kLoadingScene, BuildLoading, 3);
+  scenes.Register(kMenuScene, BuildMenu, 6);
+  scenes.Register(kSelectionScene, BuildSelection, 6);
+  scenes.Register(kGameScene, BuildGame, 10);
 }
 
 }  // namespace scenes

@@ -1,0 +1,22 @@
+#pragma once
+// One builder per scene.
+#include "platform/engine/Scene.h"
+
+namespace scenes {
+
+inline constexpr const char* kLoadingScene = "Loading";
+inline constexpr const char* kMenuScene = "Menu";
+inline constexpr const char* kSelectionScene = "Selection";
+inline constexpr const char* kGameScene = "Game";
+
+void BuildSplash(engine::Scene& scene);
+/// The SDK's main-menu target: a loading screen that goes on to "Menu".
+void BuildLoading(engine::Scene& scene);
+void BuildMenu(engine::Scene& scene);
+void BuildSelection(engine::Scene& scene);
+void BuildGame(engine::Scene& scene);
+
+/// A camera tagged as the main one, for scenes whose own content comes later.
+engine::SceneObject& MakeMainCamera(engine::Scene& scene, engine::Vector3 position);
+
+}  // namespace scenes

@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers that scene builders use to lay out UI elements.
+#include <string>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
+
+namespace scenes {
+
+struct Anchors {
+  engine::Vector2 min{0.5f, 0.5f}, max{0.5f, 0.5f};
+  engine::Vector2 position{};
+  engine::Vector2 size{100, 40};
+};
+inline Anchors FullScreen() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}}; }
+inline Anchors Centered(float x, float y, float w, float h) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {w, h}}; }
+
+/// A root canvas filling the screen.
+engine::SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder = 0);
+/// A UI element with a rect transform under `parent`.
+engine::SceneObject& MakeElement(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Anchors a);
+engine::Image& MakeImage(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Anchors a,
+                         engine::Color color);
+engine::Text& MakeText(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Anchors a,
+                       const std::string& text, int fontSize = 24, engine::Color color = engine::Color::white());
+/// A button with a label; bind its click with `Bind`.
+engine::Button& MakeButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Anchors a,
+                           const std::string& label);
+
+/// Binds a button's click to a method of `owner`, recorded under the method's name.
+template <class T>
+void Bind(engine::Button& b, T* owner, void (T::*method)(), const std::string& methodName) {
+  b.onClick.AddListener(owner, method, methodName);
+}
+
+}  // namespace scenes
