@@ -15,8 +15,9 @@ class EngineTest : public ::testing::Test {
   void Frames(int n, double dt = 1.0 / 60) {
     for (int i = 0; i < n; ++i) engine.RunFrame(dt);
   }
-  Engine engine;
+  // Before the engine: its end still runs hooks that write to the trace.
   std::vector<std::string> trace;
+  Engine engine;
 };
 
 }  // namespace engine::test
