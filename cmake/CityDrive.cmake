@@ -7,9 +7,10 @@ function(cd_library name dir)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# One test executable per test folder; each test gets a timeout and its own data directory.
+# One test executable per test folder, each test with a timeout. LABELS adds CTest labels:
+# "sanitize" runs the suite again under ASan+UBSan, "tsan" under ThreadSanitizer.
 function(cd_test name dir)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -22,5 +23,5 @@ function(cd_test name dir)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} cd_test_support GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${name})
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${name};${ARG_LABELS}")
 endfunction()

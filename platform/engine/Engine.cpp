@@ -42,6 +42,8 @@ Engine::~Engine() {
   delayed_.reset();
   settings_.reset();
   collectGarbage();
+  subsystems_.clear();
+  ownedSystems_.clear();
   if (g_engine == this) g_engine = nullptr;
 }
 

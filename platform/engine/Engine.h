@@ -24,6 +24,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Overlays.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RenderSettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
@@ -90,10 +91,31 @@ class Engine {
   ApplicationState& application() { return app_; }
   Overlays& overlays() { return overlays_; }
   ImmediateGui& gui() { return gui_; }
+  /// Ambient light, sky and fog; game code uses RenderSettings.
+  RenderSettingsState& renderSettings() { return renderSettings_; }
   Reachability reachability() const;
 
   void AddSubsystem(Subsystem* s) { subsystems_.push_back(s); }
   void RemoveSubsystem(Subsystem* s);
+  /// The engine's one instance of a system (the physics world, the animation system),
+  /// made on first use with `T(Engine&)` and kept until the engine ends.
+  template <class T>
+  T& system() {
+    for (auto& s : ownedSystems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    subsystems_.push_back(made.get());
+    ownedSystems_.push_back(std::move(made));
+    return ref;
+  }
+  /// The instance if it was made, else nullptr.
+  template <class T>
+  T* findSystem() const {
+    for (auto& s : ownedSystems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
 
   /// Thread-safe: runs `fn` on the main thread at the start of the next frame.
   void Post(std::function<void()> fn);
@@ -177,9 +199,11 @@ class Engine {
   ApplicationState app_;
   Overlays overlays_;
   ImmediateGui gui_;
+  RenderSettingsState renderSettings_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<DelayedCalls> delayed_;
   std::vector<Subsystem*> subsystems_;
+  std::vector<std::unique_ptr<Subsystem>> ownedSystems_;
 
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;

@@ -1,5 +1,6 @@
 #include "platform/ui/Widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/SceneObject.h"
@@ -27,6 +28,7 @@ float Slider::normalise(float v) const {
 }
 
 void Slider::SetValue(float v) {
+  if (!std::isfinite(v)) return;
   float n = normalise(v);
   if (n == value_) return;
   value_ = n;
@@ -34,9 +36,18 @@ void Slider::SetValue(float v) {
 }
 
 void InputField::SetText(const std::string& t) {
-  std::string cut = characterLimit > 0 && t.size() > static_cast<size_t>(characterLimit)
-                        ? t.substr(0, static_cast<size_t>(characterLimit))
-                        : t;
+  // The limit counts characters, so a cut never splits a UTF-8 sequence.
+  std::string cut = t;
+  if (characterLimit > 0) {
+    int chars = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+      if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;
+      if (chars++ == characterLimit) {
+        cut = t.substr(0, i);
+        break;
+      }
+    }
+  }
   if (cut != text_) {
     text_ = cut;
     onValueChanged.Invoke(text_);

@@ -1,6 +1,7 @@
 #pragma once
 // The UI model: canvases, canvas groups, images, texts and the controls. Headless
 // runs act on it by name; the window draws it and routes clicks to it.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,12 @@ class Slider : public Selectable {
   float minValue = 0, maxValue = 1;
   bool wholeNumbers = false;
   Event<float> onValueChanged;
-  float value() const { return value_; }
+  float value() const { return normalise(value_); }
   /// Clamps (and rounds for whole numbers), raising the change event when the value changes.
   void SetValue(float v);
-  void SetValueWithoutNotify(float v) { value_ = normalise(v); }
+  void SetValueWithoutNotify(float v) {
+    if (std::isfinite(v)) value_ = normalise(v);
+  }
 
  private:
   float normalise(float v) const;

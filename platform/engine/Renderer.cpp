@@ -1,0 +1,64 @@
+#include "platform/engine/Renderer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/engine/Material.h"
+#include "platform/engine/SceneObject.h"
+
+namespace engine {
+
+bool Bounds::Contains(Vector3 p) const {
+  Vector3 lo = min(), hi = max();
+  return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+}
+
+void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
+  material_ = std::move(m);
+  ownsInstance_ = false;
+}
+
+const std::shared_ptr<Material>& Renderer::material() {
+  if (!ownsInstance_) {
+    if (material_) {
+      auto copy = std::make_shared<Material>(*material_);
+      copy->setName(material_->name() + " (Instance)");
+      material_ = std::move(copy);
+    } else {
+      material_ = Material::Create("Default-Material (Instance)");
+    }
+    ownsInstance_ = true;
+  }
+  return material_;
+}
+
+Bounds Renderer::bounds() const {
+  Bounds local = localBounds();
+  const Transform& t = transform();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  Vector3 lo{inf, inf, inf}, hi{-inf, -inf, -inf};
+  for (int corner = 0; corner < 8; ++corner) {
+    Vector3 offset{corner & 1 ? local.extents.x : -local.extents.x, corner & 2 ? local.extents.y : -local.extents.y,
+                   corner & 4 ? local.extents.z : -local.extents.z};
+    Vector3 p = t.TransformPoint(local.center + offset);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+Bounds MeshRenderer::localBounds() const {
+  switch (shape) {
+    case PrimitiveShape::Box:
+    case PrimitiveShape::Sphere:
+      return {{}, {0.5f, 0.5f, 0.5f}};
+    case PrimitiveShape::Capsule:
+    case PrimitiveShape::Cylinder:
+      return {{}, {0.5f, 1.f, 0.5f}};
+    case PrimitiveShape::Plane:
+      return {{}, {5.f, 0.f, 5.f}};
+  }
+  return {};
+}
+
+}  // namespace engine
