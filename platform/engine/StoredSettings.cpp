@@ -62,8 +62,8 @@ std::string ColumnText(sqlite3_stmt* s, int column) {
 
 // Columns (key, type, value) of a row; nullopt if they do not make a setting.
 std::optional<SettingValue> ReadValue(sqlite3_stmt* s) {
-  const int storage = sqlite3_column_type(s, 2);  // before any conversion changes it
-  const int64_t n = sqlite3_column_int64(s, 2);
+  const int storage = sqlite3_column_type(s, 2);
+  const int64_t n = storage == SQLITE_INTEGER ? sqlite3_column_int64(s, 2) : 0;
   switch (static_cast<SettingType>(sqlite3_column_int(s, 1))) {
     case SettingType::Int:
       if (storage == SQLITE_INTEGER && n >= std::numeric_limits<int32_t>::min() &&

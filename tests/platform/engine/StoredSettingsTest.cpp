@@ -305,6 +305,35 @@ TEST_F(StoredSettingsTest, FailedCommitLogsOnceKeepsValuesAndSucceedsLater) {
 
 // ---------------------------------------------------------------- damaged and unavailable files
 
+TEST_F(StoredSettingsTest, UnreadableRowsAreSkippedWithAWarningAndKeptInTheFile) {
+  OpenOrFail(db_).SetInt("good", 3);
+  const char* badRows[] = {
+      "('unknown type', 9, 1)",   "('int as text', 1, 'seven')", "('int too wide', 1, 1099511627776)",
+      "('float as real', 2, 1.5)", "('float too wide', 2, -1)",   "('string as int', 3, 42)",
+      "('null value', 1, NULL)",
+  };
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(db_.c_str(), &raw), SQLITE_OK);
+  for (const char* row : badRows) {
+    const std::string sql = std::string("INSERT INTO settings(key, type, value) VALUES") + row;
+    EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << row;
+  }
+  sqlite3_close(raw);
+
+  Log::ClearRecords();
+  {
+    StoredSettings s = OpenOrFail(db_);
+    ASSERT_EQ(s.Entries().size(), 1u);
+    EXPECT_EQ(s.GetInt("good"), 3);
+    EXPECT_FALSE(s.HasKey("unknown type"));
+    EXPECT_EQ(Log::Records().size(), std::size(badRows));
+    EXPECT_TRUE(Log::Contains("stored setting \"int too wide\" in " + db_ + " has an unreadable value and is ignored"));
+    s.SetString("int as text", "replaced");
+  }
+  EXPECT_EQ(RowsOnDisk(db_), static_cast<int>(1 + std::size(badRows)));
+  EXPECT_EQ(OpenOrFail(db_).GetString("int as text"), "replaced");
+}
+
 void WriteManyKeys(const std::string& path) {
   StoredSettings s = OpenOrFail(path);
   for (int i = 0; i < 2000; ++i) s.SetString("key" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
@@ -578,10 +607,12 @@ TEST(StoredSettingsCrashTest, KilledWriterLosesAtMostTheFrameInProgress) {
   ::testing::Test::RecordProperty("seed", std::to_string(seed));
   std::mt19937_64 rng(seed);
 
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < 6; ++round) {
     const int killAfter = std::uniform_int_distribution<int>(0, 400)(rng);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + ", kill after frame " +
-                 std::to_string(killAfter));
+    // A random delay spreads the kill over the writer's frame, commits included.
+    const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300)(rng));
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + ", kill " +
+                 std::to_string(delay.count()) + " us after frame " + std::to_string(killAfter));
     testsupport::TempDir dir;
     const std::string db = dir.file("settings.db");
     const Writer w = SpawnWriter(db);
@@ -596,7 +627,11 @@ TEST(StoredSettingsCrashTest, KilledWriterLosesAtMostTheFrameInProgress) {
         StoredSettings probe;
         EXPECT_EQ(StoredSettings::Open(db, probe).error, LockedError(db));
       }
-      if (frame == killAfter) kill(w.pid, SIGKILL);
+      if (frame == killAfter) {
+        for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < delay;) {
+        }
+        kill(w.pid, SIGKILL);
+      }
     }
     close(w.frames);
     int status = 0;
