@@ -5,7 +5,12 @@
 #include "scenes/Scenes.h"
 #include "scenes/UiBuilder.h"
 #include "sdk/AdmobOpenAds.h"
+#include "sdk/ByteBrewHelper.h"
+#include "sdk/MaxOpenAds.h"
+#include "sdk/SetFirebaseDefaults.h"
 #include "sdk/Vantor.h"
+#include "sdk/VantorSettings.h"
+#include "sdk/Vantor_AppsFlyer.h"
 
 namespace scenes {
 
@@ -15,14 +20,49 @@ void BuildSplash(engine::Scene& scene) {
 
   MakeMainCamera(scene, {0, 1, -10});
 
+  // The SDK object with its scene objects; its settings are the build's (resources/VantorSettings.json).
+  const sdk::VantorSettings settings = sdk::VantorSettings::Load();
   engine::SceneObject& sdkObject = scene.CreateObject("Vantor");
+  auto child = [&](const char* name, bool active) -> engine::SceneObject& {
+    engine::SceneObject& o = scene.CreateObject(name, &sdkObject.transform());
+    o.SetActive(active);
+    return o;
+  };
+  engine::SceneObject& byteBrew = child("ByteBrewHelperObj", false);
+  byteBrew.AddComponent<sdk::ByteBrewHelper>();
   auto* vantor = sdkObject.AddComponent<sdk::Vantor>();
-  vantor->SplashSceneName = kSplashScene;
-  vantor->MainMenuSceneName = kLoadingScene;
-  engine::SceneObject& noInternet = scene.CreateObject("NoInternetDialog", &sdkObject.transform());
-  noInternet.SetActive(false);
+  vantor->SplashSceneName = settings.SplashSceneName;
+  vantor->MainMenuSceneName = settings.MainMenuSceneName;
+  vantor->EnableByteBrew = settings.EnableByteBrew;
+  vantor->EnableBannerOnInit = settings.EnableBannerOnInit;
+  vantor->isChildDirected = settings.isChildDirected;
+  vantor->AdmobOpenAdID = settings.AdmobOpenAdID;
+  vantor->AdmobBannerID = settings.AdmobBannerID;
+  vantor->AdmobBigBannerID = settings.AdmobBigBannerID;
+  vantor->AdmobInterID = settings.AdmobInterID;
+  vantor->AdmobRVideoID = settings.AdmobRVideoID;
+  vantor->AdmobRVInterID = settings.AdmobRVInterID;
+  vantor->ApplovinSDKKey = settings.ApplovinSDKKey;
+  vantor->ApplovinOpenAdID = settings.ApplovinOpenAdID;
+  vantor->ApplovinBannerUnitID = settings.ApplovinBannerUnitID;
+  vantor->ApplovinBigBannerUnitID = settings.ApplovinBigBannerUnitID;
+  vantor->ApplovoinInterestitialUnitID = settings.ApplovoinInterestitialUnitID;
+  vantor->ApplovoinInterestitialUnitIDWithoutAdmob = settings.ApplovoinInterestitialUnitIDWithoutAdmob;
+  vantor->ApplovoinRewardedVideoUnitID = settings.ApplovoinRewardedVideoUnitID;
+  vantor->ByteBrewHelperObj = byteBrew;
+  vantor->OpenAdBG = child("OpenAdBG", false);
+  vantor->RateUsDialog = child("RateUsDialog", false);
+  engine::SceneObject& noInternet = child("NoInternetDialog", false);
+  scene.CreateObject("NoInternetDialogLandscape", &noInternet.transform());
+  scene.CreateObject("NoInternetDialogPortrait", &noInternet.transform());
   vantor->NoInternetDialog = noInternet;
-  scene.CreateObject("AdmobOpenAds", &sdkObject.transform()).AddComponent<sdk::AdmobOpenAds>();
+  vantor->RVInterObj = child("RVInterObj", false);
+  child("AdmobOpenAds", true).AddComponent<sdk::AdmobOpenAds>();
+  child("MaxOpenAds", true).AddComponent<sdk::MaxOpenAds>();
+  child("SetFirebaseDefaults", true).AddComponent<sdk::SetFirebaseDefaults>();
+  auto* appsFlyer = child("Vantor_AppsFlyer", true).AddComponent<sdk::Vantor_AppsFlyer>();
+  appsFlyer->AppsFlyerDevKey = settings.AppsFlyerDevKey;
+  appsFlyer->ItunesID = settings.ItunesID;
 
   engine::SceneObject& splash = MakeCanvas(scene, "SplashCanvas");
   splash.AddComponent<flow::SplashScene>();

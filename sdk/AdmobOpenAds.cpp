@@ -1,6 +1,7 @@
 #include "sdk/AdmobOpenAds.h"
 
 #include "platform/engine/Engine.h"
+#include "sdk/Vantor.h"
 
 namespace sdk {
 namespace {
@@ -14,6 +15,13 @@ AdmobOpenAds* AdmobOpenAds::Instance() {
 
 void AdmobOpenAds::OnCreated() {
   if (!g_instance) g_instance = this;
+}
+
+void AdmobOpenAds::OnFrame() {
+  if (!CallFromFirebase_StartOpenAdFuntionality) return;
+  CallFromFirebase_StartOpenAdFuntionality = false;
+  // No launch ad yet: the menu shows at once.
+  if (Vantor* v = Vantor::Instance()) v->setMainmenuScene();
 }
 
 }  // namespace sdk

@@ -1,5 +1,6 @@
 #pragma once
-// The AdMob app-open controller; game code reads whether its ad is on screen.
+// The AdMob app-open controller; game code reads whether its ad is on screen. Until the
+// launch ad is built, a start request lets the held main menu appear.
 #include "platform/engine/Component.h"
 
 namespace sdk {
@@ -10,7 +11,10 @@ class AdmobOpenAds : public engine::Component {
   static AdmobOpenAds* Instance();
   /// An AdMob app-open ad is on screen.
   bool isShowingOpenAd = false;
+  /// Raised by the SDK's start-up; handled on the next frame.
+  bool CallFromFirebase_StartOpenAdFuntionality = false;
   void OnCreated() override;
+  void OnFrame() override;
 };
 
 }  // namespace sdk

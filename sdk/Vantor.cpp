@@ -1,30 +1,33 @@
 #include "sdk/Vantor.h"
 
-#include <exception>
+#include <sstream>
 
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StoredSettings.h"
 #include "platform/engine/Time.h"
-#include "sdk/SdkAnalytics.h"
+#include "platform/services/ServiceHub.h"
+#include "sdk/AdmobOpenAds.h"
+#include "sdk/ByteBrewHelper.h"
+#include "sdk/FirebaseManager.h"
+#include "sdk/MaxOpenAds.h"
+#include "sdk/PlaceholderReader.h"
 
 namespace sdk {
 namespace {
 engine::Ref<Vantor> g_instance;
 constexpr const char* kNotInitialized = "!!!!SDK is not Initialized. Make sure you have called init funtion.!!!";
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+std::string Decimal(double d) {
+  std::ostringstream s;
+  s << d;
+  return s.str();
+}
 }  // namespace
 
-std::string_view Vantor::PlaceholderName(Placeholders p) {
-  static constexpr std::string_view names[] = {"Default", "Menu", "Selection", "Selection1", "Selection2",
-                                                "LevelComplete", "LevelFailed", "GamePlay", "GamePlay1",
-                                                "AdBreak", "Revive", "Reward", "SkipLevel", "Shop"};
-  auto i = static_cast<int32_t>(p);
-  return i >= 0 && i < 14 ? names[i] : std::string_view("Unknown");
-}
-
 Vantor* Vantor::Instance() {
-  if (!g_instance) {
+  if (!g_instance && engine::Engine::Exists()) {
     Vantor* found = engine::Engine::Get().FindObjectOfType<Vantor>(true);
     if (found) {
       g_instance = found;
@@ -34,25 +37,104 @@ Vantor* Vantor::Instance() {
   return g_instance.get();
 }
 
-void Vantor::OnCreated() { Instance(); }
+void Vantor::OnCreated() {
+  Instance();
+  lastAdShownTime = engine::Time::utcNow();
+  engine::SceneObject* bb = ByteBrewHelperObj.get();
+  if (EnableByteBrew && bb && !bb->activeSelf()) {
+    bb->SetActive(true);
+    log("ByteBrew Enabled from Awake");
+    if (byteBrewHelperRemoteFuntion_ && !callByteBrewRemoteOnce_)
+      if (ByteBrewHelper* helper = ByteBrewHelper::Instance()) {
+        callByteBrewRemoteOnce_ = true;
+        helper->setRemoteConfigOnSuccess(byteBrewHelperRemoteFuntion_);
+        log("ByteBrew Remote is Set.");
+      }
+  } else {
+    log("ByteBrew is Disabled from Vantor Prefab. If you intend to use it you must ENABLE it.");
+  }
+}
+
+void Vantor::setByteFuntionsForGameLogic(engine::Action callback) {
+  ByteBrewHelper* helper = ByteBrewHelper::Instance();
+  if (!helper) {
+    byteBrewHelperRemoteFuntion_ = std::move(callback);
+    log("ByteBerewHelper Instance Was Null. Will Initialize it Later.");
+  } else if (!EnableByteBrew) {
+    log("ByteBrew is Used but Disabled from Vantor Prefab. Enable it to avoid major issues.");
+  } else {
+    helper->setRemoteConfigOnSuccess(std::move(callback));
+    callByteBrewRemoteOnce_ = true;
+  }
+}
 
 void Vantor::OnStarted() {
+  PlaceholderReader::Instance().getfromFile();
   log("Start Method Called.");
   StartRoutine(LoadSceneForMainMenu());
+  SDKStartTime = engine::Time::utcNow();
+  previousOnedayAdRevenueCache = engine::Settings().GetFloat("userLevelLTV", 0.f);
   currentActiveSceneName = SplashSceneName;
   sceneLoadedListener_ = engine::Scenes().sceneLoaded.AddListener(
-      this, [this](const std::string& name) { onSceneLoaded(name); });
+      this, [this](const std::string& name) { currentActiveSceneName = name; });
+
   DoubleBannerAds = false;
   EnableNoInternetCheck = false;
+  AdShowingAtTheMoment = false;
+  EnableQualityControl = true;
+  lastAdShownTime = engine::Time::utcNow();
+  adTimerInter = 0;
+  enableFirebaseLogs = true;
   AdsSDKInitialized = false;
+  BigbannerBeingShown = false;
+  UserReviewLevelNo = 3;
+  bannerCalledBeforeInit = bannerHideCallSent = bigBannerHideCallSent = bannerBeingShown = false;
+  maxWaitToShowOpenAd = 10;
+  isTestModeEnabled = false;
+  OpenAdCheck_BannerBeingShown = OpenAdCheck_BigBannerBeingShown = false;
+  EnableForceUpdate = true;
   SDKInitCallSent = false;
-  bannerCalledBeforeInit = false;
 
   engine::StoredSettings& store = engine::Settings();
   SDKsessionNumber = store.GetInt("SDKsessionNumber", SDKsessionNumber) + 1;
   store.SetInt("SDKsessionNumber", SDKsessionNumber);
   log("User Session No is " + std::to_string(SDKsessionNumber));
-  StartRoutine(ReleaseMainMenuAfterStartUp());
+  startConsent();
+}
+
+void Vantor::startConsent() {
+  // The answers may come after this object is gone: they act only while it lives.
+  engine::Ref<Vantor> self;
+  self = this;
+  services::ConsentClient& consent = services::Services().consent();
+  consent.Update(isChildDirected, [self, &consent](const std::string& error) {
+    Vantor* v = self.get();
+    if (!v) return;
+    if (!error.empty()) {
+      v->log("Error in OnConsentInfoUpdated " + error);
+      v->StartFirebaseInitializations();
+      return;
+    }
+    consent.LoadAndShowConsentFormIfRequired([self, &consent](const std::string& formError) {
+      Vantor* v = self.get();
+      if (!v) return;
+      if (!formError.empty()) {
+        engine::Log::Error(formError);
+        v->StartFirebaseInitializations();
+      } else if (consent.CanRequestAds()) {
+        v->StartFirebaseInitializations();
+      } else {
+        // No ads in this run, but the player must still reach the menu.
+        v->log("Consent does not allow ad requests: starting without ads.");
+        v->setMainmenuScene();
+      }
+    });
+  });
+}
+
+void Vantor::OnFrame() {
+  if (StartFirebaseInitialization.exchange(false)) FirebaseManager::Instance().InitializeFirebase();
+  if (logLTV_.exchange(false)) applyLtvUpdate();
 }
 
 void Vantor::OnDisabled() {
@@ -60,7 +142,31 @@ void Vantor::OnDisabled() {
   sceneLoadedListener_ = 0;
 }
 
-void Vantor::onSceneLoaded(const std::string& name) { currentActiveSceneName = name; }
+void Vantor::startFirebaseBackupCoroutine() {
+  StartRoutine(FirebaseBackupTimer());
+  log("startFirebaseBackupCoroutine");
+}
+
+engine::Routine Vantor::FirebaseBackupTimer() {
+  co_await engine::WaitForSeconds{5.f};
+  engine::Log::Info("Firebase Not initialized timely, overriding Firebase.");
+  StartOpenAdLogic("Call from Timer Logic");
+}
+
+void Vantor::StartOpenAdLogic(const std::string& msg) {
+  FirebaseManager& fm = FirebaseManager::Instance();
+  if (!fm.canCallStartUpScene) {
+    log("Cannot Call StartOpenAdLogic because of the check.: " + msg);
+    return;
+  }
+  const Placeholder* openAds = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
+  if (openAds && openAds->OpenAd.Network == 2) {
+    if (AdmobOpenAds* c = AdmobOpenAds::Instance()) c->CallFromFirebase_StartOpenAdFuntionality = true;
+  } else if (MaxOpenAds* c = MaxOpenAds::Instance()) {
+    c->CallFromFirebase_StartOpenAdFuntionality = true;
+  }
+  fm.canCallStartUpScene = false;
+}
 
 engine::Routine Vantor::LoadSceneForMainMenu() {
   co_await engine::NextFrame{};
@@ -71,12 +177,6 @@ engine::Routine Vantor::LoadSceneForMainMenu() {
   } else {
     log("SceneSwitchasyncOperation is Now Null.");
   }
-}
-
-engine::Routine Vantor::ReleaseMainMenuAfterStartUp() {
-  // Without a launch app-open ad, start-up lets the menu appear five seconds in.
-  co_await engine::WaitForSeconds{5.f};
-  setMainmenuScene();
 }
 
 void Vantor::setMainmenuScene() {
@@ -97,6 +197,13 @@ void Vantor::log(const std::string& message) {
   }
 }
 
+void Vantor::LogException(const std::exception* exception, const std::string& message) {
+  if (!message.empty()) log("Exception Helper Message: " + message);
+  if (exception) log(std::string("Exception: ") + exception->what());
+}
+
+void Vantor::_ShowAndroidToastMessage(const std::string& message) { services::Services().android().ShowToast(message); }
+
 void Vantor::setManagers(InterstitialAdManager* inter, RewardedAdManager* rewarded) {
   interstitials_ = inter ? inter : &unconfigured_;
   rewarded_ = rewarded ? rewarded : &unconfigured_;
@@ -110,18 +217,25 @@ void Vantor::quitNotInitialized() {
 void Vantor::initVantor(services::AdPosition, services::BannerPosition, bool) {
   if (runOnce_) return;
   engine::Log::Info("SDK VERSION: " + sdkVersion);
+  if (EnableQualityControl) {
+    services::Services().android().CallStatic("QualityControl", "create");
+    services::Services().android().CallStatic("QualityControl", "start");
+    log("QC Started");
+  }
   runOnce_ = true;
-  SendEvent("SDKInfo", {{"Version", sdkVersion}});
+  FirebaseManager::Instance().logEventWithStringValueParameter("SDKInfo", "Version", sdkVersion);
+  if (!EnableForceUpdate) log("App Update is Disabled.");
   SDKInitCallSent = true;
   AdsSDKInitialized = true;
-  if (bannerCalledBeforeInit) {
+  if (EnableBannerOnInit || bannerCalledBeforeInit) {
     log("Show Banner Called Before Init.");
-    bannerCalledBeforeInit = false;
     ShowBanner(Placeholder_Banner, services::AdSize::Banner(), services::AdPosition::Top,
                services::BannerPosition::TopCenter);
+    bannerCalledBeforeInit = false;
+    SDKInitSuccessCallback();
   }
   EnableNoInternetCheck = engine::Settings().GetInt("EnableNoInternetCheck", 0) == 1;
-  log(std::string("Internet Check Value is ") + (EnableNoInternetCheck ? "True" : "False"));
+  log(std::string("Internet Check Value is ") + TrueFalse(EnableNoInternetCheck));
 }
 
 bool Vantor::isInternetAvailable() {
@@ -140,6 +254,11 @@ bool Vantor::isInternetAvailable() {
   }
   log("Internet Dialog is Disabled.");
   return true;
+}
+
+void Vantor::disableNoInternetDialog() {
+  engine::Time::setTimeScale(1.f);
+  if (engine::SceneObject* dialog = NoInternetDialog.get()) dialog->SetActive(false);
 }
 
 bool Vantor::ShowInterestitial(Placeholders placeholder, engine::Action onClosed) {
@@ -170,13 +289,40 @@ void Vantor::showRewardedVideoAds(Placeholders placeholder, engine::Action onCom
       return;
     }
     if (!isInternetAvailable()) {
-      engine::OverlayScreen().ShowToast("Rewarded Videos are Not Available. Check your Internet Connection.");
+      _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your Internet Connection.");
       return;
     }
     if (!rewarded_->showRewardedVideoAds(std::move(onCompleted), std::move(onFailed)))
-      engine::OverlayScreen().ShowToast("Rewarded Videos are Not Available. Check your internet connection.");
+      _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your internet connection.");
   } catch (const std::exception& e) {
     log(std::string("Exception While Showing RVs ") + e.what());
+  }
+}
+
+void Vantor::showRVInter(Placeholders placeholder, engine::Action onCompleted, engine::Action onFailed) {
+  try {
+    Placeholder_RVInter = placeholder;
+    if (!SDKInitCallSent) {
+      if (!AdsSDKInitialized) quitNotInitialized();
+      return;
+    }
+    if (!isInternetAvailable()) {
+      _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your internet connection.");
+      return;
+    }
+    const Placeholder* r = PlaceholderReader::Instance().getPlceHolderObj(std::string("RVInters"));
+    if (!r || !r->RVInter.Enabled) {
+      log("Rewarded Inters are Nor Admob or They are Not Enabled.");
+      return;
+    }
+    if (r->RVInter.Network != 2) {
+      showRewardedVideoAds(placeholder, std::move(onCompleted), std::move(onFailed));
+      return;
+    }
+    // The rewarded-interstitial manager is not built yet: nothing is loaded.
+    _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your Internet Connection.");
+  } catch (const std::exception& e) {
+    log(std::string("Exception While Showing RV Inter ") + e.what());
   }
 }
 
@@ -187,12 +333,23 @@ void Vantor::ShowBanner(Placeholders placeholder, services::AdSize, services::Ad
       return;
     }
     Placeholder_Banner = placeholder;
-    if (!AdsSDKInitialized) {
-      // Remembered and shown when initVantor runs.
-      bannerCalledBeforeInit = true;
+    if (!isInternetAvailable()) return;
+    const Placeholder* b = PlaceholderReader::Instance().getPlceHolderObj(std::string("BannerAds"));
+    if (!b) {
+      log("Banners Json Object is Null. Check JSON");
       return;
     }
-    log("Banners Json Object is Null. Check JSON");
+    if (!b->SimpleBanner.Enabled) {
+      log("Banners are Disabled from Json");
+      return;
+    }
+    if (SDKsessionNumber < b->SimpleBanner.StartFromSession) {
+      log("Banners Cannot be Shown Due to Session Number." + std::to_string(b->SimpleBanner.StartFromSession) + "/" +
+          std::to_string(SDKsessionNumber));
+      return;
+    }
+    // The banner controllers are not built yet; until then a banner asked for before init waits for it.
+    if (!AdsSDKInitialized) bannerCalledBeforeInit = true;
   } catch (const std::exception& e) {
     log(std::string("Exception While Showing Banner ") + e.what());
   }
@@ -209,7 +366,16 @@ void Vantor::showBigBanner(Placeholders placeholder, services::AdPosition, servi
       quitNotInitialized();
       return;
     }
-    log("MedRect Json Object is Null. Check JSON");
+    const Placeholder* b = PlaceholderReader::Instance().getPlceHolderObj(std::string("Mrect"));
+    if (!b) {
+      log("MedRect Json Object is Null. Check JSON");
+      return;
+    }
+    if (!b->MedRect.Enabled) {
+      log("MedRect are Disabled from Json");
+      return;
+    }
+    if (SDKsessionNumber < b->MedRect.StartFromSession) log("MedRect Cannot be Shown Due to Session Number.");
   } catch (const std::exception& e) {
     log(std::string("Exception While Showing BigBanner ") + e.what());
   }
@@ -218,11 +384,128 @@ void Vantor::showBigBanner(Placeholders placeholder, services::AdPosition, servi
 void Vantor::hideBanner() {}
 void Vantor::hideBigBanner() {}
 
+bool Vantor::isRewardedVideoAvailable(Placeholders) { return rewarded_->isRewardedVideoAvailable(); }
+bool Vantor::isInterestitialAvailable(Placeholders) { return interstitials_->isInterestitialAvailable(); }
+bool Vantor::isRewardedInterestitialAvailble() { return false; }
+
+bool Vantor::getShowMultipleOpenAds() {
+  const Placeholder* o = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
+  if (!o) {
+    log("OpenAd Json Object is Null. Check JSON");
+    return false;
+  }
+  if (o->OpenAd.ShowOnResume) return true;
+  log("OpenAds are Disabled on Resume from Json");
+  return false;
+}
+
+bool Vantor::canShowInterBecauseOfTimeCheck() {
+  const double elapsed = engine::Time::utcNow() - lastAdShownTime;
+  const bool ok = elapsed > adTimerInter;
+  log("LastAdShow Time: " + Decimal(elapsed) + "/" + std::to_string(adTimerInter) + " So Returning: " + TrueFalse(ok));
+  return ok;
+}
+
 void Vantor::pauseOpenAdsTemporarily() {
   pauseOpenAds = true;
   log("Temporary OpenAds Paused Enabled");
 }
 
-void Vantor::logEvent(const std::string& name) { SendEvent(name, {}); }
+void Vantor::enableOpenAdsWhichWereTemporarilyPaused() {
+  log("Call sent to Enable Temporary OpenAds Paused");
+  StopRoutine(liftRoutine_);
+  liftRoutine_ = StartRoutine(LiftOpenAdPause());
+}
+
+engine::Routine Vantor::LiftOpenAdPause() {
+  co_await engine::WaitForSeconds{15.f};
+  pauseOpenAds = false;
+  liftRoutine_ = {};
+  log("Temporary OpenAds Paused Disabled");
+}
+
+void Vantor::OnFocus(bool hasFocus) {
+  if (isBannerClicked) {
+    isBannerClicked = false;
+    enableOpenAdsWhichWereTemporarilyPaused();
+  }
+  if (!hasFocus) {
+    AppWentToBackGroundTime = engine::Time::utcNow();
+    log("The App is in Bckground");
+    return;
+  }
+  log("The App is No Longer in Bckground");
+  if (!runOnce_ || pauseOpenAds) {
+    if (pauseOpenAds) log("Cannot Show Open Ads because they are Temporarily Disabled.");
+    return;
+  }
+  log("Show OpenAds on State Changed.");
+  const Placeholder* o = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
+  if (!o)
+    log("OpenAds OnResume Json Object is Null. Check JSON");
+  else if (!o->OpenAd.ShowOnResume)
+    log("OpenAds OnResume are Disabled from Json");
+}
+
+void Vantor::enabelRVInterAds() {
+  if (engine::SceneObject* o = RVInterObj.get()) o->SetActive(true);
+}
+
+void Vantor::ATTStatusRecieved(int status) {
+  if (status != 100) StartFirebaseInitializations();
+  log("ByeBrew Initiated...");
+}
+
+void Vantor::logEvent(const std::string& name) { FirebaseManager::Instance().logEvent(name); }
+
+void Vantor::logEventWithStringValueParameter(const std::string& name, const std::string& parameterName,
+                                              const std::string& value) {
+  FirebaseManager::Instance().logEventWithStringValueParameter(name, parameterName, value);
+}
+
+void Vantor::logEventWithIntValueParameter(const std::string& name, const std::string& parameterName, int64_t value) {
+  FirebaseManager::Instance().logEventWithIntValueParameter(name, parameterName, value);
+}
+
+void Vantor::updateUserLevelLTV(double value, const std::string& format) {
+  {
+    std::lock_guard<std::mutex> lock(ltvMutex_);
+    AdRevenueByFormat_ = value;
+    AdFormat_ = format;
+  }
+  logLTV_.store(true);
+}
+
+void Vantor::applyLtvUpdate() {
+  double added;
+  std::string format;
+  {
+    std::lock_guard<std::mutex> lock(ltvMutex_);
+    added = AdRevenueByFormat_;
+    format = AdFormat_;
+  }
+  const double previous = previousOnedayAdRevenueCache;
+  userLevelLTV = previous + added;
+  engine::Settings().SetFloat("userLevelLTV", static_cast<float>(userLevelLTV));
+  FirebaseManager& fm = FirebaseManager::Instance();
+  const std::pair<double, const char*> thresholds[] = {{fm.LtvDay1Top50, "AdLTV_OneDay_Top50Percent"},
+                                                       {fm.LtvDay1Top40, "AdLTV_OneDay_Top40Percent"},
+                                                       {fm.LtvDay1Top30, "AdLTV_OneDay_Top30Percent"},
+                                                       {fm.LtvDay1Top20, "AdLTV_OneDay_Top20Percent"},
+                                                       {fm.LtvDay1Top10, "AdLTV_OneDay_Top10Percent"}};
+  for (const auto& [t, name] : thresholds) {
+    if (!(previous < t && userLevelLTV >= t)) continue;
+    thresholdEventName = name;
+    if (fm.isFirebaseOkToUse()) {
+      services::Services().analytics().LogEvent(
+          name, std::vector<engine::AnalyticsParam>{{"value", userLevelLTV}, {"Format", format}});
+      log("LTV Logged: " + Decimal(userLevelLTV) + ": With Event: : " + name);
+    } else {
+      log("Firebase not Working.");
+    }
+  }
+  log("*** " + Decimal(previous) + " : " + Decimal(added) + " : " + Decimal(userLevelLTV));
+  previousOnedayAdRevenueCache = userLevelLTV;
+}
 
 }  // namespace sdk

@@ -1,5 +1,8 @@
 #include "platform/engine/Device.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
@@ -51,7 +54,13 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
   DeviceProfile p;
   try {
     auto num = [&](const char* key, int& out) {
-      if (j.contains(key)) out = j.at(key).get<int>();
+      if (!j.contains(key)) return;
+      const nlohmann::json& v = j.at(key);
+      if (!v.is_number_integer()) throw std::invalid_argument(std::string(key) + " must be an integer");
+      int64_t n = v.get<int64_t>();
+      if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) n = INT64_MAX;
+      if (n < INT32_MIN || n > INT32_MAX) throw std::invalid_argument(std::string(key) + " is out of range");
+      out = static_cast<int>(n);
     };
     if (j.contains("name")) p.name = j.at("name").get<std::string>();
     num("systemMemoryMB", p.systemMemoryMB);
@@ -68,6 +77,7 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
     }
     if (j.contains("orientation")) {
       std::string o = j.at("orientation").get<std::string>();
+      if (o != "portrait" && o != "landscape") throw std::invalid_argument("orientation must be \"portrait\" or \"landscape\"");
       p.orientation = o == "portrait" ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
     }
     if (j.contains("reachability")) {
@@ -78,7 +88,9 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
                          : v == "carrier" ? Reachability::ViaCarrierDataNetwork
                          : v == "wifi"    ? Reachability::ViaLocalAreaNetwork
                                           : throw std::invalid_argument("reachability value must be none, carrier or wifi");
-        p.reachability.push_back({e.at("at").get<double>(), r});
+        const nlohmann::json& at = e.at("at");
+        if (!at.is_number() || !std::isfinite(at.get<double>())) throw std::invalid_argument("reachability \"at\" must be a number");
+        p.reachability.push_back({at.get<double>(), r});
       }
     }
   } catch (const std::exception& e) {

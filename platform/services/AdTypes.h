@@ -1,6 +1,7 @@
 #pragma once
 // Value types of the ad clients that the game and the SDK pass around.
 #include <cstdint>
+#include <string>
 
 namespace services {
 
@@ -26,6 +27,22 @@ struct AdSize {
   int height = 50;
   static constexpr AdSize Banner() { return {320, 50}; }
   constexpr bool operator==(const AdSize&) const = default;
+};
+
+}  // namespace services
+
+namespace services {
+
+/// An AdMob paid event: the value in micros of the currency.
+struct AdValue {
+  int64_t valueMicros = 0;
+  std::string currencyCode;
+};
+
+/// An AppLovin MAX impression.
+struct AdInfo {
+  std::string networkName, adUnitIdentifier, adFormat;
+  double revenue = 0;
 };
 
 }  // namespace services

@@ -47,6 +47,7 @@ bool AnalyticsJournal::Open(const std::string& path, std::string& error) {
 
 void AnalyticsJournal::Append(JournalEntry entry) {
   entry.time = Engine::Exists() ? Engine::Get().time().unscaledTime : 0;
+  entry.frame = Engine::Exists() ? Engine::Get().time().frameCount : 0;
   if (file_.is_open()) {
     file_ << ToJsonLine(entry) << '\n' << std::flush;
     if (!file_ && !writeFailed_) {
@@ -67,12 +68,9 @@ std::optional<size_t> AnalyticsJournal::FindEvent(std::string_view name, size_t 
 std::string AnalyticsJournal::ToJsonLine(const JournalEntry& entry) {
   Json params = Json::array();
   for (const AnalyticsParam& p : entry.params) params.push_back(Json::array({p.name, ValueJson(p.value)}));
-  Json line{{"time", NumberJson(entry.time)},
-            {"service", entry.service},
-            {"event", entry.name},
-            {"params", std::move(params)},
-            {"kept", entry.kept}};
-  if (!entry.kept) line["dropReason"] = entry.dropReason;
+  Json line{{"t", NumberJson(entry.time)}, {"frame", entry.frame},       {"sink", entry.service},
+            {"name", entry.name},            {"params", std::move(params)}, {"kept", entry.kept},
+            {"dropped", entry.dropped}};
   // The game may send any bytes; the journal stays valid UTF-8.
   return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

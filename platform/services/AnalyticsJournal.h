@@ -2,7 +2,7 @@
 // Every analytics event the game sends (Firebase, ByteBrew, AppsFlyer), as it was
 // sent and marked with what the real service would keep or drop: one JSON line per
 // event in a file beside the stored settings, and kept in memory for tests and the
-// scenario runner. Main thread only.
+// scenario runner. Main thread only: sandboxes journal from main-thread deliveries.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -23,15 +23,18 @@ struct AnalyticsParam {
 };
 
 struct JournalEntry {
-  std::string service;  // "Firebase", "ByteBrew", "AppsFlyer"
+  std::string service;  // the sink: "firebase", "bytebrew", "appsflyer"
   std::string name;
   /// In the order the game passed them, duplicates kept.
   std::vector<AnalyticsParam> params{};
   bool kept = true;
-  /// Why the service would drop the event; empty when it is kept.
+  /// Why the service would drop the event; empty when it is kept (logged, not journaled).
   std::string dropReason{};
-  /// Unscaled engine seconds, stamped by Append, so headless runs journal identical bytes.
+  /// Names of the parameters the service would drop, in the order sent.
+  std::vector<std::string> dropped{};
+  /// Unscaled engine seconds and frame count, stamped by Append, so headless runs journal identical bytes.
   double time = 0;
+  int64_t frame = 0;
 };
 
 class AnalyticsJournal {
@@ -51,7 +54,7 @@ class AnalyticsJournal {
   std::optional<size_t> FindEvent(std::string_view name, size_t fromIndex = 0) const;
   bool HasEvent(std::string_view name, size_t fromIndex = 0) const { return FindEvent(name, fromIndex).has_value(); }
 
-  /// {"time":..,"service":..,"event":..,"params":[[name,value],..],"kept":..[,"dropReason":..]}
+  /// {"t":..,"frame":..,"sink":..,"name":..,"params":[[name,value],..],"kept":..,"dropped":[..]}
   static std::string ToJsonLine(const JournalEntry& entry);
 
   /// The journal analytics clients write to: the one the app installed, else an in-memory default.

@@ -148,18 +148,17 @@ TEST_F(FlowTest, SplashReachesMenuThroughConsentAndTheLoadingScreen) {
   EXPECT_GE(version, started) << "initVantor runs one frame after the splash starts";
   EXPECT_LT(version, Log::Records().size());
   EXPECT_NE(LogIndex("Vantor: Call sent to load MainMenu"), SIZE_MAX);
+  // The SDK's start-up runs on the services' unscaled time: the fetch completes and
+  // releases the held load while the consent panel still freezes the game.
   Seconds(10);
-  EXPECT_EQ(LogIndex("Call sent to Show MainMenu"), SIZE_MAX) << "frozen until the consent is accepted";
-  EXPECT_EQ(engine.scenes().activeSceneName(), scenes::kSplashScene);
-
-  Tap("AcceptPolicy");
-  Seconds(4.9);
-  EXPECT_EQ(LogIndex("Call sent to Show MainMenu"), SIZE_MAX);
-  Seconds(0.2);
   EXPECT_NE(LogIndex("Vantor: Call sent to Show MainMenu "), SIZE_MAX);
-  Frames(1);
+  EXPECT_LT(LogIndex("Vantor: FirebaseFetchData:Complete: EnableLogs:"), LogIndex("Vantor: Call sent to Show MainMenu "));
   EXPECT_EQ(engine.scenes().activeSceneName(), scenes::kLoadingScene);
   EXPECT_NE(LogIndex("Vantor: Trying to show ad for Default"), SIZE_MAX) << "the loading screen asks for its interstitial";
+  Seconds(5);
+  EXPECT_EQ(engine.scenes().activeSceneName(), scenes::kLoadingScene) << "frozen until the consent is accepted";
+
+  Tap("AcceptPolicy");
   Seconds(2.0);
   Frames(8);
   EXPECT_EQ(engine.scenes().activeSceneName(), scenes::kMenuScene);

@@ -6,6 +6,8 @@
 #include "platform/engine/Time.h"
 #include "platform/services/AnalyticsJournal.h"
 #include "sdk/AdmobOpenAds.h"
+#include "sdk/FirebaseManager.h"
+#include "sdk/PlaceholderReader.h"
 #include "sdk/Vantor.h"
 
 namespace sdk {
@@ -46,10 +48,17 @@ class VantorTest : public ::testing::Test {
  protected:
   VantorTest() {
     Log::ClearRecords();
+    FirebaseManager::ResetForTest();
+    PlaceholderReader::Instance().ResetForTest();
     engine::AnalyticsJournal::SetCurrent(&journal);
     vantor = engine.CreateObject("Vantor").AddComponent<Vantor>();
     caller = engine.CreateObject("Game").AddComponent<Caller>();
     engine.RunFrame(1.0 / 60);
+  }
+  // Consent, then Firebase's dependency check and defaults: events reach Firebase from here on.
+  void FirebaseReady() {
+    for (int i = 0; i < 600 && !FirebaseManager::Instance().isFirebaseOkToUse(); ++i) engine.RunFrame(1.0 / 60);
+    ASSERT_TRUE(FirebaseManager::Instance().isFirebaseOkToUse());
   }
   ~VantorTest() override { engine::AnalyticsJournal::SetCurrent(nullptr); }
   void Offline() {
@@ -71,6 +80,7 @@ TEST_F(VantorTest, InitRunsOnceAndCountsTheSession) {
   EXPECT_EQ(vantor->SDKsessionNumber, 1);
   EXPECT_EQ(engine::Settings().GetInt("SDKsessionNumber"), 1);
   EXPECT_EQ(Vantor::Instance(), vantor);
+  FirebaseReady();
   vantor->initVantor(services::AdPosition::Top, services::BannerPosition::TopCenter, false);
   vantor->initVantor(services::AdPosition::Bottom, services::BannerPosition::BottomLeft, true);
   EXPECT_EQ(Count("SDK VERSION: Vantors_4.3"), 1u);
@@ -102,6 +112,7 @@ TEST_F(VantorTest, NoNetworkRefusesWithoutCallbacks) {
   vantor->initVantor(services::AdPosition::Top, services::BannerPosition::TopCenter, false);
   FilledAds ads;
   vantor->setManagers(&ads, &ads);
+  FirebaseReady();
   Offline();
   vantor->EnableNoInternetCheck = true;
   EXPECT_FALSE(vantor->ShowInterestitial(Vantor::Placeholders::Default, engine::Action(caller, &Caller::Closed)));

@@ -1,0 +1,51 @@
+#pragma once
+// The citydrive command line: `citydrive [options]` plays, `citydrive settings`
+// shows or clears the stored settings.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// Exit statuses: 0 for a normal end.
+inline constexpr int kExitFailure = 1;  // a failed expectation, a locked database, a file that cannot be opened
+inline constexpr int kExitUsage = 2;    // bad arguments, a malformed script or device profile
+
+struct CommandLine {
+  enum class Mode { Play, Settings, Help };
+  Mode mode = Mode::Play;
+  bool headless = false;
+  std::optional<std::string> script;
+  uint64_t seed = 0;
+  /// Empty: the default data directory.
+  std::string dataDir;
+  /// A named profile (low, mid, high, desktop) or a JSON file.
+  std::string device = "desktop";
+  double frameDt = 1.0 / 60.0;
+  std::optional<double> maxSeconds;
+  /// Empty: DATA/citydrive.log and DATA/journal.jsonl.
+  std::string logFile;
+  std::string journal;
+  /// `settings --clear`.
+  bool clear = false;
+  bool operator==(const CommandLine&) const = default;
+};
+
+struct CommandLineResult {
+  CommandLine options;
+  /// One line; empty when the arguments were understood.
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+/// `args` without the program name.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+/// $XDG_DATA_HOME/citydrive (when absolute), else $HOME/.local/share/citydrive;
+/// nullopt when neither is usable. Null arguments stand for unset variables.
+std::optional<std::string> DefaultDataDir(const char* xdgDataHome, const char* home);
+
+std::string HelpText();
+
+}  // namespace app

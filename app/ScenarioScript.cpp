@@ -1,0 +1,295 @@
+#include "app/ScenarioScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+
+namespace app {
+namespace {
+
+struct LineError {
+  std::string message;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The arguments of one command, consumed left to right; failures throw LineError.
+class Args {
+ public:
+  Args(std::string_view rest, std::string_view command, std::string_view usage)
+      : rest_(rest), command_(command), usage_(usage) {}
+
+  std::string Word(std::string_view what) {
+    std::optional<std::string> w = OptionalWord();
+    if (!w) Fail("missing " + std::string(what));
+    return *w;
+  }
+
+  std::optional<std::string> OptionalWord() {
+    SkipBlanks();
+    if (rest_.empty()) return std::nullopt;
+    if (rest_.front() == '"') {
+      std::string quoted = Quoted();
+      if (!rest_.empty() && !IsBlank(rest_.front())) Fail("text right after a closing quote");
+      return quoted;
+    }
+    size_t n = 0;
+    while (n < rest_.size() && !IsBlank(rest_[n])) ++n;
+    std::string w(rest_.substr(0, n));
+    rest_.remove_prefix(n);
+    return w;
+  }
+
+  /// The rest of the line without its outer blanks, or one quoted string.
+  std::string Text(std::string_view what) {
+    SkipBlanks();
+    while (!rest_.empty() && IsBlank(rest_.back())) rest_.remove_suffix(1);
+    if (rest_.empty()) Fail("missing " + std::string(what));
+    if (rest_.front() != '"') {
+      std::string text(rest_);
+      rest_ = {};
+      return text;
+    }
+    std::string quoted = Quoted();
+    End();
+    return quoted;
+  }
+
+  double Number(std::string_view what) {
+    std::string w = Word(what);
+    double d = 0;
+    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), d);
+    if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(d))
+      Fail(std::string(what) + " must be a number, not \"" + w + "\"");
+    return d;
+  }
+
+  float Float(std::string_view what) {
+    double d = Number(what);
+    if (std::fabs(d) > std::numeric_limits<float>::max()) Fail(std::string(what) + " is out of range");
+    return static_cast<float>(d);
+  }
+
+  int64_t Count(std::string_view what) {
+    std::string w = Word(what);
+    int64_t n = 0;
+    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
+    if (ec != std::errc() || end != w.data() + w.size() || n < 0)
+      Fail(std::string(what) + " must be a whole number from 0, not \"" + w + "\"");
+    return n;
+  }
+
+  /// Index of the word among `choices`.
+  size_t Choice(std::initializer_list<std::string_view> choices) {
+    const std::string joined = Joined(choices);
+    std::string w = Word(joined);
+    size_t i = 0;
+    for (std::string_view c : choices) {
+      if (w == c) return i;
+      ++i;
+    }
+    Fail("expected " + joined + ", not \"" + w + "\"");
+  }
+
+  engine::KeyCode KeyName() {
+    std::string w = Word("KEY");
+    std::optional<engine::KeyCode> k = engine::KeyFromName(w);
+    if (!k) Fail("unknown key \"" + w + "\"");
+    return *k;
+  }
+
+  void End() {
+    SkipBlanks();
+    if (!rest_.empty()) Fail("unexpected \"" + std::string(rest_) + "\" after the arguments");
+  }
+
+  [[noreturn]] void Fail(const std::string& why) const {
+    throw LineError{std::string(command_) + ": " + why + " (usage: " + std::string(usage_) + ")"};
+  }
+
+ private:
+  static std::string Joined(std::initializer_list<std::string_view> choices) {
+    std::string out;
+    for (std::string_view c : choices) out += (out.empty() ? "" : "|") + std::string(c);
+    return out;
+  }
+
+  void SkipBlanks() {
+    while (!rest_.empty() && IsBlank(rest_.front())) rest_.remove_prefix(1);
+  }
+
+  // At an opening quote: the string up to the closing one, with \" and \\ resolved.
+  std::string Quoted() {
+    std::string out;
+    for (size_t i = 1; i < rest_.size(); ++i) {
+      char c = rest_[i];
+      if (c == '"') {
+        rest_.remove_prefix(i + 1);
+        return out;
+      }
+      if (c == '\\') {
+        if (i + 1 == rest_.size()) break;
+        char next = rest_[++i];
+        if (next != '"' && next != '\\')
+          Fail(std::string("unknown escape \\") + next + " in quoted text (only \\\" and \\\\)");
+        c = next;
+      }
+      out += c;
+    }
+    Fail("unterminated quote");
+  }
+
+  std::string_view rest_;
+  std::string_view command_;
+  std::string_view usage_;
+};
+
+struct CommandSyntax {
+  std::string_view name;
+  std::string_view usage;
+  std::string_view about;
+  std::function<ScriptAction(Args&)> parse;
+};
+
+const std::vector<CommandSyntax>& Syntax() {
+  using engine::InputEvent;
+  static const std::vector<CommandSyntax> table = {
+      {"wait", "wait SECONDS", "run frames for that many seconds of unscaled time",
+       [](Args& a) {
+         double s = a.Number("SECONDS");
+         if (s < 0) a.Fail("SECONDS must not be negative");
+         return ScriptAction(cmd::Wait{s});
+       }},
+      {"frames", "frames N", "run N frames", [](Args& a) { return ScriptAction(cmd::Frames{a.Count("N")}); }},
+      {"tap", "tap NAME [ARG]", "click a usable button named NAME or bound to operation NAME",
+       [](Args& a) {
+         std::string name = a.Word("NAME");
+         return ScriptAction(cmd::Tap{std::move(name), a.OptionalWord()});
+       }},
+      {"tap-if-present", "tap-if-present NAME [ARG]", "the same, doing nothing when there is no such button",
+       [](Args& a) {
+         std::string name = a.Word("NAME");
+         return ScriptAction(cmd::Tap{std::move(name), a.OptionalWord(), true});
+       }},
+      {"key", "key KEY", "press KEY for one frame",
+       [](Args& a) {
+         return ScriptAction(cmd::Key{cmd::Key::Action::Press, a.KeyName()});
+       }},
+      {"keydown", "keydown KEY", "hold KEY down",
+       [](Args& a) {
+         return ScriptAction(cmd::Key{cmd::Key::Action::Down, a.KeyName()});
+       }},
+      {"keyup", "keyup KEY", "release KEY",
+       [](Args& a) {
+         return ScriptAction(cmd::Key{cmd::Key::Action::Up, a.KeyName()});
+       }},
+      {"type", "type NAME TEXT", "set the text of input field NAME",
+       [](Args& a) {
+         std::string name = a.Word("NAME");
+         return ScriptAction(cmd::Type{std::move(name), a.Text("TEXT")});
+       }},
+      {"slide", "slide NAME VALUE", "set the value of slider NAME",
+       [](Args& a) {
+         std::string name = a.Word("NAME");
+         return ScriptAction(cmd::Slide{std::move(name), a.Float("VALUE")});
+       }},
+      {"choose", "choose NAME TEXT", "pick the entry TEXT of drop-down NAME",
+       [](Args& a) {
+         std::string name = a.Word("NAME");
+         return ScriptAction(cmd::Choose{std::move(name), a.Text("TEXT")});
+       }},
+      {"drag", "drag NAME DX DY", "drag the object NAME by (DX, DY)",
+       [](Args& a) {
+         std::string name = a.Word("NAME");
+         float dx = a.Float("DX");
+         return ScriptAction(cmd::Drag{std::move(name), dx, a.Float("DY")});
+       }},
+      {"pointer", "pointer down|move|up X Y", "pointer press, move or release at (X, Y)",
+       [](Args& a) {
+         constexpr InputEvent::Type kTypes[] = {InputEvent::Type::PointerDown, InputEvent::Type::PointerMove,
+                                                InputEvent::Type::PointerUp};
+         InputEvent::Type type = kTypes[a.Choice({"down", "move", "up"})];
+         float x = a.Float("X");
+         return ScriptAction(cmd::Pointer{type, x, a.Float("Y")});
+       }},
+      {"axis", "axis NAME VALUE", "set input axis NAME (quoted if it has spaces: \"Mouse X\")",
+       [](Args& a) {
+         std::string name = a.Word("NAME");
+         return ScriptAction(cmd::Axis{std::move(name), a.Float("VALUE")});
+       }},
+      {"reachability", "reachability none|carrier|wifi", "override the network reachability",
+       [](Args& a) {
+         constexpr engine::Reachability kValues[] = {engine::Reachability::NotReachable,
+                                                     engine::Reachability::ViaCarrierDataNetwork,
+                                                     engine::Reachability::ViaLocalAreaNetwork};
+         return ScriptAction(cmd::SetReachability{kValues[a.Choice({"none", "carrier", "wifi"})]});
+       }},
+      {"focus", "focus lost|gained", "the application loses or regains focus",
+       [](Args& a) {
+         return ScriptAction(cmd::Focus{a.Choice({"lost", "gained"}) == 1});
+       }},
+      {"load", "load SCENE", "start loading scene SCENE",
+       [](Args& a) { return ScriptAction(cmd::Load{a.Word("SCENE")}); }},
+      {"expect-log", "expect-log TEXT", "wait up to 10 s for a log line with TEXT after the last match",
+       [](Args& a) { return ScriptAction(cmd::ExpectLog{a.Text("TEXT")}); }},
+      {"expect-no-log", "expect-no-log TEXT", "no log line with TEXT since the last match",
+       [](Args& a) { return ScriptAction(cmd::ExpectNoLog{a.Text("TEXT")}); }},
+      {"expect-event", "expect-event NAME", "wait up to 10 s for analytics event NAME after the last match",
+       [](Args& a) { return ScriptAction(cmd::ExpectEvent{a.Word("NAME")}); }},
+      {"quit", "quit", "end the run with status 0", [](Args&) { return ScriptAction(cmd::Quit{}); }},
+  };
+  return table;
+}
+
+ScriptAction ParseLine(std::string_view line) {
+  size_t n = 0;
+  while (n < line.size() && !IsBlank(line[n])) ++n;
+  std::string_view name = line.substr(0, n);
+  for (const CommandSyntax& s : Syntax()) {
+    if (s.name != name) continue;
+    Args args(line.substr(n), s.name, s.usage);
+    ScriptAction action = s.parse(args);
+    args.End();
+    return action;
+  }
+  throw LineError{"unknown command \"" + std::string(name) + "\""};
+}
+
+}  // namespace
+
+ParseResult ParseScript(std::string_view text) {
+  ParseResult result;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    if (line.empty() || line.front() == '#') continue;
+    try {
+      result.commands.push_back({lineNumber, ParseLine(line)});
+    } catch (const LineError& e) {
+      result.commands.clear();
+      result.error = "script line " + std::to_string(lineNumber) + ": " + e.message;
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string ScriptHelp() {
+  std::string out;
+  for (const CommandSyntax& s : Syntax()) {
+    std::string usage(s.usage);
+    usage.resize(std::max<size_t>(usage.size() + 2, 34), ' ');
+    out += "  " + usage + std::string(s.about) + "\n";
+  }
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// Executes a parsed scenario script against the engine: UI and input commands act
+// between frames, waits and expectations run frames on the headless clock.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/ScenarioScript.h"
+
+namespace engine {
+class AnalyticsJournal;
+}
+
+namespace app {
+
+class HeadlessRun;
+
+class ScriptRunner {
+ public:
+  /// Expectations look at log records from `firstLogRecord` and at every journal entry.
+  ScriptRunner(HeadlessRun& run, const engine::AnalyticsJournal& journal, size_t firstLogRecord);
+
+  /// Runs the commands until they end, `quit`, or the run is over. Returns "" on
+  /// success, else "script line N: ..." for the command that failed.
+  std::string Run(const std::vector<ScriptCommand>& commands);
+
+  /// How long an expectation waits, in unscaled seconds.
+  static constexpr double kExpectSeconds = 10;
+
+ private:
+  struct Executor;
+
+  HeadlessRun& run_;
+  const engine::AnalyticsJournal& journal_;
+  // Expectations search after the last match: one point in the log, one in the journal.
+  size_t logPoint_;
+  size_t eventPoint_ = 0;
+};
+
+}  // namespace app

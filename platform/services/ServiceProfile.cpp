@@ -1,0 +1,136 @@
+#include "platform/services/ServiceProfile.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "resources/EmbeddedResources.h"
+
+namespace services {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Bad : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void Get(const Json& o, const char* key, bool& out) {
+  if (auto it = o.find(key); it != o.end()) {
+    if (!it->is_boolean()) throw Bad(std::string(key) + " must be true or false");
+    out = it->get<bool>();
+  }
+}
+void Get(const Json& o, const char* key, double& out) {
+  if (auto it = o.find(key); it != o.end()) {
+    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0 || it->get<double>() > 3600)
+      throw Bad(std::string(key) + " must be a number of seconds from 0 to 3600");
+    out = it->get<double>();
+  }
+}
+void Get(const Json& o, const char* key, int& out) {
+  if (auto it = o.find(key); it != o.end()) {
+    if (!it->is_number_integer() || it->get<int64_t>() < 100 || it->get<int64_t>() > 599)
+      throw Bad(std::string(key) + " must be an HTTP status code");
+    out = it->get<int>();
+  }
+}
+void Get(const Json& o, const char* key, std::string& out) {
+  if (auto it = o.find(key); it != o.end()) {
+    if (!it->is_string()) throw Bad(std::string(key) + " must be a string");
+    out = it->get<std::string>();
+  }
+}
+const Json& Section(const Json& o, const char* key) {
+  static const Json empty = Json::object();
+  auto it = o.find(key);
+  if (it == o.end()) return empty;
+  if (!it->is_object()) throw Bad(std::string(key) + " must be an object");
+  return *it;
+}
+
+std::optional<ServiceProfile> Parse(const std::string& text, std::string& error, const std::string& baseDir,
+                                    ServiceProfile p) {
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    error = "service profile is not a JSON object";
+    return std::nullopt;
+  }
+  try {
+    if (auto it = j.find("mode"); it != j.end()) {
+      if (*it != "deterministic" && *it != "free-running") throw Bad("mode must be \"deterministic\" or \"free-running\"");
+      p.freeRunning = *it == "free-running";
+    }
+    const Json& c = Section(j, "consent");
+    Get(c, "latency", p.consent.latency);
+    Get(c, "updateError", p.consent.updateError);
+    Get(c, "formRequired", p.consent.formRequired);
+    Get(c, "formError", p.consent.formError);
+    Get(c, "canRequestAds", p.consent.canRequestAds);
+    const Json& f = Section(j, "firebase");
+    Get(f, "available", p.firebase.available);
+    Get(f, "dependencyLatency", p.firebase.dependencyLatency);
+    Get(f, "defaultsLatency", p.firebase.defaultsLatency);
+    Get(f, "fetchLatency", p.firebase.fetchLatency);
+    Get(f, "fetchSucceeds", p.firebase.fetchSucceeds);
+    Get(f, "remoteTemplate", p.firebase.remoteTemplate);
+    Get(f, "messagingToken", p.firebase.messagingToken);
+    Get(f, "tokenLatency", p.firebase.tokenLatency);
+    if (!p.firebase.remoteTemplate.empty() && !baseDir.empty() &&
+        std::filesystem::path(p.firebase.remoteTemplate).is_relative())
+      p.firebase.remoteTemplate = (std::filesystem::path(baseDir) / p.firebase.remoteTemplate).string();
+    Get(Section(j, "bytebrew"), "initLatency", p.bytebrew.initLatency);
+    const Json& a = Section(j, "appsflyer");
+    Get(a, "responseStatusCode", p.appsflyer.responseStatusCode);
+    Get(a, "responseLatency", p.appsflyer.responseLatency);
+    const Json& r = Section(j, "review");
+    Get(r, "requestSucceeds", p.review.requestSucceeds);
+    Get(r, "latency", p.review.latency);
+    const Json& u = Section(j, "update");
+    Get(u, "updateAvailable", p.update.updateAvailable);
+    Get(u, "latency", p.update.latency);
+    const Json& perms = Section(j, "permissions");
+    if (!perms.empty()) p.permissions.clear();
+    for (auto it = perms.begin(); it != perms.end(); ++it) {
+      if (!it->is_boolean()) throw Bad("permission " + it.key() + " must be true or false");
+      p.permissions[it.key()] = it->get<bool>();
+    }
+  } catch (const std::exception& e) {
+    error = std::string("service profile: ") + e.what();
+    return std::nullopt;
+  }
+  return p;
+}
+
+}  // namespace
+
+std::optional<ServiceProfile> ServiceProfile::FromJson(const std::string& text, std::string& error,
+                                                       const std::string& baseDir) {
+  return Parse(text, error, baseDir, Default());
+}
+
+std::optional<ServiceProfile> ServiceProfile::FromFile(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "service profile cannot be read: " + path;
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return FromJson(text.str(), error, std::filesystem::path(path).parent_path().string());
+}
+
+const ServiceProfile& ServiceProfile::Default() {
+  static const ServiceProfile profile = [] {
+    std::string error;
+    // The embedded file is part of the build and its test keeps it valid.
+    return Parse(std::string(resources::Find("ServiceProfile").value_or("{}")), error, "", ServiceProfile{})
+        .value_or(ServiceProfile{});
+  }();
+  return profile;
+}
+
+}  // namespace services

@@ -1,0 +1,65 @@
+#pragma once
+// How the service sandboxes answer: latencies (unscaled seconds), outcomes and the remote
+// template. Read from JSON; the embedded default is resources/ServiceProfile.json.
+#include <map>
+#include <optional>
+#include <string>
+
+namespace services {
+
+struct ServiceProfile {
+  /// Worker-thread answers at a fixed point of the frame (deterministic) or on their own time.
+  bool freeRunning = false;
+
+  struct Consent {
+    double latency = 0.2;
+    std::string updateError;  // non-empty: the update fails with this message
+    bool formRequired = true;
+    std::string formError;    // non-empty: the form ends with this error
+    bool canRequestAds = true;
+  } consent;
+
+  struct Firebase {
+    bool available = true;
+    double dependencyLatency = 0.3;
+    double defaultsLatency = 0.05;
+    double fetchLatency = 1.2;
+    bool fetchSucceeds = true;
+    /// Path of a Remote Config template file; empty: the embedded one.
+    std::string remoteTemplate;
+    std::string messagingToken = "sandbox-fcm-token";
+    double tokenLatency = 2.0;
+  } firebase;
+
+  struct ByteBrew {
+    double initLatency = 1.0;
+  } bytebrew;
+
+  struct AppsFlyer {
+    int responseStatusCode = 200;
+    double responseLatency = 1.0;
+  } appsflyer;
+
+  struct Review {
+    bool requestSucceeds = true;
+    double latency = 0.5;
+  } review;
+
+  struct Update {
+    bool updateAvailable = false;
+    double latency = 0.5;
+  } update;
+
+  /// Android permissions granted when asked; absent ones are refused.
+  std::map<std::string, bool> permissions;
+
+  /// Parses a profile; keys left out keep the embedded default's values. `baseDir` resolves a relative template path.
+  static std::optional<ServiceProfile> FromJson(const std::string& text, std::string& error,
+                                                const std::string& baseDir = "");
+  /// Reads the profile file at `path`.
+  static std::optional<ServiceProfile> FromFile(const std::string& path, std::string& error);
+  /// The embedded default.
+  static const ServiceProfile& Default();
+};
+
+}  // namespace services

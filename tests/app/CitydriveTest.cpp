@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Citydrive.h"
+#include "app/PlayCommand.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SettingsJson.h"
+#include "platform/engine/StoredSettings.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::StoredSettings;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome RunMain(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  int status = app::Main(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+size_t LineCount(const std::string& s) { return static_cast<size_t>(std::count(s.begin(), s.end(), '\n')); }
+
+class CitydriveTest : public testing::Test {
+ protected:
+  testsupport::TempDir tmp_;
+  std::string data_ = tmp_.file("data");
+};
+
+TEST_F(CitydriveTest, BadInputFailsWithOneLineBeforeTheDataDirectoryIsTouched) {
+  Write(tmp_.file("bad.json"), R"({"nativeWidth": "wide"})");
+  Write(tmp_.file("array.json"), "[1, 2]");
+  Write(tmp_.file("bad.txt"), "wait 1\nfly away\n");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string error;
+  } cases[] = {
+      {{"--device", tmp_.file("bad.json")}, 2, "citydrive: " + tmp_.file("bad.json") + ": device profile: "},
+      {{"--device", tmp_.file("array.json")}, 2, "device profile is not a JSON object"},
+      {{"--device", "potato"}, 2, "citydrive: --device potato: not low, mid, high or desktop, and not a readable file"},
+      {{"--script", tmp_.file("bad.txt")},
+       2,
+       "citydrive: " + tmp_.file("bad.txt") + ": script line 2: unknown command \"fly\""},
+      {{"--script", tmp_.file("missing.txt")},
+       2,
+       "citydrive: cannot read the script " + tmp_.file("missing.txt") + " (No such file or directory)"},
+      {{"--script", tmp_.path().string()}, 2, "(it is a directory)"},
+      {{"--seed", "many"}, 2, "citydrive: --seed needs a whole number"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--headless", "--data-dir", data_};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(testing::PrintToString(args));
+    Outcome r = RunMain(args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    EXPECT_EQ(LineCount(r.err), 1u) << r.err;
+    EXPECT_FALSE(fs::exists(data_));
+  }
+}
+
+TEST_F(CitydriveTest, LockedDatabaseEndsTheRunWithOneLineTouchingNothing) {
+  StoredSettings held;
+  ASSERT_TRUE(StoredSettings::Open(data_ + "/settings.db", held).ok());
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless", "--data-dir", data_},
+                                               {"settings", "--data-dir", data_},
+                                               {"settings", "--data-dir", data_, "--clear"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    Outcome r = RunMain(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "citydrive: stored settings are locked by another running copy of the game: " + data_ + "/settings.db\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(data_ + "/citydrive.log"));
+    EXPECT_FALSE(fs::exists(data_ + "/journal.jsonl"));
+    EXPECT_TRUE(fs::exists(data_ + "/settings.db"));
+  }
+}
+
+TEST_F(CitydriveTest, SettingsCommandShowsAndClearsTheStoredData) {
+  Outcome empty = RunMain({"settings", "--data-dir", data_});
+  EXPECT_EQ(empty.status, 0);
+  EXPECT_EQ(empty.out, engine::SettingsToJson(StoredSettings()) + "\n");
+  EXPECT_FALSE(fs::exists(data_ + "/settings.db"));  // showing creates nothing
+
+  std::string expected;
+  {
+    StoredSettings s;
+    ASSERT_TRUE(StoredSettings::Open(data_ + "/settings.db", s).ok());
+    s.SetInt("PrivacyAccepted", 1);
+    s.SetFloat("sensitivity", 4.5f);
+    s.SetString("music", "enabled");
+    s.Commit();
+    expected = engine::SettingsToJson(s) + "\n";
+  }
+  Write(data_ + "/journal.jsonl", "{}\n");
+  Write(data_ + "/citydrive.log", "line\n");
+  Write(data_ + "/notes.txt", "not ours");
+
+  Outcome shown = RunMain({"settings", "--data-dir", data_});
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_EQ(shown.out, expected);
+  EXPECT_NE(shown.out.find(R"("key": "PrivacyAccepted")"), std::string::npos);
+
+  Outcome cleared = RunMain({"settings", "--clear", "--data-dir", data_});
+  EXPECT_EQ(cleared.status, 0) << cleared.err;
+  for (const char* name : {"citydrive.log", "journal.jsonl", "settings.db"}) {
+    EXPECT_NE(cleared.out.find("removed " + data_ + "/" + name + "\n"), std::string::npos) << name;
+    EXPECT_FALSE(fs::exists(data_ + "/" + name)) << name;
+  }
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(data_)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"notes.txt"});
+  EXPECT_EQ(RunMain({"settings", "--clear", "--data-dir", data_}).out, "nothing to remove in " + data_ + "\n");
+}
+
+TEST(Seeding, TheSeedDecidesTheEnginesRandomSequence) {
+  auto draws = [](uint64_t seed) {
+    engine::Engine e;
+    app::ConfigureEngine(e, *engine::DeviceProfile::Named("mid"), seed);
+    std::vector<uint32_t> out;
+    for (int i = 0; i < 8; ++i) out.push_back(e.random().NextU32());
+    return out;
+  };
+  EXPECT_EQ(draws(1), draws(1));
+  EXPECT_NE(draws(1), draws(2));
+  EXPECT_NE(draws(0), draws(1));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "app/ScenarioScript.h"
+
+namespace {
+
+using app::ParseScript;
+using app::ScriptAction;
+namespace cmd = app::cmd;
+using engine::InputEvent;
+using engine::KeyCode;
+
+struct GoodLine {
+  const char* line;
+  ScriptAction expected;
+};
+
+TEST(ScenarioScript, ParsesEachCommandAndArgumentForm) {
+  const GoodLine cases[] = {
+      {"wait 1.5", cmd::Wait{1.5}},
+      {"\t wait\t0", cmd::Wait{0}},
+      {"frames 12", cmd::Frames{12}},
+      {"tap PlayButton", cmd::Tap{"PlayButton", std::nullopt}},
+      {"tap CarSelect 3", cmd::Tap{"CarSelect", "3"}},
+      {"tap-if-present AcceptPolicy", cmd::Tap{"AcceptPolicy", std::nullopt, true}},
+      {R"(tap "Play Button" "two words")", cmd::Tap{"Play Button", "two words"}},
+      // A dial code ending in # is an argument, not a comment.
+      {"type CheatInput 0592#", cmd::Type{"CheatInput", "0592#"}},
+      {"type Field   hello   world  ", cmd::Type{"Field", "hello   world"}},
+      {R"(type Field "  kept \"quoted\" \\ ")", cmd::Type{"Field", R"(  kept "quoted" \ )"}},
+      {R"(type Field "")", cmd::Type{"Field", ""}},
+      {"key r", cmd::Key{cmd::Key::Action::Press, KeyCode::R}},
+      {"keydown LeftShift", cmd::Key{cmd::Key::Action::Down, KeyCode::LeftShift}},
+      {"keyup Alpha1", cmd::Key{cmd::Key::Action::Up, KeyCode::Alpha1}},
+      {"slide Volume -0.25", cmd::Slide{"Volume", -0.25f}},
+      {"choose Quality Very High", cmd::Choose{"Quality", "Very High"}},
+      {"drag Wheel 10 -5.5", cmd::Drag{"Wheel", 10, -5.5f}},
+      {"pointer down 1 2", cmd::Pointer{InputEvent::Type::PointerDown, 1, 2}},
+      {"pointer move 100 200.5", cmd::Pointer{InputEvent::Type::PointerMove, 100, 200.5f}},
+      {"pointer up 0 0", cmd::Pointer{InputEvent::Type::PointerUp, 0, 0}},
+      {R"(axis "Mouse X" 0.5)", cmd::Axis{"Mouse X", 0.5f}},
+      {"axis Horizontal -1", cmd::Axis{"Horizontal", -1}},
+      {"reachability none", cmd::SetReachability{engine::Reachability::NotReachable}},
+      {"reachability carrier", cmd::SetReachability{engine::Reachability::ViaCarrierDataNetwork}},
+      {"reachability wifi", cmd::SetReachability{engine::Reachability::ViaLocalAreaNetwork}},
+      {"focus lost", cmd::Focus{false}},
+      {"focus gained", cmd::Focus{true}},
+      {"load Menu", cmd::Load{"Menu"}},
+      {"expect-log Call sent to Show MainMenu", cmd::ExpectLog{"Call sent to Show MainMenu"}},
+      {R"(expect-log "Call sent to Show MainMenu ")", cmd::ExpectLog{"Call sent to Show MainMenu "}},
+      {R"(expect-log he said "hi" # twice)", cmd::ExpectLog{R"(he said "hi" # twice)"}},
+      {"expect-no-log error:", cmd::ExpectNoLog{"error:"}},
+      {"expect-event level_start", cmd::ExpectEvent{"level_start"}},
+      {"quit", cmd::Quit{}},
+  };
+  for (const GoodLine& c : cases) {
+    SCOPED_TRACE(c.line);
+    app::ParseResult r = ParseScript(c.line);
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.commands.size(), 1u);
+    EXPECT_EQ(r.commands[0].line, 1);
+    EXPECT_TRUE(r.commands[0].action == c.expected);
+  }
+}
+
+struct BadLine {
+  const char* line;
+  const char* error;
+};
+
+TEST(ScenarioScript, RejectsMalformedLinesNamingTheLineAndKeepingNothing) {
+  const BadLine cases[] = {
+      {"jump 3", R"(unknown command "jump")"},
+      {"WAIT 1", R"(unknown command "WAIT")"},
+      {"wait", "wait: missing SECONDS (usage: wait SECONDS)"},
+      {"wait soon", R"(SECONDS must be a number, not "soon")"},
+      {"wait 1s", R"(SECONDS must be a number, not "1s")"},
+      {"wait nan", "must be a number"},
+      {"wait inf", "must be a number"},
+      {"wait -1", "SECONDS must not be negative"},
+      {"wait 1 2", R"(unexpected "2" after the arguments)"},
+      {"frames 1.5", "N must be a whole number"},
+      {"frames -2", "N must be a whole number"},
+      {"frames 99999999999999999999", "N must be a whole number"},
+      {"key Banana", R"(unknown key "Banana")"},
+      {"key", "missing KEY"},
+      {"tap", "missing NAME"},
+      {"tap a b c", R"(unexpected "c")"},
+      {"tap-if-present", "missing NAME"},
+      {R"(tap "a"b)", "text right after a closing quote"},
+      {R"(type Field "never closed)", "unterminated quote"},
+      {R"(type Field "ends in a backslash \)", "unterminated quote"},
+      {R"(expect-log "a" b)", R"(unexpected "b")"},
+      {R"(expect-log "line\nbreak")", R"(unknown escape \n)"},
+      {"expect-log   ", "missing TEXT"},
+      {"type Field", "missing TEXT"},
+      {"slide Volume loud", R"(VALUE must be a number, not "loud")"},
+      {"slide Volume 1e40", "VALUE is out of range"},
+      {"drag Wheel 1", "missing DY"},
+      {"pointer press 1 2", R"(expected down|move|up, not "press")"},
+      {"pointer down 1", "missing Y"},
+      {R"(axis "Mouse X")", "missing VALUE"},
+      {"reachability 5g", R"(expected none|carrier|wifi, not "5g")"},
+      {"focus", "missing lost|gained"},
+      {"load", "missing SCENE"},
+      {"load Menu Game", R"(unexpected "Game")"},
+      {"quit now", R"(unexpected "now")"},
+  };
+  for (const BadLine& c : cases) {
+    SCOPED_TRACE(c.line);
+    // Good lines before the bad one: the error names its line and nothing is kept to run.
+    app::ParseResult r = ParseScript(std::string("# setup\nwait 1\n\n") + c.line + "\nquit\n");
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.commands.empty());
+    EXPECT_EQ(r.error.rfind("script line 4: ", 0), 0u) << r.error;
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+  }
+}
+
+TEST(ScenarioScript, SkipsCommentsAndBlankLinesKeepingLineNumbers) {
+  const char* script =
+      "# a comment\r\n"
+      "\r\n"
+      "   # an indented comment with tap Nothing\n"
+      "\t\n"
+      "type CheatInput 0592#\r\n"
+      "wait 2\n"
+      "expect-log #1 is a hash sign";  // no final newline
+  app::ParseResult r = ParseScript(script);
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.commands.size(), 3u);
+  EXPECT_EQ(r.commands[0].line, 5);
+  EXPECT_TRUE(r.commands[0].action == ScriptAction(cmd::Type{"CheatInput", "0592#"}));
+  EXPECT_EQ(r.commands[1].line, 6);
+  EXPECT_EQ(r.commands[2].line, 7);
+  EXPECT_TRUE(r.commands[2].action == ScriptAction(cmd::ExpectLog{"#1 is a hash sign"}));
+
+  EXPECT_TRUE(ParseScript("").ok());
+  EXPECT_TRUE(ParseScript("\n\n# only comments\n").commands.empty());
+}
+
+}  // namespace

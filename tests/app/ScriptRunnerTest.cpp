@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "app/HeadlessRun.h"
+#include "app/ScriptRunner.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/AnalyticsJournal.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+
+using engine::KeyCode;
+
+// Runs the test's actions when the engine reaches their frame.
+class Timeline : public engine::Component {
+ public:
+  std::vector<std::pair<int64_t, std::function<void()>>>* actions = nullptr;
+  void OnFrame() override {
+    for (auto& [frame, action] : *actions)
+      if (engine::Engine::Get().time().frameCount == frame) action();
+  }
+};
+
+struct KeySample {
+  int64_t frame;
+  bool down, held, up;
+  bool operator==(const KeySample&) const = default;
+};
+
+class KeyProbe : public engine::Component {
+ public:
+  std::vector<KeySample> samples;
+  void OnFrame() override {
+    samples.push_back({engine::Engine::Get().time().frameCount, engine::Input::GetKeyDown(KeyCode::R),
+                       engine::Input::GetKey(KeyCode::R), engine::Input::GetKeyUp(KeyCode::R)});
+  }
+};
+
+class DragProbe : public engine::Component, public engine::DragHandler {
+ public:
+  std::vector<std::string> calls;
+  void OnBeginDrag(const engine::PointerEventData&) override { calls.push_back("begin"); }
+  void OnDrag(const engine::PointerEventData& e) override {
+    calls.push_back("drag " + std::to_string(e.delta.x) + " " + std::to_string(e.delta.y));
+  }
+  void OnEndDrag(const engine::PointerEventData&) override { calls.push_back("end"); }
+};
+
+class ScriptRunnerTest : public testing::Test {
+ protected:
+  void Start(double frameDt = 1.0 / 60, std::optional<double> maxSeconds = std::nullopt) {
+    engine_.scenes().Register("Test", [this](engine::Scene& s) { Build(s); });
+    const size_t firstRecord = engine::Log::Records().size();
+    run_ = std::make_unique<app::HeadlessRun>(engine_, frameDt, maxSeconds);
+    engine_.scenes().StartWith("Test");
+    runner_ = std::make_unique<app::ScriptRunner>(*run_, journal_, firstRecord);
+  }
+
+  std::string Run(const std::string& script) {
+    app::ParseResult parsed = app::ParseScript(script);
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    return runner_->Run(parsed.commands);
+  }
+
+  template <class T>
+  T& Get(const char* object) {
+    return *engine_.Find(object)->GetComponent<T>();
+  }
+
+  int64_t frames() { return engine_.time().frameCount; }
+
+  void Build(engine::Scene& s) {
+    auto button = [&](const char* name, const char* method, const char* arg) {
+      auto* b = s.CreateObject(name).AddComponent<engine::Button>();
+      b->onClick.AddListener(
+          b, [this, arg] { clicks_.push_back(arg); }, engine::ListenerInfo{method, arg});
+      return b;
+    };
+    button("PlayButton", "CarSelect", "3");
+    button("Car4", "CarSelect", "4");
+    button("Locked", "Buy", "1")->interactable = false;
+    s.CreateObject("Name").AddComponent<engine::InputField>();
+    s.CreateObject("Volume").AddComponent<engine::Slider>();
+    s.CreateObject("Quality").AddComponent<engine::Dropdown>()->options = {"Low", "High"};
+    s.CreateObject("Wheel").AddComponent<DragProbe>();
+    s.CreateObject("Probe").AddComponent<KeyProbe>();
+    s.CreateObject("Timeline").AddComponent<Timeline>()->actions = &timeline_;
+  }
+
+  engine::Engine engine_;
+  engine::AnalyticsJournal journal_;
+  std::unique_ptr<app::HeadlessRun> run_;
+  std::unique_ptr<app::ScriptRunner> runner_;
+  std::vector<std::string> clicks_;
+  std::vector<std::pair<int64_t, std::function<void()>>> timeline_;
+};
+
+TEST_F(ScriptRunnerTest, TapFindsButtonsByNameOrBoundOperationAndArgument) {
+  Start();
+  EXPECT_EQ(Run("tap CarSelect 4\ntap PlayButton\ntap CarSelect\ntap-if-present Locked\ntap-if-present Car4"), "");
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"4", "3", "3", "4"}));
+
+  const std::pair<const char*, const char*> failures[] = {
+      {"wait 0\ntap Locked", R"(script line 2: no usable button named or bound to "Locked")"},
+      {"tap Buy", R"(script line 1: no usable button named or bound to "Buy")"},
+      {"tap CarSelect 5", R"(script line 1: no usable button named or bound to "CarSelect" with argument "5")"},
+  };
+  for (const auto& [script, error] : failures) EXPECT_EQ(Run(script), error);
+  EXPECT_EQ(clicks_.size(), 4u);
+}
+
+TEST_F(ScriptRunnerTest, KeyPressLastsOneFrameAndHeldKeysStayDown) {
+  Start();
+  ASSERT_EQ(Run("key r\nframes 2\nkeydown R\nframes 2\nkeyup R\nframes 1"), "");
+  const std::vector<KeySample> expected = {
+      {1, true, true, false}, {2, false, false, true}, {3, false, false, false},
+      {4, true, true, false}, {5, false, true, false}, {6, false, false, true},
+  };
+  EXPECT_EQ(Get<KeyProbe>("Probe").samples, expected);
+}
+
+TEST_F(ScriptRunnerTest, UiCommandsActOnNamedControls) {
+  Start();
+  ASSERT_EQ(Run("type Name Ada Lovelace\nslide Volume 2\nchoose Quality High\ndrag Wheel 10 -5"), "");
+  EXPECT_EQ(Get<engine::InputField>("Name").text(), "Ada Lovelace");
+  EXPECT_EQ(Get<engine::Slider>("Volume").value(), 1.f);  // clamped as a player's drag would be
+  EXPECT_EQ(Get<engine::Dropdown>("Quality").value(), 1);
+  EXPECT_EQ(Get<DragProbe>("Wheel").calls, (std::vector<std::string>{"begin", "drag 10.000000 -5.000000", "end"}));
+  EXPECT_EQ(frames(), 0);  // they act between frames
+
+  const std::pair<const char*, const char*> failures[] = {
+      {"choose Quality Ultra", R"(script line 1: drop-down "Quality" has no entry "Ultra")"},
+      {"type Volume 3", R"(script line 1: object "Volume" has no input field)"},
+      {"slide Missing 1", R"(script line 1: no active object "Missing")"},
+      {"drag Name 1 1", R"(script line 1: object "Name" has nothing that can be dragged)"},
+      {"load Nowhere", R"(script line 1: unknown scene "Nowhere" (scenes: Test))"},
+  };
+  for (const auto& [script, error] : failures) EXPECT_EQ(Run(script), error);
+}
+
+TEST_F(ScriptRunnerTest, ExpectationsWaitForLaterLinesAndEventsAndTimeOut) {
+  timeline_.push_back({120, [this] {
+                         engine::Log::Info("ready to race");
+                         journal_.Append({.service = "Firebase", .name = "level_start"});
+                       }});
+  Start();
+  EXPECT_EQ(Run("expect-log scene loaded: Test\nexpect-log ready\nexpect-event level_start"), "");
+  EXPECT_EQ(frames(), 120);                          // no more frames than it took
+  EXPECT_EQ(Run("expect-no-log scene loaded"), "");  // the point moved past the matches
+
+  // A line already matched does not match again: the wait runs its full 10 s.
+  EXPECT_EQ(Run("\nexpect-log ready"), R"(script line 2: expected log "ready" not seen within 10 s)");
+  EXPECT_EQ(frames(), 720);
+  EXPECT_EQ(Run("expect-event level_start"), R"(script line 1: expected event "level_start" not seen within 10 s)");
+  EXPECT_EQ(frames(), 1320);
+}
+
+TEST_F(ScriptRunnerTest, ExpectNoLogFailsOnALineSinceTheLastMatch) {
+  timeline_.push_back({3, [] { engine::Log::Warning("tyre burst"); }});
+  Start();
+  EXPECT_EQ(Run("frames 5\nexpect-no-log burst"),
+            R"(script line 2: log "burst" not expected, but seen: "warning: tyre burst")");
+}
+
+TEST_F(ScriptRunnerTest, WaitCountsFramesOfTheHeadlessClock) {
+  Start(0.1);
+  EXPECT_EQ(Run("wait 1\nwait 0\nwait 0.05\nframes 3"), "");
+  EXPECT_EQ(frames(), 10 + 0 + 1 + 3);
+  EXPECT_NEAR(engine_.time().unscaledTime, 1.4, 1e-9);
+}
+
+TEST_F(ScriptRunnerTest, RunEndsAtQuitTheTimeLimitOrTheGamesQuit) {
+  Start(1.0 / 60, 0.5);
+  EXPECT_EQ(Run("quit\ntap Nothing"), "");
+  EXPECT_EQ(Run("wait 5\ntap Nothing"), "");  // the limit ends the run normally
+  EXPECT_EQ(frames(), 30);
+  EXPECT_TRUE(run_->timeLimitReached());
+  EXPECT_FALSE(run_->Step());
+  EXPECT_EQ(frames(), 30);
+}
+
+TEST_F(ScriptRunnerTest, GameQuitLeavesAnExpectationUnmet) {
+  timeline_.push_back({30, [] { engine::Application::Quit("fell into the sea", 3); }});
+  Start();
+  EXPECT_EQ(Run("expect-log never\nquit"),
+            R"(script line 1: expected log "never" not seen before the game quit (fell into the sea))");
+  EXPECT_EQ(frames(), 30);
+}
+
+}  // namespace
