@@ -8,7 +8,7 @@ function(cd_library name dir)
 endfunction()
 
 # One test executable per test folder, each test with a timeout. LABELS adds CTest labels:
-# "sanitize" runs the suite again under ASan+UBSan, "tsan" under ThreadSanitizer.
+# "sanitize" runs the suite again under ASan+UBSan, "tsan" under ThreadSanitizer (one label).
 function(cd_test name dir)
   cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -21,7 +21,13 @@ function(cd_test name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} cd_test_support GTest::gtest_main GTest::gmock)
+  # gtest_discover_tests cannot carry a list of labels: a suite has one, its own
+  # name unless LABELS names the sanitizer stage that runs it again.
+  set(label ${name})
+  if(ARG_LABELS)
+    set(label ${ARG_LABELS})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${name};${ARG_LABELS}")
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${label})
 endfunction()
