@@ -116,12 +116,13 @@ struct ScriptRunner::Executor {
     return true;
   }
 
+  // Lines are matched as the console shows them, so "error:" finds logged errors.
   bool operator()(const cmd::ExpectLog& c) {
     size_t next = self.logPoint_;  // lines already searched are not searched again
     return WaitFor("log " + Quote(c.text), [&] {
       const auto& records = engine::Log::Records();
       for (; next < records.size(); ++next)
-        if (records[next].text.find(c.text) != std::string::npos) {
+        if (engine::Log::Format(records[next]).find(c.text) != std::string::npos) {
           self.logPoint_ = next + 1;
           return true;
         }
@@ -132,7 +133,7 @@ struct ScriptRunner::Executor {
   bool operator()(const cmd::ExpectNoLog& c) {
     const auto& records = engine::Log::Records();
     for (size_t i = self.logPoint_; i < records.size(); ++i)
-      if (records[i].text.find(c.text) != std::string::npos)
+      if (engine::Log::Format(records[i]).find(c.text) != std::string::npos)
         throw Failed{"log " + Quote(c.text) + " not expected, but seen: " + Quote(engine::Log::Format(records[i]))};
     return true;
   }
