@@ -27,7 +27,7 @@ class Action {
   }
 
  private:
-  std::shared_ptr<ObjectLife> owner_;
+  LifeHandle owner_;
   bool bound_ = false;
   std::function<void()> fn_;
 };

@@ -48,14 +48,16 @@ void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
 void Component::StopAllRoutines() { Engine::Get().routines().StopAll(*this); }
 
 void Component::ReceiveMessage(std::string name, std::function<void(const MessageArg&)> handler) {
-  messages_.push_back({std::move(name), std::move(handler)});
+  if (!messages_) messages_ = std::make_unique<std::vector<MessageHandler>>();
+  messages_->push_back({std::move(name), std::move(handler)});
 }
 
 bool Component::DeliverMessage(std::string_view name, const MessageArg& arg) {
   bool any = false;
-  for (size_t i = 0; i < messages_.size(); ++i)
-    if (messages_[i].name == name) {
-      auto fn = messages_[i].fn;
+  if (!messages_) return false;
+  for (size_t i = 0; i < messages_->size(); ++i)
+    if ((*messages_)[i].name == name) {
+      auto fn = (*messages_)[i].fn;
       fn(arg);
       any = true;
     }

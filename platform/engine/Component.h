@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "platform/engine/ComponentPool.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
@@ -56,6 +58,8 @@ class Component : public Object {
  public:
   Component() = default;
   ~Component() override;
+  static void* operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { ComponentPool::Free(p, size); }
 
   SceneObject& object() const { return *object_; }
   Transform& transform() const;
@@ -168,7 +172,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyed_ = false;
   bool runnable_ = false;      // started, enabled and active: gets per-frame hooks
-  std::vector<MessageHandler> messages_;
+  std::unique_ptr<std::vector<MessageHandler>> messages_;  // most components take none
 };
 
 /// Which per-frame and event hooks T overrides, found at compile time.

@@ -33,15 +33,15 @@ Engine::Engine()
 
 Engine::~Engine() {
   // Objects go with their hooks, as when the application ends.
-  for (Scene* s : {scenes_.active_.get(), scenes_.persistent_.get()}) {
-    if (!s) continue;
-    std::vector<SceneObject*> roots = s->roots();
-    for (SceneObject* r : roots) destroyNow(*r);
-  }
+  for (Scene* s : {scenes_.active_.get(), scenes_.persistent_.get()})
+    if (s) destroyScene(*s);
   routines_.reset();
   delayed_.reset();
   settings_.reset();
   collectGarbage();
+  // The objects themselves go before the systems their components may still use.
+  scenes_.active_.reset();
+  scenes_.persistent_.reset();
   subsystems_.clear();
   ownedSystems_.clear();
   if (g_engine == this) g_engine = nullptr;
@@ -272,16 +272,26 @@ void Engine::retireComponent(Component& c) {
 }
 
 void Engine::destroyNow(SceneObject& o) {
-  if (o.destroyed_) return;
+  if (o.destroyed_ || o.dying_) return;
   o.pendingDestroy_ = true;
+  o.dying_ = true;
   std::vector<Transform*> kids = o.transform().children();
   for (Transform* k : kids) destroyNow(k->object());
   for (size_t i = 0; i < o.components_.size(); ++i) retireComponent(*o.components_[i]);
   o.destroyed_ = true;
   o.activeInHierarchy_ = false;
   o.markDead();
-  o.transform().detachFromParent();
-  graveyard_.push_back(o.scene().take(o));
+  // Children of a dying parent, and objects of a scene unloaded whole, go with it:
+  // unlinking them one by one would cost quadratic time on big hierarchies.
+  Transform* parent = o.transform().parent();
+  if (parent && !parent->object().dying_) o.transform().detachFromParent();
+  if (!o.scene().tearingDown_) graveyard_.push_back(o.scene().take(o));
+}
+
+void Engine::destroyScene(Scene& s) {
+  s.tearingDown_ = true;
+  std::vector<SceneObject*> roots = s.roots();
+  for (SceneObject* r : roots) destroyNow(*r);
 }
 
 void Engine::destroyComponentNow(Component& c) {

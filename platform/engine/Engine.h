@@ -174,6 +174,8 @@ class Engine {
   void disable(Component& c);
   void updateRunnable(Component& c);
   void destroyNow(SceneObject& o);
+  /// Destroys every object of a scene that is going away whole.
+  void destroyScene(Scene& s);
   void destroyComponentNow(Component& c);
   bool building() const { return buildDepth_ > 0; }
   /// Keeps a replaced scene until the end of the frame.

@@ -68,11 +68,11 @@ class Event {
  private:
   struct Listener {
     ListenerId id;
-    std::shared_ptr<ObjectLife> owner;
+    LifeHandle owner;
     std::function<void(Args...)> fn;
     ListenerInfo info;
   };
-  ListenerId add(std::shared_ptr<ObjectLife> owner, std::function<void(Args...)> fn, ListenerInfo info) {
+  ListenerId add(LifeHandle owner, std::function<void(Args...)> fn, ListenerInfo info) {
     listeners_.push_back(Listener{++nextId_, std::move(owner), std::move(fn), std::move(info)});
     return nextId_;
   }

@@ -5,7 +5,7 @@ namespace {
 uint64_t g_nextId = 1;
 }
 
-Object::Object() : id_(g_nextId++), life_(std::make_shared<ObjectLife>()) {}
+Object::Object() : id_(g_nextId++), life_(LifeHandle::Make()) {}
 
 Object::~Object() { life_->alive = false; }
 

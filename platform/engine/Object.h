@@ -1,7 +1,10 @@
 #pragma once
 // Base of everything the engine owns (scene objects and components) and the weak
 // reference game code holds to it: a reference to a destroyed object reads as empty.
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -10,7 +13,38 @@ namespace engine {
 
 /// Shared between an object and every reference to it; cleared when the object dies.
 struct ObjectLife {
+  std::atomic<uint32_t> refs{1};
   bool alive = true;
+};
+
+/// A counted handle on an ObjectLife (one pointer wide, so components stay small).
+/// The count is atomic: callbacks holding one may be copied on a service's thread.
+class LifeHandle {
+ public:
+  LifeHandle() = default;
+  LifeHandle(std::nullptr_t) {}
+  static LifeHandle Make() {
+    LifeHandle h;
+    h.p_ = new ObjectLife();
+    return h;
+  }
+  LifeHandle(const LifeHandle& o) : p_(o.p_) {
+    if (p_) p_->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  LifeHandle(LifeHandle&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+  LifeHandle& operator=(LifeHandle o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
+  ~LifeHandle() {
+    if (p_ && p_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete p_;
+  }
+  ObjectLife* operator->() const { return p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  void reset() { *this = LifeHandle(); }
+
+ private:
+  ObjectLife* p_ = nullptr;
 };
 
 class Object {
@@ -23,14 +57,14 @@ class Object {
   /// Stable id in creation order; deterministic orderings sort by it.
   uint64_t id() const { return id_; }
   bool alive() const { return life_->alive; }
-  const std::shared_ptr<ObjectLife>& life() const { return life_; }
+  const LifeHandle& life() const { return life_; }
 
  protected:
   void markDead() { life_->alive = false; }
 
  private:
   uint64_t id_;
-  std::shared_ptr<ObjectLife> life_;
+  LifeHandle life_;
 };
 
 /// Weak reference: empty once its object is destroyed, safe to test at any time.
@@ -57,7 +91,7 @@ class Ref {
 
  private:
   T* ptr_ = nullptr;
-  std::shared_ptr<ObjectLife> life_;
+  LifeHandle life_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ Scene::~Scene() = default;
 SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
   auto obj = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject& o = *obj;
+  o.sceneSlot_ = objects_.size();
   objects_.push_back(std::move(obj));
   roots_.push_back(&o);
   if (parent) o.transform().SetParent(parent, false);
@@ -28,16 +29,22 @@ bool Scene::Visit(const std::function<bool(SceneObject&)>& fn) const {
 }
 
 std::unique_ptr<SceneObject> Scene::take(SceneObject& o) {
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &o; });
-  std::unique_ptr<SceneObject> out = std::move(*it);
-  objects_.erase(it);
-  removeRoot(o);
+  // The list only owns; hierarchy order lives in roots_ and the transforms, so swap-remove.
+  size_t slot = o.sceneSlot_;
+  std::unique_ptr<SceneObject> out = std::move(objects_[slot]);
+  if (slot + 1 != objects_.size()) {
+    objects_[slot] = std::move(objects_.back());
+    objects_[slot]->sceneSlot_ = slot;
+  }
+  objects_.pop_back();
+  if (!o.transform().parent()) removeRoot(o);
   return out;
 }
 
 void Scene::adopt(std::unique_ptr<SceneObject> o) {
   SceneObject& obj = *o;
   obj.scene_ = this;
+  obj.sceneSlot_ = objects_.size();
   objects_.push_back(std::move(o));
   if (!obj.transform().parent()) roots_.push_back(&obj);
   for (Transform* c : std::vector<Transform*>(obj.transform().children())) {

@@ -35,6 +35,7 @@ class Scene {
   void removeRoot(SceneObject& o);
 
   std::string name_;
+  bool tearingDown_ = false;  // being unloaded whole: objects stay owned here until it goes
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
 };

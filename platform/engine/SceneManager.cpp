@@ -108,10 +108,7 @@ void SceneManager::Update() {
 void SceneManager::activate(const Entry& entry) {
   Engine& e = Engine::Get();
   if (!persistent_) persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
-  if (active_) {
-    std::vector<SceneObject*> roots = active_->roots();
-    for (SceneObject* r : roots) e.destroyNow(*r);
-  }
+  if (active_) e.destroyScene(*active_);
   std::unique_ptr<Scene> old = std::move(active_);
   active_ = std::make_unique<Scene>(entry.name);
   e.BeginBuild();

@@ -112,6 +112,8 @@ class SceneObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
+  bool dying_ = false;  // its destruction is running
+  size_t sceneSlot_ = 0;  // index in its scene's object list
   bool destroyed_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-const std::shared_ptr<ObjectLife>& Transform::life() const { return object_.life(); }
+const LifeHandle& Transform::life() const { return object_.life(); }
 
 Vector3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;

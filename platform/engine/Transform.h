@@ -19,7 +19,7 @@ class Transform {
 
   SceneObject& object() const { return object_; }
   /// Shares its object's lifetime, so Ref<Transform> empties with the object.
-  const std::shared_ptr<ObjectLife>& life() const;
+  const LifeHandle& life() const;
 
   Vector3 localPosition() const { return localPosition_; }
   Quaternion localRotation() const { return localRotation_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/CutsceneManager.h"
+#include "platform/animation/AnimatorController.h"
 #include "flow/FirstSessionStats.h"
 #include "flow/LoadingController.h"
 #include "flow/PrivacyPolicyHandler.h"
@@ -178,6 +179,11 @@ TEST_F(FlowTest, LoadingControllerLoadsMenuWithoutTheSdk) {
 TEST_F(FlowTest, CutsceneHookPlaysStatesByName) {
   engine::SceneObject& o = engine.CreateObject("cutscene");
   auto* anim = engine.CreateObject("player").AddComponent<engine::Animator>();
+  auto controller = std::make_shared<engine::AnimatorController>();
+  engine::AnimatorControllerLayer& base = controller->AddLayer("Base");
+  base.AddState("Idle", 1);
+  base.AddState("Wave", 1);
+  anim->setController(controller);
   auto* cm = o.AddComponent<CutsceneManager>();
   cm->playerAnim = anim;
   EXPECT_EQ(CutsceneManager::instance(), cm);
