@@ -1,5 +1,7 @@
 #pragma once
 // One builder per scene.
+#include <string>
+
 #include "platform/engine/Scene.h"
 
 namespace scenes {
@@ -16,7 +18,9 @@ void BuildMenu(engine::Scene& scene);
 void BuildSelection(engine::Scene& scene);
 void BuildGame(engine::Scene& scene);
 
-/// A camera tagged as the main one, for scenes whose own content comes later.
+/// A camera tagged as the main one, with the scene's directional light.
 engine::SceneObject& MakeMainCamera(engine::Scene& scene, engine::Vector3 position);
+/// A scene with its camera, ground and a titled canvas, for scenes whose own content comes later.
+void BuildShell(engine::Scene& scene, const std::string& title);
 
 }  // namespace scenes

@@ -6,8 +6,7 @@
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
-namespace {
-// A scene with its camera and canvas, whose content is built elsewhere.
+
 void BuildShell(engine::Scene& scene, const std::string& title) {
   MakeMainCamera(scene, {0, 2, -10}).transform().LookAt({0, 0, 0});
   engine::SceneObject& ground = scene.CreateObject("Ground");
@@ -20,7 +19,6 @@ void BuildShell(engine::Scene& scene, const std::string& title) {
   engine::SceneObject& canvas = MakeCanvas(scene, title + "Canvas");
   MakeText(scene, canvas, "Title", Centered(0, 200, 800, 100), title, 48);
 }
-}  // namespace
 
 engine::SceneObject& MakeMainCamera(engine::Scene& scene, engine::Vector3 position) {
   engine::SceneObject& cam = scene.CreateObject("Main Camera");
@@ -32,9 +30,5 @@ engine::SceneObject& MakeMainCamera(engine::Scene& scene, engine::Vector3 positi
   sun.AddComponent<engine::Light>()->type = engine::Light::Type::Directional;
   return cam;
 }
-
-void BuildMenu(engine::Scene& scene) { BuildShell(scene, "City Drive"); }
-void BuildSelection(engine::Scene& scene) { BuildShell(scene, "Choose your ride"); }
-void BuildGame(engine::Scene& scene) { BuildShell(scene, "Open world"); }
 
 }  // namespace scenes

@@ -1,0 +1,7 @@
+#include "scenes/SceneBuilders.h"
+
+namespace scenes {
+
+void BuildMenu(engine::Scene& scene) { BuildShell(scene, "City Drive"); }
+
+}  // namespace scenes
