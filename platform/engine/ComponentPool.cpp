@@ -8,6 +8,20 @@
 namespace engine::ComponentPool {
 namespace {
 
+// Under AddressSanitizer every component gets its own heap block, so a use after
+// free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kMaxPooled = 1024;
 constexpr std::size_t kClasses = kMaxPooled / kGranule;
@@ -43,7 +57,7 @@ std::size_t classOf(std::size_t size) { return (size + kGranule - 1) / kGranule 
 
 void* Allocate(std::size_t size) {
   if (size == 0) size = 1;
-  if (size > kMaxPooled) return ::operator new(size);
+  if (!kPooled || size > kMaxPooled) return ::operator new(size);
   Pools& p = pools();
   std::lock_guard<std::mutex> lock(p.mutex);
   std::size_t c = classOf(size);
@@ -54,7 +68,7 @@ void* Allocate(std::size_t size) {
     return b;
   }
   std::size_t block = (c + 1) * kGranule;
-  if (sc.bump + block > sc.end) {
+  if (static_cast<std::size_t>(sc.end - sc.bump) < block) {
     void* slab = std::aligned_alloc(64, kSlabBytes);
     if (!slab) throw std::bad_alloc();
     p.slabs.push_back(slab);
@@ -69,7 +83,7 @@ void* Allocate(std::size_t size) {
 void Free(void* ptr, std::size_t size) noexcept {
   if (!ptr) return;
   if (size == 0) size = 1;
-  if (size > kMaxPooled) {
+  if (!kPooled || size > kMaxPooled) {
     ::operator delete(ptr);
     return;
   }
