@@ -62,12 +62,20 @@ void ParsePlayOption(const std::string& arg, ArgReader& in, CommandLine& o) {
     o.seed = Seed(in, arg);
   } else if (arg == "--device") {
     o.device = in.Value(arg, "NAME or FILE");
+  } else if (arg == "--services") {
+    o.services = in.Value(arg, "FILE");
   } else if (arg == "--frame-dt") {
     o.frameDt = in.Number(arg, "SECONDS");
-    if (o.frameDt <= 0 || o.frameDt > 1) throw BadArguments{"--frame-dt must be above 0 and at most 1 second"};
+    if (*o.frameDt <= 0 || *o.frameDt > 1) throw BadArguments{"--frame-dt must be above 0 and at most 1 second"};
   } else if (arg == "--max-seconds") {
     o.maxSeconds = in.Number(arg, "SECONDS");
     if (*o.maxSeconds < 0) throw BadArguments{"--max-seconds must not be negative"};
+  } else if (arg == "--fullscreen") {
+    o.fullScreen = true;
+  } else if (arg == "--screenshot") {
+    o.screenshotSeconds = in.Number(arg, "SECONDS FILE");
+    if (*o.screenshotSeconds < 0) throw BadArguments{"--screenshot needs a time of 0 seconds or more"};
+    o.screenshotFile = in.Value(arg, "SECONDS FILE");
   } else if (arg == "--log-file") {
     o.logFile = in.Value(arg, "FILE");
   } else if (arg == "--journal") {
@@ -131,8 +139,9 @@ std::string HelpText() {
   return "usage: citydrive [options]\n"
          "       citydrive settings [--data-dir DIR] [--clear]\n"
          "\n"
-         "Plays City Drive. This build has no window: it runs headless on a virtual clock and\n"
-         "prints the engine log. Without --script it plays a short built-in demo.\n"
+         "Plays City Drive in a window, with mouse and keyboard; with --headless, or when no\n"
+         "display is found, it runs on a virtual clock and prints the engine log. Headless,\n"
+         "without --script, it plays a short built-in demo.\n"
          "\n"
          "options:\n"
          "  --headless             run on the virtual clock, engine log to standard output\n"
@@ -141,8 +150,12 @@ std::string HelpText() {
          "  --data-dir DIR         stored settings, journal and log (default\n"
          "                         $XDG_DATA_HOME/citydrive or ~/.local/share/citydrive)\n"
          "  --device NAME|FILE     device profile: low, mid, high, desktop (default) or a JSON file\n"
-         "  --frame-dt SECONDS     length of a headless frame (default 1/60)\n"
+         "  --services FILE        service profile (JSON) for the service sandboxes (see README)\n"
+         "  --frame-dt SECONDS     length of every headless frame (default: the device's frame cost)\n"
          "  --max-seconds S        stop after S seconds of unscaled time, with status 0\n"
+         "  --screenshot SECONDS FILE\n"
+         "                         window: after SECONDS of unscaled time write the frame to FILE (PNG)\n"
+         "  --fullscreen           window: cover the whole display\n"
          "  --log-file FILE        engine log file (default DATA/citydrive.log)\n"
          "  --journal FILE         analytics journal, JSON lines (default DATA/journal.jsonl)\n"
          "  --help                 this text\n"
@@ -152,7 +165,7 @@ std::string HelpText() {
          "\n"
          "Exit status: 0 when the script or demo ends, on quit or at --max-seconds; 1 when a\n"
          "script expectation fails or the settings database is locked; 2 for bad arguments, a\n"
-         "malformed script or device profile; the game's own code when it quits on an error.\n"
+         "malformed script, device or service profile; the game's own code when it quits on an error.\n"
          "\n"
          "script commands (one a line; # starts a comment line; TEXT is the rest of the line or\n"
          "a \"quoted string\" with \\\" and \\\\):\n" +

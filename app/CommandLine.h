@@ -22,8 +22,15 @@ struct CommandLine {
   std::string dataDir;
   /// A named profile (low, mid, high, desktop) or a JSON file.
   std::string device = "desktop";
-  double frameDt = 1.0 / 60.0;
+  /// A service profile (JSON); empty: the embedded one.
+  std::string services;
+  /// Empty: each headless frame takes the length the device profile's frame-cost model gives.
+  std::optional<double> frameDt;
   std::optional<double> maxSeconds;
+  /// The window only: cover the display, and write the frame as PNG after that much unscaled time.
+  bool fullScreen = false;
+  std::optional<double> screenshotSeconds;
+  std::string screenshotFile;
   /// Empty: DATA/citydrive.log and DATA/journal.jsonl.
   std::string logFile;
   std::string journal;

@@ -6,22 +6,49 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/window/Window.h"
 
 namespace app {
 
-HeadlessRun::HeadlessRun(engine::Engine& engine, double frameDt, std::optional<double> maxSeconds)
+HeadlessRun::HeadlessRun(engine::Engine& engine, std::optional<double> frameDt, std::optional<double> maxSeconds)
     : engine_(engine),
       frameDt_(frameDt),
+      maxSeconds_(maxSeconds),
       maxFrames_(maxSeconds ? FramesFor(*maxSeconds) : std::numeric_limits<int64_t>::max()) {
   engine_.scenes().sceneLoaded.AddListener([](const std::string& name) { engine::Log::Info("scene loaded: " + name); });
 }
 
 bool HeadlessRun::quitRequested() const { return engine_.application().quitRequested; }
 
+bool HeadlessRun::timeLimitReached() const {
+  if (window_ || !frameDt_) return maxSeconds_ && secondsRun_ >= *maxSeconds_ - 1e-9;
+  return framesRun_ >= maxFrames_;
+}
+
+bool HeadlessRun::over() const { return quitRequested() || timeLimitReached() || (window_ && window_->closed()); }
+
 bool HeadlessRun::Step() {
   if (over()) return false;
-  engine_.RunFrame(frameDt_);
-  if (++framesRun_ == maxFrames_) engine::Log::Info("run stopped: the --max-seconds limit was reached");
+  const double dt = window_ ? window_->BeginFrame() : frameDt_ ? *frameDt_ : ModelFrameSeconds();
+  engine_.RunFrame(dt);
+  if (window_) window_->EndFrame();
+  ++framesRun_;
+  secondsRun_ += dt;
+  if (timeLimitReached()) engine::Log::Info("run stopped: the --max-seconds limit was reached");
+  return !over();
+}
+
+double HeadlessRun::ModelFrameSeconds() const {
+  const engine::ScreenState& screen = engine_.screen();
+  return engine_.device().FrameSeconds(engine_.scenes().activeSceneName(), screen.width, screen.height,
+                                       engine_.quality().level);
+}
+
+bool HeadlessRun::RunFor(double seconds) {
+  if (!window_ && frameDt_) return RunFrames(FramesFor(seconds));
+  const double end = secondsRun_ + seconds;
+  while (secondsRun_ < end - 1e-9)
+    if (!Step()) return false;
   return !over();
 }
 
@@ -33,7 +60,8 @@ bool HeadlessRun::RunFrames(int64_t n) {
 
 int64_t HeadlessRun::FramesFor(double seconds) const {
   // Counting frames, not summing their lengths, keeps waits exact: 1 s is 60 frames of 1/60.
-  const double frames = std::ceil(seconds / frameDt_ - 1e-9);
+  // Frames of the model vary in length; a limit in frames counts them as 1/60 s each.
+  const double frames = std::ceil(seconds / frameDt_.value_or(1.0 / 60.0) - 1e-9);
   if (frames <= 0) return 0;
   if (frames >= static_cast<double>(std::numeric_limits<int64_t>::max())) return std::numeric_limits<int64_t>::max();
   return static_cast<int64_t>(frames);

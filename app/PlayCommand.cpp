@@ -1,7 +1,6 @@
 #include "app/PlayCommand.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StoredSettings.h"
 #include "platform/services/AnalyticsJournal.h"
+#include "platform/services/ServiceHub.h"
+#include "platform/services/ServiceProfile.h"
+#include "platform/window/Window.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -113,9 +115,18 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& e
     err << "citydrive: " << error << "\n";
     return kExitUsage;
   }
-  if (!options.headless)
-    err << (std::getenv("DISPLAY") ? "citydrive: no display support in this build, running headless\n"
-                                   : "citydrive: no display found, running headless\n");
+  std::optional<services::ServiceProfile> profile;
+  if (!options.services.empty()) {
+    profile = services::ServiceProfile::FromFile(options.services, error);
+    if (!profile) {
+      err << "citydrive: --services " << options.services << ": " << error << "\n";
+      return kExitUsage;
+    }
+  }
+  if (options.headless && options.screenshotSeconds) {
+    err << "citydrive: --screenshot needs the window; it cannot be used with --headless\n";
+    return kExitUsage;
+  }
 
   std::error_code ec;
   fs::create_directories(dataDir, ec);
@@ -147,16 +158,30 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& e
 
   engine::Engine engine;
   ConfigureEngine(engine, *device, options.seed);
+  if (profile) engine.system<services::ServiceHub>().Configure(*profile);
   engine.setSettings(std::move(settings));
   HeadlessRun run(engine, options.frameDt, options.maxSeconds);
+  std::unique_ptr<window::Window> window;
+  if (!options.headless) {
+    window = window::Window::Open(engine, {options.fullScreen, options.screenshotSeconds, options.screenshotFile}, error);
+    if (window)
+      run.Attach(*window);
+    else
+      err << "citydrive: " << error << ", running headless" << (options.screenshotSeconds ? " without a screenshot" : "")
+          << "\n";
+  }
   scenes::RegisterScenes(engine.scenes());
   engine.scenes().StartWith(scenes::kSplashScene);
   // The first frame starts the splash scene's components before the script acts on them.
   run.Step();
   ScriptRunner runner(run, journal, firstRecord);
-  if (std::string failure = runner.Run(script.commands); !failure.empty()) {
+  // A person plays the window: the demo runs only headless, and the window plays on after a script.
+  if (std::string failure = runner.Run(run.windowed() && !options.script ? std::vector<ScriptCommand>{} : script.commands);
+      !failure.empty()) {
     err << "citydrive: " << failure << "\n";
     return kExitFailure;
+  }
+  while (run.windowed() && !runner.quit() && run.Step()) {
   }
   const engine::ApplicationState& app = engine.application();
   if (app.quitRequested && app.exitCode != 0) {

@@ -26,7 +26,7 @@ struct ScriptRunner::Executor {
   ScriptRunner& self;
   engine::Engine& engine = self.run_.engine();
 
-  bool operator()(const cmd::Wait& c) { return self.run_.RunFrames(self.run_.FramesFor(c.seconds)); }
+  bool operator()(const cmd::Wait& c) { return self.run_.RunFor(c.seconds); }
   bool operator()(const cmd::Frames& c) { return self.run_.RunFrames(c.count); }
 
   bool operator()(const cmd::Tap& c) {
@@ -146,7 +146,10 @@ struct ScriptRunner::Executor {
     });
   }
 
-  bool operator()(const cmd::Quit&) { return false; }
+  bool operator()(const cmd::Quit&) {
+    self.quit_ = true;
+    return false;
+  }
 
   // Runs frames until `seen` holds, for at most kExpectSeconds of unscaled time.
   bool WaitFor(const std::string& what, const std::function<bool()>& seen) {

@@ -24,6 +24,9 @@ class ScriptRunner {
   /// success, else "script line N: ..." for the command that failed.
   std::string Run(const std::vector<ScriptCommand>& commands);
 
+  /// The script ended with `quit` (a window plays on after a script that did not).
+  bool quit() const { return quit_; }
+
   /// How long an expectation waits, in unscaled seconds.
   static constexpr double kExpectSeconds = 10;
 
@@ -35,6 +38,7 @@ class ScriptRunner {
   // Expectations search after the last match: one point in the log, one in the journal.
   size_t logPoint_;
   size_t eventPoint_ = 0;
+  bool quit_ = false;
 };
 
 }  // namespace app

@@ -22,5 +22,7 @@ void BuildGame(engine::Scene& scene);
 engine::SceneObject& MakeMainCamera(engine::Scene& scene, engine::Vector3 position);
 /// A scene with its camera, ground and a titled canvas, for scenes whose own content comes later.
 void BuildShell(engine::Scene& scene, const std::string& title);
+/// The one audio manager of the run, with its four sources and every clip.
+void MakeAudioManager(engine::Scene& scene);
 
 }  // namespace scenes

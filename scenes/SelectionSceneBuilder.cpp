@@ -1,7 +1,259 @@
+#include <string>
+
+#include "flow/CarSelectionManager.h"
+#include "flow/PlayerSelection.h"
+#include "flow/Rotate.h"
+#include "flow/RotateGun.h"
+#include "flow/RotateOnClick.h"
+#include "flow/StageOrbitCamera.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
+#include "platform/physics/BoxCollider.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/VehicleTemplates.h"
 
 namespace scenes {
+namespace {
 
-void BuildSelection(engine::Scene& scene) { BuildShell(scene, "Choose your ride"); }
+using flow::CarSelectionManager;
+
+constexpr int kCars = 29;
+constexpr int kMonsterTrucks = 6;
+constexpr int kBikes = 6;
+
+// The first of each category is free; every fourth after it too; the rest need 1 to 3 ads.
+int AdsToUnlock(int n) { return n == 0 || n % 4 == 1 ? 0 : 1 + n % 3; }
+
+engine::Color Paint(int n) {
+  static constexpr engine::Color kPalette[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.8f, 0.1f, 1},
+                                               {0.1f, 0.6f, 0.2f, 1}, {0.9f, 0.5f, 0.1f, 1}, {0.5f, 0.1f, 0.6f, 1},
+                                               {0.9f, 0.9f, 0.9f, 1}, {0.15f, 0.15f, 0.15f, 1}};
+  return kPalette[n % 8];
+}
+
+engine::ParticleSystem* Effect(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
+  engine::SceneObject& o = scene.CreateObject(name);
+  o.transform().setPosition(at);
+  auto* p = o.AddComponent<engine::ParticleSystem>();
+  p->playOnAwake = false;
+  p->looping = false;
+  return p;
+}
+
+template <class Record>
+void MakeModels(engine::Scene& scene, engine::Transform& stage, VehicleKind kind, int n, int firstCount,
+                const char* prefix, std::vector<engine::Ref<engine::SceneObject>>& list) {
+  for (int i = 0; i < n; ++i) {
+    engine::SceneObject& m = MakeVehicleModel(scene, &stage, prefix + std::to_string(i), kind, Paint(i + firstCount));
+    auto* r = m.AddComponent<Record>();
+    r->count = firstCount + i;
+    r->rewardsTarget = AdsToUnlock(i);
+    m.SetActive(false);
+    list.push_back(m);
+  }
+}
+
+// A scrolling row of numbered entries that each show one vehicle of the category.
+engine::SceneObject& List(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, int n,
+                          CarSelectionManager* m, void (CarSelectionManager::*select)(int), const char* method,
+                          const char* label) {
+  engine::SceneObject& list = MakeElement(scene, parent, name, {{0, 0}, {1, 0}, {0, 90}, {0, 80}});
+  for (int i = 0; i < n; ++i) {
+    const float x = -880.f + static_cast<float>(i % 15) * 125.f;
+    const float y = i < 15 ? 30.f : -40.f;
+    engine::Button& b = MakeButton(scene, list, label + std::to_string(i), Centered(x, y, 115, 60),
+                                   label + std::to_string(i + 1));
+    b.onClick.AddListener(m, select, i, method, std::to_string(i));
+  }
+  return list;
+}
+
+engine::SceneObject& Panel(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, bool active,
+                           engine::Color color) {
+  engine::SceneObject& p = MakeElement(scene, parent, name, FullScreen());
+  p.AddComponent<engine::Image>()->color = color;
+  p.SetActive(active);
+  return p;
+}
+
+void ShowOnly(const std::vector<engine::Ref<engine::SceneObject>>& all, const engine::Ref<engine::SceneObject>& shown) {
+  for (const auto& o : all)
+    if (o) o->SetActive(o == shown);
+}
+
+}  // namespace
+
+void BuildSelection(engine::Scene& scene) {
+  engine::SceneObject& cam = MakeMainCamera(scene, {12, 2.5f, -5});
+  auto* orbit = cam.AddComponent<flow::StageOrbitCamera>();
+
+  engine::SceneObject& ground = scene.CreateObject("Ground");
+  ground.transform().setLocalScale({60, 1, 30});
+  auto* gr = ground.AddComponent<engine::MeshRenderer>();
+  gr->shape = engine::PrimitiveShape::Plane;
+  auto gm = engine::Material::Create("Ground");
+  gm->setColor({0.12f, 0.12f, 0.14f, 1});
+  gr->setSharedMaterial(gm);
+
+  // The vehicle stage: a floor the models land on, a spinning ring and the swipeable stage.
+  engine::SceneObject& floor = scene.CreateObject("StageFloor");
+  floor.setTag("Fall");
+  floor.transform().setLocalScale({7, 0.2f, 7});
+  auto* fr = floor.AddComponent<engine::MeshRenderer>();
+  fr->shape = engine::PrimitiveShape::Cylinder;
+  auto fm = engine::Material::Create("StageFloor");
+  fm->setColor({0.3f, 0.3f, 0.35f, 1});
+  fr->setSharedMaterial(fm);
+  floor.AddComponent<engine::BoxCollider>()->setSize({1, 1, 1});
+  engine::SceneObject& ring = scene.CreateObject("Turntable");
+  ring.transform().setPosition({0, 0.12f, 0});
+  ring.transform().setLocalScale({7.4f, 0.05f, 7.4f});
+  auto* rr = ring.AddComponent<engine::MeshRenderer>();
+  rr->shape = engine::PrimitiveShape::Cylinder;
+  auto rm = engine::Material::Create("Turntable");
+  rm->setColor({0.9f, 0.6f, 0.1f, 1});
+  rr->setSharedMaterial(rm);
+  ring.AddComponent<flow::Rotate>();
+  engine::SceneObject& stage = scene.CreateObject("VehicleStage");
+  stage.transform().setPosition({0, 0.2f, 0});
+  stage.AddComponent<flow::RotateOnClick>()->objectToRotate = &stage.transform();
+
+  auto* m = scene.CreateObject("CarSelectionManager").AddComponent<CarSelectionManager>();
+  m->sceneToLoad = kGameScene;
+  m->loadingDelay = 1.f;
+  m->rotateScript = ring;
+  m->camOrbitScript = orbit;
+  MakeModels<flow::VehicleUnlockData>(scene, stage.transform(), VehicleKind::Car, kCars, 0, "Car", m->vehicles);
+  MakeModels<flow::VehicleUnlockData>(scene, stage.transform(), VehicleKind::MonsterTruck, kMonsterTrucks,
+                                      CarSelectionManager::kFirstMonsterTruck, "MonsterTruck", m->monsterTrucks);
+  MakeModels<flow::BikeUnlockData>(scene, stage.transform(), VehicleKind::Bike, kBikes, 0, "Bike", m->bikes);
+  m->vehicles.front()->SetActive(true);
+  m->fallEffect = Effect(scene, "FallEffect", {0, 0.3f, 0});
+  m->fallEffectBike = Effect(scene, "FallEffectBike", {0, 0.3f, 0});
+
+  // The character stage beside it, turned by dragging.
+  engine::SceneObject& characters = scene.CreateObject("CharacterStage");
+  characters.transform().setPosition({12, 0, 0});
+  auto* skins = scene.CreateObject("PlayerSelection").AddComponent<flow::PlayerSelection>();
+  skins->players.push_back(
+      MakeCharacterModel(scene, &characters.transform(), "Gangster", {0.2f, 0.2f, 0.25f, 1}, {0.8f, 0.6f, 0.45f, 1}));
+  skins->players.push_back(
+      MakeCharacterModel(scene, &characters.transform(), "Superhero", {0.1f, 0.3f, 0.9f, 1}, {0.8f, 0.6f, 0.45f, 1}));
+  skins->players[1]->SetActive(false);
+
+  engine::SceneObject& vehicleFocus = scene.CreateObject("VehicleCamTarget");
+  vehicleFocus.transform().setPosition({0, 1, 0});
+  engine::SceneObject& characterFocus = scene.CreateObject("CharacterCamTarget");
+  characterFocus.transform().setPosition({12, 1.1f, 0});
+  m->camTargets = {&vehicleFocus.transform(), &characterFocus.transform()};
+  m->camDistance = {9.f, 4.5f};
+  orbit->target = &characterFocus.transform();
+  orbit->distance = 4.5f;
+
+  engine::SceneObject& canvas = MakeCanvas(scene, "SelectionCanvas");
+  engine::SceneObject& hint = MakeText(scene, canvas, "DragToRotateHint", Centered(0, -200, 600, 50),
+                                       "Drag to rotate", 26).object();
+  auto* drag = scene.CreateObject("RotateGun").AddComponent<flow::RotateGun>();
+  drag->gunObject = &skins->players[0]->transform();
+  drag->rotateToViewObject = hint;
+
+  // Skin choice first, then the vehicles.
+  engine::SceneObject& skinPanel = MakeElement(scene, canvas, "SkinPanel", FullScreen());
+  engine::SceneObject& vehiclePanel = MakeElement(scene, canvas, "VehiclePanel", FullScreen());
+  vehiclePanel.SetActive(false);
+  MakeText(scene, skinPanel, "SkinTitle", Centered(0, 440, 800, 90), "Choose your character", 48);
+  engine::Button& left = MakeButton(scene, skinPanel, "SkinLeftButton", Centered(-500, 0, 100, 100), "<");
+  Bind(left, skins, &flow::PlayerSelection::SwitchToLeftPlayer, "SwitchToLeftPlayer");
+  engine::Button& right = MakeButton(scene, skinPanel, "SkinRightButton", Centered(500, 0, 100, 100), ">");
+  Bind(right, skins, &flow::PlayerSelection::SwitchToRightPlayer, "SwitchToRightPlayer");
+  engine::Button& skinPlay = MakeButton(scene, skinPanel, "SkinPlayButton", Centered(0, -380, 320, 90), "Play");
+  skinPlay.onClick.AddListener(m, [s = engine::Ref<engine::SceneObject>(skinPanel),
+                                   v = engine::Ref<engine::SceneObject>(vehiclePanel)] {
+    if (s) s->SetActive(false);
+    if (v) v->SetActive(true);
+  }, {"OpenVehicles", ""});
+  skinPlay.onClick.AddListener(m, &CarSelectionManager::OrbitCamProp, 0, "OrbitCamProp", "0");
+  engine::Button& skinUnlock =
+      MakeButton(scene, skinPanel, "SkinUnlockButton", Centered(0, -380, 320, 90), "Watch Ad to Unlock");
+  Bind(skinUnlock, skins, &flow::PlayerSelection::AdUnlockSkin, "AdUnlockSkin");
+  skinUnlock.object().SetActive(false);
+  Bind(MakeButton(scene, skinPanel, "SkinBackButton", Centered(-800, 440, 200, 70), "Back"), m,
+       &CarSelectionManager::LoadNewScene1, "LoadNewScene1");
+  skins->btnPlay = skinPlay.object();
+  skins->btnUnlock = skinUnlock.object();
+  skins->btnLeft = left.object();
+  skins->btnRight = right.object();
+
+  MakeText(scene, vehiclePanel, "VehicleTitle", Centered(0, 440, 800, 90), "Choose your ride", 48);
+  engine::SceneObject& cars = List(scene, vehiclePanel, "CarsList", kCars, m, &CarSelectionManager::CarSelect,
+                                   "CarSelect", "Car");
+  engine::SceneObject& trucks = List(scene, vehiclePanel, "MTrucksList", kMonsterTrucks, m,
+                                     &CarSelectionManager::MTSelect, "MTSelect", "Truck");
+  engine::SceneObject& bikeList = List(scene, vehiclePanel, "BikesList", kBikes, m, &CarSelectionManager::BikeSelect,
+                                       "BikeSelect", "Bike");
+  trucks.SetActive(false);
+  bikeList.SetActive(false);
+  const std::vector<engine::Ref<engine::SceneObject>> lists = {cars, trucks, bikeList};
+  struct Tab {
+    const char* name;
+    const char* label;
+    void (CarSelectionManager::*tab)();
+    const char* tabMethod;
+    void (CarSelectionManager::*select)(int);
+    const char* selectMethod;
+    engine::Ref<engine::SceneObject> list;
+  } tabs[] = {{"CarsTab", "Cars", &CarSelectionManager::CarsBtn, "CarsBtn", &CarSelectionManager::CarSelect,
+               "CarSelect", cars},
+              {"MTrucksTab", "Monster Trucks", &CarSelectionManager::MTrucksBtn, "MTrucksBtn",
+               &CarSelectionManager::MTSelect, "MTSelect", trucks},
+              {"BikesTab", "Bikes", &CarSelectionManager::BikesBtn, "BikesBtn", &CarSelectionManager::BikeSelect,
+               "BikeSelect", bikeList}};
+  float x = -400;
+  for (const Tab& t : tabs) {
+    engine::Button& b = MakeButton(scene, vehiclePanel, t.name, Centered(x, 340, 360, 70), t.label);
+    x += 400;
+    Bind(b, m, t.tab, t.tabMethod);
+    // A tab puts its category's first model on the stage, so what is shown is what next stores.
+    b.onClick.AddListener(m, t.select, 0, t.selectMethod, "0");
+    b.onClick.AddListener(m, [lists, shown = t.list] { ShowOnly(lists, shown); }, {"ShowList", ""});
+  }
+  MakeText(scene, vehiclePanel, "AdsLabel", Centered(650, 120, 300, 50), "Ads watched", 28);
+  engine::Text& watched = MakeText(scene, vehiclePanel, "RewardWatched", Centered(600, 60, 80, 50), "0", 34);
+  MakeText(scene, vehiclePanel, "AdsOf", Centered(650, 60, 40, 50), "/", 34);
+  engine::Text& target = MakeText(scene, vehiclePanel, "RewardTarget", Centered(700, 60, 80, 50), "0", 34);
+  m->rewardWatched = watched;
+  m->rewardTarget = target;
+  engine::Button& select = MakeButton(scene, vehiclePanel, "SelectButton", Centered(650, -40, 320, 90), "Next");
+  Bind(select, m, &CarSelectionManager::NextBtn, "NextBtn");
+  engine::Button& unlock = MakeButton(scene, vehiclePanel, "UnlockButton", Centered(650, -40, 320, 90), "Watch Ad");
+  Bind(unlock, m, &CarSelectionManager::WatchVideo, "WatchVideo");
+  unlock.object().SetActive(false);
+  m->selectBtn = select.object();
+  m->unlockBtn = unlock.object();
+  Bind(MakeButton(scene, vehiclePanel, "VehicleBackButton", Centered(-800, 440, 200, 70), "Back"), m,
+       &CarSelectionManager::LoadNewScene1, "LoadNewScene1");
+  Bind(MakeButton(scene, vehiclePanel, "StopTurntableButton", Centered(-650, -40, 300, 70), "Stop Ring"), m,
+       &CarSelectionManager::DeactivateRotate, "DeactivateRotate");
+
+  engine::SceneObject& confetti = MakeElement(scene, canvas, "Confetti", FullScreen());
+  confetti.AddComponent<engine::ParticleSystem>()->looping = false;
+  MakeText(scene, confetti, "ConfettiText", Centered(0, 200, 800, 100), "Unlocked!", 64, {1, 0.85f, 0.2f, 1});
+  confetti.SetActive(false);
+  m->confettiObj = confetti;
+
+  engine::SceneObject& loading = Panel(scene, canvas, "LoadingPanel", false, {0.02f, 0.03f, 0.06f, 1});
+  MakeText(scene, loading, "LoadingTitle", Centered(0, 60, 600, 80), "Loading...", 40);
+  engine::Image& bar = MakeImage(scene, loading, "LoadingBar", Centered(0, -40, 800, 30), {0.2f, 0.8f, 0.3f, 1});
+  bar.type = engine::Image::Type::Filled;
+  bar.setFillAmount(0);
+  m->loadingBar = bar;
+  m->loadingText = MakeText(scene, loading, "LoadingText", Centered(0, -90, 200, 50), "0%", 28);
+  m->LoadingPanel = loading;
+  engine::SceneObject& cover = Panel(scene, canvas, "LoadingPanel2", true, {0.02f, 0.03f, 0.06f, 1});
+  MakeText(scene, cover, "CoverText", Centered(0, 0, 600, 80), "Loading...", 40);
+  m->LoadingPanel2 = cover;
+}
 
 }  // namespace scenes

@@ -17,6 +17,7 @@ namespace scenes {
 void BuildSplash(engine::Scene& scene) {
   // First, so the defaults exist before any reader of the audio and sensitivity keys wakes.
   scene.CreateObject("FirstSessionStats").AddComponent<flow::FirstSessionStats>();
+  MakeAudioManager(scene);
 
   MakeMainCamera(scene, {0, 1, -10});
 

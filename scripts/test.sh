@@ -170,6 +170,35 @@ sanitizer_stage() {
 sanitizer_stage asan sanitize address,undefined || status=1
 sanitizer_stage tsan tsan thread || status=1
 
+# --- fuzz stage ------------------------------------------------------------------
+# The libFuzzer targets (tests labelled "fuzz") in their own clang ASan+UBSan tree,
+# each run 30 s from its committed corpus; skipped without clang 14 and its runtimes.
+fuzz_stage() {
+  local dir="$BUILD-fuzz" t names=() rc=0
+  t=$(now)
+  if ! command -v clang++-14 >/dev/null \
+     || [[ ! -f "$(clang++-14 -print-resource-dir)/lib/linux/libclang_rt.fuzzer-$(uname -m).a" ]]; then
+    echo "==> fuzz: skipped, clang-14 or libclang-rt-14-dev is missing"
+    summary+=("fuzz: skipped, clang-14 or libclang-rt-14-dev is missing")
+    return 0
+  fi
+  if [[ ! -f "$dir/build.ninja" ]]; then
+    CXXFLAGS="${CXXFLAGS:-} -Xclang -fno-pch-timestamp" cmake -S "$ROOT" -B "$dir" -G Ninja \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DCD_FUZZ=ON -DCD_BUILD_BENCH=OFF \
+      || { stage_failed fuzz configure; return; }
+  fi
+  mapfile -t names < <(ctest --test-dir "$dir" -N -L '^fuzz$' | sed -n 's/^ *Test *#[0-9]*: //p')
+  (( ${#names[@]} )) || { stage_failed fuzz "listing the fuzzers"; return; }
+  "${san_prefix[@]}" cmake --build "$dir" -j "$JOBS" --target "${names[@]}" || { stage_failed fuzz build; return; }
+  ctest_prefix=("${san_prefix[@]}")
+  UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
+    run_stage_tests fuzz --test-dir "$dir" -L '^fuzz$' || rc=$?
+  ctest_prefix=()
+  echo "==> fuzz: $(secs "$t")"
+  return "$rc"
+}
+fuzz_stage || status=1
+
 # --- summary ---------------------------------------------------------------------
 echo
 for line in "${summary[@]}"; do echo "==> $line"; done

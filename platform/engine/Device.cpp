@@ -1,5 +1,6 @@
 #include "platform/engine/Device.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -15,7 +16,10 @@ std::optional<DeviceProfile> DeviceProfile::Named(const std::string& name) {
   if (name == "desktop") return p;
   p.deviceType = DeviceType::Handheld;
   p.utcOffsetMinutes = 60;
+  // "Game" costs: low starts at 10 fps, under its tuner's floor of 20; mid and high run
+  // above their raised floors (25 and 30) at the quality level their grade sets.
   if (name == "low") {
+    p.sceneFrameSeconds = {{"Game", 0.1}};
     p.systemMemoryMB = 2048;
     p.graphicsMemoryMB = 512;
     p.processorCount = 4;
@@ -25,6 +29,7 @@ std::optional<DeviceProfile> DeviceProfile::Named(const std::string& name) {
     return p;
   }
   if (name == "mid") {
+    p.sceneFrameSeconds = {{"Game", 1.0 / 40}};
     p.systemMemoryMB = 4096;
     p.graphicsMemoryMB = 1024;
     p.processorCount = 8;
@@ -34,6 +39,7 @@ std::optional<DeviceProfile> DeviceProfile::Named(const std::string& name) {
     return p;
   }
   if (name == "high") {
+    p.sceneFrameSeconds = {{"Game", 1.0 / 50}};
     p.systemMemoryMB = 8192;
     p.graphicsMemoryMB = 3072;
     p.processorCount = 8;
@@ -70,6 +76,17 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
     num("nativeWidth", p.nativeWidth);
     num("nativeHeight", p.nativeHeight);
     num("utcOffsetMinutes", p.utcOffsetMinutes);
+    auto seconds = [](const std::string& what, const nlohmann::json& v) {
+      if (!v.is_number() || !(v.get<double>() > 0 && v.get<double>() <= 1))
+        throw std::invalid_argument(what + " must be a number of seconds above 0 and at most 1");
+      return v.get<double>();
+    };
+    if (j.contains("defaultFrameSeconds")) p.defaultFrameSeconds = seconds("defaultFrameSeconds", j.at("defaultFrameSeconds"));
+    if (j.contains("sceneFrameSeconds")) {
+      const nlohmann::json& scenes = j.at("sceneFrameSeconds");
+      if (!scenes.is_object()) throw std::invalid_argument("sceneFrameSeconds must map scene names to seconds");
+      for (const auto& [scene, v] : scenes.items()) p.sceneFrameSeconds[scene] = seconds("sceneFrameSeconds." + scene, v);
+    }
     if (j.contains("deviceType")) {
       std::string t = j.at("deviceType").get<std::string>();
       if (t != "handheld" && t != "desktop") throw std::invalid_argument("deviceType must be \"handheld\" or \"desktop\"");
@@ -102,6 +119,15 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
     return std::nullopt;
   }
   return p;
+}
+
+double DeviceProfile::FrameSeconds(const std::string& scene, int width, int height, int qualityLevel) const {
+  auto it = sceneFrameSeconds.find(scene);
+  const double full = it != sceneFrameSeconds.end() ? it->second : defaultFrameSeconds;
+  const double pixels = static_cast<double>(std::max(width, 1)) * std::max(height, 1);
+  const double native = static_cast<double>(nativeWidth) * nativeHeight;
+  const double levelFactor = qualityLevel <= 0 ? 0.6 : qualityLevel == 1 ? 0.8 : 1.0;
+  return full * pixels / native * levelFactor;
 }
 
 namespace {

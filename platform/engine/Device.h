@@ -2,6 +2,7 @@
 // The device the game runs on (a profile chosen on the command line or in tests),
 // the screen and quality state the tuner sets and the window honours, and the application.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,15 @@ struct DeviceProfile {
     Reachability value;
   };
   std::vector<ReachabilityChange> reachability{{0, Reachability::ViaLocalAreaNetwork}};
+
+  /// The frame-cost model headless runs take their frame length from, so the device tuner
+  /// meets the rates it would on this device: seconds a frame of a scene costs at the native
+  /// resolution and the top quality level (2); scenes not listed cost `defaultFrameSeconds`.
+  std::map<std::string, double> sceneFrameSeconds;
+  double defaultFrameSeconds = 1.0 / 60.0;
+  /// The scene's cost × rendered pixels / native pixels × 0.6, 0.8 or 1.0 for quality level
+  /// 0, 1 or 2 (levels above 2 cost as 2).
+  double FrameSeconds(const std::string& scene, int width, int height, int qualityLevel) const;
 
   /// The named profiles: "low", "mid", "high", "desktop"; nullopt for another name.
   static std::optional<DeviceProfile> Named(const std::string& name);

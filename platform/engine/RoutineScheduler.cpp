@@ -107,9 +107,17 @@ bool RoutineScheduler::ready(const Slot& s, int64_t frame, double scaledNow, dou
 void RoutineScheduler::ResumeFrame(int64_t frame, double scaledNow, double realNow) {
   scratch_.swap(waiting_);
   for (const Entry& e : scratch_) {
-    Slot& s = slots_[e.slot];
-    if (!s.live || s.generation != e.generation) continue;
-    if (ready(s, frame, scaledNow, realNow))
+    if (!slots_[e.slot].live || slots_[e.slot].generation != e.generation) continue;
+    // A condition is game code: it may stop this very routine, whose frame holds it.
+    uint32_t outer = running_;
+    running_ = e.slot;
+    bool go = ready(slots_[e.slot], frame, scaledNow, realNow);
+    running_ = outer;
+    if (slots_[e.slot].stopRequested) {
+      free(e.slot);
+      continue;
+    }
+    if (go)
       resume(e.slot, frame);
     else
       waiting_.push_back(e);

@@ -74,7 +74,7 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
       {{"--max-seconds"}, "--max-seconds needs a value (SECONDS)"},
       {{"--script", "--headless"}, "--script needs a value (FILE), not the option --headless"},
       {{"--data-dir", ""}, "--data-dir needs a non-empty value (DIR)"},
-      {{"--fullscreen"}, "unknown option --fullscreen"},
+      {{"--screenshot", "soon", "a.png"}, "--screenshot needs a number, not \"soon\""},
       {{"--seed=1"}, "unknown option --seed=1"},
       {{"play"}, R"(unexpected argument "play")"},
       {{"--clear"}, R"(--clear belongs to "citydrive settings")"},

@@ -184,3 +184,44 @@ TEST_F(EngineTest, MessagesReachHandlersOfObjectAndChildren) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class Waiter : public Component {
+ public:
+  RoutineHandle handle;
+  int stage = 0;
+  bool stopFromCondition = false;
+  Routine TwoConditions() {
+    co_await WaitUntil{[this] { return stage >= 1; }};
+    co_await WaitUntil{[this] {
+      if (stopFromCondition) handle.Stop();
+      return stage >= 2;
+    }};
+    stage = 10;
+  }
+};
+
+TEST_F(EngineTest, ConditionsResumeOnceTheyHoldAndMayStopTheirOwnRoutine) {
+  auto* w = scene().CreateObject("w").AddComponent<Waiter>();
+  Frames(1);
+  w->handle = w->StartRoutine(w->TwoConditions());
+  Frames(2);
+  w->stage = 1;
+  Frames(1);
+  w->stage = 2;
+  Frames(1);
+  EXPECT_EQ(w->stage, 10);
+
+  w->stage = 0;
+  w->stopFromCondition = true;
+  w->handle = w->StartRoutine(w->TwoConditions());
+  w->stage = 1;
+  Frames(3);
+  EXPECT_FALSE(w->handle.running());
+  EXPECT_EQ(w->stage, 1) << "stopped from inside its own condition, and never resumed";
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,168 @@
+// Shape casts against a world of 1,000 static colliders, with the heap allocations each
+// cast makes (through the global allocator and Bullet's own), and one step of 200 bodies.
+#include <LinearMath/btAlignedAllocator.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+void* Counted(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+void* CountedAligned(std::size_t size, std::size_t alignment) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  void* p = nullptr;
+  if (posix_memalign(&p, alignment < sizeof(void*) ? sizeof(void*) : alignment, size ? size : 1) != 0) return nullptr;
+  return p;
+}
+
+void* BulletAlloc(size_t size) { return Counted(size); }
+void* BulletAlignedAlloc(size_t size, int alignment) { return CountedAligned(size, static_cast<size_t>(alignment)); }
+void BulletFree(void* p) { std::free(p); }
+
+// Installed before main, so that no Bullet block is allocated by one allocator and freed by another.
+const bool g_bulletCounted = [] {
+  btAlignedAllocSetCustom(&BulletAlloc, &BulletFree);
+  btAlignedAllocSetCustomAligned(&BulletAlignedAlloc, &BulletFree);
+  return true;
+}();
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Counted(size); }
+void* operator new[](std::size_t size) { return Counted(size); }
+void* operator new(std::size_t size, std::align_val_t a) {
+  if (void* p = CountedAligned(size, static_cast<std::size_t>(a))) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t a) { return operator new(size, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::Vector3;
+
+constexpr int kColumns = 40, kRows = 25;  // 1,000 colliders, 4 m apart
+constexpr float kSpacing = 4;
+
+// Boxes, spheres and capsules in turn on a grid; each cast runs along one row at collider
+// height and meets the first few colliders of that row.
+void BuildCity(engine::Engine& e) {
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      engine::SceneObject& o = e.CreateObject("prop");
+      o.transform().setPosition({c * kSpacing, 0, r * kSpacing});
+      switch ((r + c) % 3) {
+        case 0:
+          o.AddComponent<engine::BoxCollider>()->setSize({1, 2, 1});
+          break;
+        case 1:
+          o.AddComponent<engine::SphereCollider>();
+          break;
+        default:
+          o.AddComponent<engine::CapsuleCollider>();
+          break;
+      }
+    }
+  engine::Physics::SyncTransforms();
+}
+
+template <class Cast>
+void RunCasts(benchmark::State& state, Cast&& cast) {
+  engine::Engine e;
+  BuildCity(e);
+  engine::RaycastHit hits[8];
+  long long found = 0;
+  int row = 0;
+  auto next = [&] {
+    Vector3 from{-3, 0, (row++ % kRows) * kSpacing};
+    return cast(from, hits);
+  };
+  next();  // the query stack grows to its size once
+  const long long before = g_allocations.load();
+  for (auto _ : state) {
+    int n = next();
+    found += n;
+    benchmark::DoNotOptimize(n);
+  }
+  const double casts = static_cast<double>(state.iterations());
+  state.counters["allocs_per_cast"] = static_cast<double>(g_allocations.load() - before) / casts;
+  state.counters["hits_per_cast"] = static_cast<double>(found) / casts;
+}
+
+// Each cast travels 10 m: past three or four colliders of its row, of which it keeps all.
+constexpr float kReach = 10;
+
+void BM_BoxCast(benchmark::State& state) {
+  RunCasts(state, [](Vector3 from, std::span<engine::RaycastHit> out) {
+    return engine::Physics::BoxCastAll(from, {0.3f, 0.3f, 0.3f}, {1, 0, 0}, out, engine::Quaternion::identity(),
+                                       kReach);
+  });
+}
+BENCHMARK(BM_BoxCast)->Unit(benchmark::kNanosecond);
+
+void BM_CapsuleCast(benchmark::State& state) {
+  RunCasts(state, [](Vector3 from, std::span<engine::RaycastHit> out) {
+    return engine::Physics::CapsuleCastAll(from - Vector3{0, 0.3f, 0}, from + Vector3{0, 0.3f, 0}, 0.2f, {1, 0, 0}, out,
+                                           kReach);
+  });
+}
+BENCHMARK(BM_CapsuleCast)->Unit(benchmark::kNanosecond);
+
+void BM_SphereCast(benchmark::State& state) {
+  RunCasts(state, [](Vector3 from, std::span<engine::RaycastHit> out) {
+    return engine::Physics::SphereCastAll(from, 0.3f, {1, 0, 0}, out, kReach);
+  });
+}
+BENCHMARK(BM_SphereCast)->Unit(benchmark::kNanosecond);
+
+// Bodies dropped in a 10 x 20 grid onto the ground, timed once they have settled.
+void BM_PhysicsStep(benchmark::State& state) {
+  engine::Engine e;
+  const float dt = 1.f / 30;
+  engine::SceneObject& ground = e.CreateObject("ground");
+  ground.transform().setPosition({0, -0.5f, 0});
+  ground.AddComponent<engine::BoxCollider>()->setSize({100, 1, 100});
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) {
+    engine::SceneObject& o = e.CreateObject("body");
+    o.transform().setPosition({(i % 10) * 1.5f - 7, 0.5f + (i / 100) * 1.2f, ((i / 10) % 10) * 1.5f - 7});
+    if (i % 2)
+      o.AddComponent<engine::BoxCollider>();
+    else
+      o.AddComponent<engine::SphereCollider>();
+    o.AddComponent<engine::Rigidbody>();
+  }
+  engine::PhysicsWorld& world = e.system<engine::PhysicsWorld>();
+  for (int i = 0; i < 120; ++i) world.PhysicsStep(dt);
+  const long long before = g_allocations.load();
+  for (auto _ : state) world.PhysicsStep(dt);
+  state.counters["allocs_per_step"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PhysicsStep)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "flow/AudioManager.h"
+
+#include <string>
+
+#include "flow/StoredKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/StoredSettings.h"
+
+namespace flow {
+namespace {
+
+engine::Ref<AudioManager> g_instance;
+
+void Play(const engine::Ref<engine::AudioSource>& source, const std::shared_ptr<const engine::AudioClip>& clip,
+          float volume = -1.f) {
+  engine::AudioSource* s = source.get();
+  if (!s) return;
+  s->setClip(clip);
+  if (volume >= 0.f) s->setVolume(volume);
+  s->Play();
+}
+
+void SetEnabled(const engine::Ref<engine::AudioSource>& source, bool on) {
+  if (engine::AudioSource* s = source.get()) s->setEnabled(on);
+}
+
+}  // namespace
+
+AudioManager* AudioManager::instance() { return g_instance.get(); }
+
+void AudioManager::OnCreated() {
+  if (!g_instance) g_instance = this;
+  engine::Scenes().DontDestroyOnLoad(object());
+  // Values other than the two toggles leave the sources as the scene set them.
+  const std::string music = engine::Settings().GetString(keys::Music);
+  if (music == keys::Enabled) SetEnabled(bgmAudioSource, true);
+  if (music == keys::Disabled) SetEnabled(bgmAudioSource, false);
+  const std::string sfx = engine::Settings().GetString(keys::Sfx);
+  if (sfx == keys::Enabled || sfx == keys::Disabled) {
+    SetEnabled(uiAudioSource, sfx == keys::Enabled);
+    SetEnabled(deathAudioSource, sfx == keys::Enabled);
+  }
+}
+
+void AudioManager::PlayMenuBGM() { Play(bgmAudioSource, menuBgm, 0.6f); }
+void AudioManager::PlaySelectionBGM() { Play(bgmAudioSource, selectionBgm, 0.65f); }
+void AudioManager::PlayGameplayBGM() { Play(bgmAudioSource, gameplayBgm, 0.25f); }
+void AudioManager::PlayPoliceSirenSound() { Play(bgmAudioSource, PoliceSiren, 1.f); }
+void AudioManager::PlayClickSound() { Play(uiAudioSource, click); }
+void AudioManager::PlayWhooshSound() { Play(uiAudioSource, whoosh); }
+void AudioManager::PlayDialToneSound() { Play(uiAudioSource, dialTone); }
+void AudioManager::PlayProcessingSound() { Play(uiAudioSource, processing); }
+void AudioManager::PlayErrorSound() { Play(uiAudioSource, error); }
+void AudioManager::PlayMaleDeathSound() { Play(deathAudioSource, maleDeath); }
+void AudioManager::PlayGirlDeathSound() { Play(deathAudioSource, girlDeath); }
+
+void AudioManager::DisableMusic() {
+  if (engine::AudioSource* s = bgmAudioSource.get()) s->Stop();
+}
+
+void AudioManager::EnableMusic() {
+  if (engine::AudioSource* s = bgmAudioSource.get()) s->setVolume(0.65f);
+}
+
+}  // namespace flow

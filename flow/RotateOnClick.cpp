@@ -1,0 +1,69 @@
+#include "flow/RotateOnClick.h"
+
+#include <cmath>
+
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+
+namespace flow {
+namespace {
+
+engine::Ref<RotateOnClick> g_instance;
+
+bool PointerWentDown() {
+  for (const engine::Touch& t : engine::Input::touches())
+    if (t.phase == engine::TouchPhase::Began) return true;
+  return engine::Input::GetMouseButtonDown(0);
+}
+
+bool PointerWentUp() {
+  for (const engine::Touch& t : engine::Input::touches())
+    if (t.phase == engine::TouchPhase::Ended) return true;
+  return engine::Input::GetMouseButtonUp(0);
+}
+
+engine::Vector2 PointerPosition() {
+  const auto& touches = engine::Input::touches();
+  return touches.empty() ? engine::Input::mousePosition() : touches.front().position;
+}
+
+}  // namespace
+
+engine::Quaternion Nlerp(engine::Quaternion a, engine::Quaternion b, float t) {
+  t = engine::Mathf::Clamp01(t);
+  const float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  const float s = dot < 0 ? -1.f : 1.f;
+  engine::Quaternion q{a.x + (s * b.x - a.x) * t, a.y + (s * b.y - a.y) * t, a.z + (s * b.z - a.z) * t,
+                       a.w + (s * b.w - a.w) * t};
+  return q.normalized();
+}
+
+RotateOnClick* RotateOnClick::instance() { return g_instance.get(); }
+
+void RotateOnClick::OnCreated() { g_instance = this; }
+
+void RotateOnClick::StepTowards(engine::Transform& t, engine::Quaternion goal) const {
+  t.setRotation(Nlerp(t.rotation(), goal, rotationSpeed * engine::Time::deltaTime()));
+}
+
+void RotateOnClick::OnFrame() {
+  engine::Transform* t = objectToRotate.get();
+  if (!t) return;
+  if (PointerWentDown()) {
+    isSwiping = true;
+    swipeStart = PointerPosition();
+    rotationAtSwipeStart = t->rotation();
+  }
+  if (isSwiping && PointerWentUp()) {
+    isSwiping = false;
+    StepTowards(*t, rotationAtSwipeStart);
+    return;
+  }
+  if (!isSwiping) return;
+  const engine::Vector2 d = PointerPosition() - swipeStart;
+  const float angle = std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg;
+  StepTowards(*t, engine::Quaternion::AngleAxis(angle, engine::Vector3::up()));
+}
+
+}  // namespace flow

@@ -1,0 +1,28 @@
+#pragma once
+// Keyboard and mouse into the engine's input, so that scripts and the window drive the
+// game the same way: named keys, "Horizontal"/"Vertical" from WASD and the arrows, the
+// pointer and one touch from the left button, scrolling for "Mouse ScrollWheel".
+#include "platform/engine/Input.h"
+
+union SDL_Event;
+
+namespace window {
+
+class InputMapper {
+ public:
+  explicit InputMapper(engine::InputState& input) : input_(input) {}
+
+  /// `screen` is the event's pointer position in screen pixels (origin bottom left).
+  void Handle(const SDL_Event& e, engine::Vector2 screen);
+  /// After the frame's events: queues the movement axes when they changed.
+  void QueueAxes();
+
+  /// The engine key of an SDL scancode, KeyCode::None for keys the game has no name for.
+  static engine::KeyCode KeyOf(int scancode);
+
+ private:
+  engine::InputState& input_;
+  float horizontal_ = 0, vertical_ = 0;
+};
+
+}  // namespace window

@@ -1,0 +1,18 @@
+#pragma once
+// Draws the engine's overlay interface with ImGui: full-screen overlays (a test ad, a
+// system dialog) with their buttons, which close them; toasts at the bottom; and the
+// labels the immediate-mode hooks recorded this frame.
+namespace engine {
+class Engine;
+}
+
+namespace window {
+
+class OverlayRenderer {
+ public:
+  static void Draw(engine::Engine& engine);
+  /// True while an overlay covers the game, so the pointer does not reach the UI below.
+  static bool Covering(engine::Engine& engine);
+};
+
+}  // namespace window

@@ -1,0 +1,550 @@
+#include "platform/window/SceneRenderer.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace window {
+namespace {
+
+using engine::Color;
+using engine::Quaternion;
+using engine::Vector3;
+
+// Column-major, as OpenGL reads it.
+struct Mat4 {
+  std::array<float, 16> m{};
+  static Mat4 Identity() {
+    Mat4 r;
+    r.m[0] = r.m[5] = r.m[10] = r.m[15] = 1;
+    return r;
+  }
+  float& at(int row, int col) { return m[static_cast<size_t>(col * 4 + row)]; }
+  float at(int row, int col) const { return m[static_cast<size_t>(col * 4 + row)]; }
+  Mat4 operator*(const Mat4& o) const {
+    Mat4 r;
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) {
+        float s = 0;
+        for (int k = 0; k < 4; ++k) s += at(i, k) * o.at(k, j);
+        r.at(i, j) = s;
+      }
+    return r;
+  }
+};
+
+// Position, rotation and per-axis scale.
+Mat4 Pose(Vector3 p, Quaternion q, Vector3 s) {
+  const Vector3 axes[3] = {q * Vector3(s.x, 0, 0), q * Vector3(0, s.y, 0), q * Vector3(0, 0, s.z)};
+  Mat4 r = Mat4::Identity();
+  for (int c = 0; c < 3; ++c) {
+    r.at(0, c) = axes[c].x;
+    r.at(1, c) = axes[c].y;
+    r.at(2, c) = axes[c].z;
+  }
+  r.at(0, 3) = p.x;
+  r.at(1, 3) = p.y;
+  r.at(2, 3) = p.z;
+  return r;
+}
+
+// World to a viewer's space (x right, y up, z forward): the inverse of its pose.
+Mat4 View(Vector3 p, Quaternion q) {
+  const Vector3 axes[3] = {q * Vector3::right(), q * Vector3::up(), q * Vector3::forward()};
+  Mat4 r = Mat4::Identity();
+  for (int row = 0; row < 3; ++row) {
+    r.at(row, 0) = axes[row].x;
+    r.at(row, 1) = axes[row].y;
+    r.at(row, 2) = axes[row].z;
+    r.at(row, 3) = -Vector3::Dot(axes[row], p);
+  }
+  return r;
+}
+
+// The engine looks down +z, so depth grows with z (clip -1 at near, 1 at far).
+Mat4 Perspective(float fovDeg, float aspect, float n, float f) {
+  Mat4 r;
+  const float t = 1 / std::tan(fovDeg * engine::Mathf::Deg2Rad / 2);
+  r.at(0, 0) = t / aspect;
+  r.at(1, 1) = t;
+  r.at(2, 2) = (f + n) / (f - n);
+  r.at(2, 3) = -2 * f * n / (f - n);
+  r.at(3, 2) = 1;
+  return r;
+}
+
+Mat4 Orthographic(float halfW, float halfH, float n, float f) {
+  Mat4 r = Mat4::Identity();
+  r.at(0, 0) = 1 / halfW;
+  r.at(1, 1) = 1 / halfH;
+  r.at(2, 2) = 2 / (f - n);
+  r.at(2, 3) = -(f + n) / (f - n);
+  return r;
+}
+
+struct Vertex {
+  float p[3], n[3];
+};
+
+// Triangles of a convex solid around the origin: each face's normal points away from it,
+// so the generators need not care about winding. Faces through the origin (a plane) face up.
+void AddTriangle(std::vector<Vertex>& out, Vector3 a, Vector3 b, Vector3 c) {
+  Vector3 n = Vector3::Cross(b - a, c - a).normalized();
+  if (n == Vector3::zero()) return;
+  const float side = Vector3::Dot(n, (a + b + c) / 3.f);
+  if (std::fabs(side) < 1e-6f)
+    n = n.y < 0 ? -n : n;
+  else if (side < 0)
+    n = -n;
+  for (Vector3 v : {a, b, c}) out.push_back({{v.x, v.y, v.z}, {n.x, n.y, n.z}});
+}
+
+void AddQuad(std::vector<Vertex>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+  AddTriangle(out, a, b, c);
+  AddTriangle(out, a, c, d);
+}
+
+std::vector<Vertex> BoxMesh() {
+  std::vector<Vertex> v;
+  for (int axis = 0; axis < 3; ++axis)
+    for (float s : {-0.5f, 0.5f}) {
+      auto corner = [&](float u, float w) {
+        float c[3];
+        c[axis] = s;
+        c[(axis + 1) % 3] = u;
+        c[(axis + 2) % 3] = w;
+        return Vector3(c[0], c[1], c[2]);
+      };
+      AddQuad(v, corner(-0.5f, -0.5f), corner(0.5f, -0.5f), corner(0.5f, 0.5f), corner(-0.5f, 0.5f));
+    }
+  return v;
+}
+
+// A solid of revolution about y from rings of (height, radius), top to bottom.
+std::vector<Vertex> Revolve(const std::vector<std::pair<float, float>>& rings, int slices) {
+  std::vector<Vertex> v;
+  for (size_t i = 0; i + 1 < rings.size(); ++i)
+    for (int j = 0; j < slices; ++j) {
+      const float a0 = 2 * engine::Mathf::PI * static_cast<float>(j) / static_cast<float>(slices);
+      const float a1 = 2 * engine::Mathf::PI * static_cast<float>(j + 1) / static_cast<float>(slices);
+      auto at = [&](size_t r, float a) {
+        return Vector3(rings[r].second * std::cos(a), rings[r].first, rings[r].second * std::sin(a));
+      };
+      AddQuad(v, at(i, a0), at(i, a1), at(i + 1, a1), at(i + 1, a0));
+    }
+  return v;
+}
+
+std::vector<std::pair<float, float>> HemisphereRings(int stacks, float from, float to, float offset) {
+  std::vector<std::pair<float, float>> rings;
+  for (int i = 0; i <= stacks; ++i) {
+    const float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(stacks);
+    rings.push_back({offset + 0.5f * std::cos(t), 0.5f * std::sin(t)});
+  }
+  return rings;
+}
+
+std::vector<Vertex> SphereMesh() { return Revolve(HemisphereRings(12, 0, engine::Mathf::PI, 0), 20); }
+
+std::vector<Vertex> CapsuleMesh() {
+  auto rings = HemisphereRings(6, 0, engine::Mathf::PI / 2, 0.5f);
+  auto lower = HemisphereRings(6, engine::Mathf::PI / 2, engine::Mathf::PI, -0.5f);
+  rings.insert(rings.end(), lower.begin(), lower.end());
+  return Revolve(rings, 20);
+}
+
+std::vector<Vertex> CylinderMesh() { return Revolve({{1, 0}, {1, 0.5f}, {-1, 0.5f}, {-1, 0}}, 20); }
+
+std::vector<Vertex> PlaneMesh() {
+  std::vector<Vertex> v;
+  AddQuad(v, {-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5});
+  return v;
+}
+
+// Faces the viewer once rotated like the camera.
+std::vector<Vertex> QuadMesh() {
+  std::vector<Vertex> v;
+  for (Vector3 p : {Vector3(-0.5f, -0.5f, 0), Vector3(0.5f, -0.5f, 0), Vector3(0.5f, 0.5f, 0), Vector3(-0.5f, -0.5f, 0),
+                    Vector3(0.5f, 0.5f, 0), Vector3(-0.5f, 0.5f, 0)})
+    v.push_back({{p.x, p.y, p.z}, {0, 0, -1}});
+  return v;
+}
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel, uViewProj, uLightViewProj;
+uniform mat3 uNormal;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vLight;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormal * aNormal;
+  vLight = uLightViewProj * w;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vLight;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform vec3 uAmbient, uToLight, uLightColor, uCamera, uFogColor;
+uniform float uFogDensity;
+uniform int uShadows;
+uniform sampler2D uShadowMap;
+out vec4 fragColor;
+float lightReaching() {
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (uShadows == 0 || p.z > 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+  const float bias = 0.002;
+  if (uShadows == 1) return texture(uShadowMap, p.xy).r + bias < p.z ? 0.0 : 1.0;
+  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+  float lit = 0.0;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y) lit += texture(uShadowMap, p.xy + vec2(x, y) * texel).r + bias < p.z ? 0.0 : 1.0;
+  return lit / 9.0;
+}
+void main() {
+  vec3 c = uColor.rgb;
+  if (uLit) {
+    float diffuse = max(dot(normalize(vNormal), uToLight), 0.0) * lightReaching();
+    c *= uAmbient + uLightColor * diffuse;
+  }
+  float fog = exp(-uFogDensity * distance(vWorld, uCamera));
+  fragColor = vec4(mix(uFogColor, c, fog), uColor.a);
+}
+)";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel, uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+GLuint Compile(GLenum type, const char* source) {
+  const GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string("shader compile failed: ") + log);
+  }
+  return s;
+}
+
+GLuint Link(const char* vertex, const char* fragment) {
+  const GLuint p = glCreateProgram(), v = Compile(GL_VERTEX_SHADER, vertex), f = Compile(GL_FRAGMENT_SHADER, fragment);
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) throw std::runtime_error("shader link failed");
+  return p;
+}
+
+struct Mesh {
+  GLuint vao = 0, vbo = 0;
+  GLsizei count = 0;
+};
+
+Mesh Upload(const std::vector<Vertex>& v, GLenum usage = GL_STATIC_DRAW) {
+  Mesh m;
+  glGenVertexArrays(1, &m.vao);
+  glGenBuffers(1, &m.vbo);
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), usage);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, n)));
+  m.count = static_cast<GLsizei>(v.size());
+  return m;
+}
+
+constexpr int kShadowSize = 1024;
+
+struct Drawable {
+  Mat4 model;
+  const Mesh* mesh;
+  Color color;
+};
+
+}  // namespace
+
+struct SceneRenderer::Gl {
+  GLuint program = 0, depthProgram = 0;
+  std::array<Mesh, 5> shapes;  // by PrimitiveShape
+  Mesh quad, lines;
+  GLuint shadowFbo = 0, shadowMap = 0;
+
+  GLint Uniform(GLuint p, const char* name) const { return glGetUniformLocation(p, name); }
+  void SetMat4(GLuint p, const char* name, const Mat4& m) const {
+    glUniformMatrix4fv(Uniform(p, name), 1, GL_FALSE, m.m.data());
+  }
+  void SetVec3(const char* name, Vector3 v) const { glUniform3f(Uniform(program, name), v.x, v.y, v.z); }
+  void SetColor3(const char* name, Color c) const { glUniform3f(Uniform(program, name), c.r, c.g, c.b); }
+
+  void DrawLit(const Drawable& d, bool lit, GLenum mode = GL_TRIANGLES) const {
+    SetMat4(program, "uModel", d.model);
+    // Normals through the inverse transpose; the pose's axes scale uniformly per axis.
+    float n[9];
+    for (int c = 0; c < 3; ++c) {
+      Vector3 axis{d.model.at(0, c), d.model.at(1, c), d.model.at(2, c)};
+      const float len2 = std::max(axis.sqrMagnitude(), 1e-12f);
+      axis = axis / len2;
+      n[c * 3] = axis.x;
+      n[c * 3 + 1] = axis.y;
+      n[c * 3 + 2] = axis.z;
+    }
+    glUniformMatrix3fv(Uniform(program, "uNormal"), 1, GL_FALSE, n);
+    glUniform4f(Uniform(program, "uColor"), d.color.r, d.color.g, d.color.b, d.color.a);
+    glUniform1i(Uniform(program, "uLit"), lit);
+    glBindVertexArray(d.mesh->vao);
+    glDrawArrays(mode, 0, d.mesh->count);
+  }
+};
+
+SceneRenderer::SceneRenderer() : gl_(std::make_unique<Gl>()) {
+  gl_->program = Link(kVertex, kFragment);
+  gl_->depthProgram = Link(kDepthVertex, kDepthFragment);
+  gl_->shapes = {Upload(BoxMesh()), Upload(SphereMesh()), Upload(CapsuleMesh()), Upload(CylinderMesh()),
+                 Upload(PlaneMesh())};
+  gl_->quad = Upload(QuadMesh());
+  gl_->lines = Upload({}, GL_STREAM_DRAW);
+  glGenTextures(1, &gl_->shadowMap);
+  glBindTexture(GL_TEXTURE_2D, gl_->shadowMap);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenFramebuffers(1, &gl_->shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, gl_->shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, gl_->shadowMap, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (Mesh* m : {&gl_->shapes[0], &gl_->shapes[1], &gl_->shapes[2], &gl_->shapes[3], &gl_->shapes[4], &gl_->quad,
+                  &gl_->lines}) {
+    glDeleteBuffers(1, &m->vbo);
+    glDeleteVertexArrays(1, &m->vao);
+  }
+  glDeleteFramebuffers(1, &gl_->shadowFbo);
+  glDeleteTextures(1, &gl_->shadowMap);
+  glDeleteProgram(gl_->program);
+  glDeleteProgram(gl_->depthProgram);
+}
+
+namespace {
+
+engine::Light* MainLight(engine::Engine& engine) {
+  for (engine::Light* l : engine.FindObjectsOfType<engine::Light>())
+    if (l->enabled() && l->type == engine::Light::Type::Directional) return l;
+  return nullptr;
+}
+
+Color MaterialColor(const engine::Renderer& r) {
+  const auto& m = r.sharedMaterial();
+  return m && m->HasProperty(engine::Material::MainColor) ? m->color() : Color::white();
+}
+
+Color SkyColor(engine::Engine& engine) {
+  const engine::RenderSettingsState& rs = engine.renderSettings();
+  if (!rs.skybox) return rs.ambientLight;
+  return rs.skybox->HasProperty("_Tint") ? rs.skybox->GetColor("_Tint") : Color{0.5f, 0.5f, 0.5f};
+}
+
+// Line segments (pairs of points) outlining the colliders, in world space.
+void ColliderLines(engine::Engine& engine, std::vector<Vertex>& out) {
+  auto segment = [&](Vector3 a, Vector3 b) {
+    out.push_back({{a.x, a.y, a.z}, {0, 1, 0}});
+    out.push_back({{b.x, b.y, b.z}, {0, 1, 0}});
+  };
+  auto circle = [&](Vector3 c, Vector3 u, Vector3 v, float r) {
+    constexpr int n = 24;
+    for (int i = 0; i < n; ++i) {
+      const float a0 = 2 * engine::Mathf::PI * static_cast<float>(i) / n, a1 = 2 * engine::Mathf::PI * static_cast<float>(i + 1) / n;
+      segment(c + (u * std::cos(a0) + v * std::sin(a0)) * r, c + (u * std::cos(a1) + v * std::sin(a1)) * r);
+    }
+  };
+  for (engine::Collider* col : engine.FindObjectsOfType<engine::Collider>()) {
+    if (!col->enabled()) continue;
+    const engine::Transform& t = col->transform();
+    const engine::ColliderShape s = col->shape();
+    const Vector3 scale = t.lossyScale();
+    const float maxScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    const Vector3 axes[3] = {t.right(), t.up(), t.forward()};
+    const Vector3 centre = t.TransformPoint(s.center);
+    if (s.kind == engine::ColliderShape::Kind::Box) {
+      auto corner = [&](int i) {
+        const Vector3 sign((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+        return t.TransformPoint(s.center + Vector3::Scale(s.size, sign));
+      };
+      for (int i = 0; i < 8; ++i)
+        for (int bit : {1, 2, 4})
+          if (!(i & bit)) segment(corner(i), corner(i | bit));
+    } else if (s.kind == engine::ColliderShape::Kind::Sphere) {
+      const float r = s.radius * maxScale;
+      circle(centre, axes[0], axes[1], r);
+      circle(centre, axes[1], axes[2], r);
+      circle(centre, axes[0], axes[2], r);
+    } else {
+      const float r = s.radius * maxScale;
+      const Vector3 along = axes[s.direction], u = axes[(s.direction + 1) % 3], v = axes[(s.direction + 2) % 3];
+      const float half = std::max(0.f, s.height / 2 * maxScale - r);
+      for (float end : {-half, half}) {
+        circle(centre + along * end, u, v, r);
+        circle(centre + along * end, along, u, r);
+      }
+      for (Vector3 side : {u, -u, v, -v}) segment(centre + side * r - along * half, centre + side * r + along * half);
+    }
+  }
+}
+
+}  // namespace
+
+void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool showColliders) {
+  Gl& gl = *gl_;
+  const Color sky = SkyColor(engine);
+  glViewport(0, 0, width, height);
+  glClearColor(sky.r, sky.g, sky.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+
+  const engine::Transform& ct = camera->transform();
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+  const Mat4 proj = camera->orthographic ? Orthographic(camera->orthographicSize() * aspect, camera->orthographicSize(),
+                                                        camera->nearClipPlane(), camera->farClipPlane())
+                                         : Perspective(camera->fieldOfView(), aspect, camera->nearClipPlane(),
+                                                       camera->farClipPlane());
+  const Mat4 viewProj = proj * View(ct.position(), ct.rotation());
+
+  std::vector<Drawable> drawables;
+  for (engine::MeshRenderer* r : engine.FindObjectsOfType<engine::MeshRenderer>()) {
+    if (!r->enabled() || !(camera->cullingMask & (1u << r->object().layer()))) continue;
+    const engine::Transform& t = r->transform();
+    drawables.push_back({Pose(t.position(), t.rotation(), t.lossyScale()),
+                         &gl.shapes[static_cast<size_t>(r->shape)], MaterialColor(*r)});
+  }
+
+  // The shadow map covers a square around what the camera looks at.
+  engine::Light* light = MainLight(engine);
+  const int shadows = light ? static_cast<int>(light->shadows) : 0;
+  Mat4 lightViewProj = Mat4::Identity();
+  if (light) {
+    constexpr float reach = 40;
+    const Vector3 focus = ct.position() + ct.forward() * (reach / 2);
+    const Quaternion q = light->transform().rotation();
+    lightViewProj = Orthographic(reach, reach, 0, 4 * reach) * View(focus - (q * Vector3::forward()) * (2 * reach), q);
+  }
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);  // the engine's frame is left-handed: winding says nothing here
+  if (shadows) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gl.shadowFbo);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(gl.depthProgram);
+    gl.SetMat4(gl.depthProgram, "uLightViewProj", lightViewProj);
+    for (const Drawable& d : drawables) {
+      gl.SetMat4(gl.depthProgram, "uModel", d.model);
+      glBindVertexArray(d.mesh->vao);
+      glDrawArrays(GL_TRIANGLES, 0, d.mesh->count);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+  }
+
+  const engine::RenderSettingsState& rs = engine.renderSettings();
+  glUseProgram(gl.program);
+  gl.SetMat4(gl.program, "uViewProj", viewProj);
+  gl.SetMat4(gl.program, "uLightViewProj", lightViewProj);
+  gl.SetColor3("uAmbient", rs.ambientLight);
+  const Vector3 toLight = light ? -(light->transform().forward()) : Vector3::up();
+  gl.SetVec3("uToLight", toLight);
+  const Color lc = light ? light->color : Color::black();
+  const float li = light ? light->intensity() : 0;
+  gl.SetColor3("uLightColor", {lc.r * li, lc.g * li, lc.b * li});
+  gl.SetVec3("uCamera", ct.position());
+  gl.SetColor3("uFogColor", rs.fogColor);
+  glUniform1f(gl.Uniform(gl.program, "uFogDensity"), rs.fog ? rs.fogDensity : 0.f);
+  glUniform1i(gl.Uniform(gl.program, "uShadows"), shadows);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, gl.shadowMap);
+  glUniform1i(gl.Uniform(gl.program, "uShadowMap"), 0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Drawable& d : drawables) gl.DrawLit(d, true);
+
+  // Particles: camera-facing quads rising from the emitter, placed by a fixed hash so they hold still between frames.
+  const float now = static_cast<float>(engine.time().time);
+  for (engine::ParticleSystem* ps : engine.FindObjectsOfType<engine::ParticleSystem>()) {
+    if (!ps->enabled() || !(camera->cullingMask & (1u << ps->object().layer()))) continue;
+    const int n = std::min(ps->particleCount(), 200);
+    const engine::Renderer* own = ps->object().GetComponent<engine::Renderer>();
+    const Color color = own ? MaterialColor(*own) : Color{0.9f, 0.9f, 0.9f, 0.8f};
+    const Vector3 origin = ps->transform().position();
+    for (int k = 0; k < n; ++k) {
+      const auto hash = [&](int salt) {
+        const float h = std::sin(static_cast<float>(k * 12 + salt) * 12.9898f) * 43758.5453f;
+        return h - std::floor(h);
+      };
+      const float life = std::fmod(now * 0.5f + hash(3), 1.f);
+      const Vector3 p = origin + Vector3(hash(1) - 0.5f, life * 2, hash(2) - 0.5f);
+      gl.DrawLit({Pose(p, ct.rotation(), {0.15f, 0.15f, 0.15f}), &gl.quad, color}, false);
+    }
+  }
+
+  if (showColliders) {
+    std::vector<Vertex> lines;
+    ColliderLines(engine, lines);
+    glBindBuffer(GL_ARRAY_BUFFER, gl.lines.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(Vertex)), lines.data(), GL_STREAM_DRAW);
+    gl.lines.count = static_cast<GLsizei>(lines.size());
+    glDisable(GL_DEPTH_TEST);
+    gl.DrawLit({Mat4::Identity(), &gl.lines, {0.2f, 1, 0.3f, 1}}, false, GL_LINES);
+  }
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace window

@@ -1,0 +1,306 @@
+#include "platform/window/Window.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/window/InputMapper.h"
+#include "platform/window/OverlayRenderer.h"
+#include "platform/window/SceneRenderer.h"
+#include "platform/window/Screenshot.h"
+#include "platform/window/ToneAudio.h"
+#include "platform/window/UiInput.h"
+#include "platform/window/UiRenderer.h"
+
+namespace window {
+
+using Clock = std::chrono::steady_clock;
+
+struct Window::Impl {
+  engine::Engine& engine;
+  WindowOptions options;
+  SDL_Window* sdl = nullptr;
+  SDL_GLContext context = nullptr;
+  bool imgui = false;
+  std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<ToneAudio> audio;
+  InputMapper input;
+  UiInput ui;
+  // The render target, at the screen resolution the game chose.
+  GLuint fbo = 0, color = 0, depth = 0;
+  int targetW = 0, targetH = 0;
+  bool closed = false;
+  bool showColliders = false;
+  bool screenshotTaken = false;
+  int swapInterval = -1;
+  double elapsed = 0;
+  Clock::time_point lastFrame{};
+  engine::Vector2 pointer{};
+
+  Impl(engine::Engine& e, const WindowOptions& o) : engine(e), options(o), input(e.input()) {}
+
+  ~Impl() {
+    if (context) {
+      scene.reset();
+      if (fbo) {
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+      }
+    }
+    if (imgui) {
+      ImGui_ImplOpenGL3_Shutdown();
+      ImGui_ImplSDL2_Shutdown();
+      ImGui::DestroyContext();
+    }
+    audio.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    if (sdl) SDL_DestroyWindow(sdl);
+    SDL_Quit();
+  }
+
+  int screenW() const { return std::clamp(engine.screen().width, 1, 8192); }
+  int screenH() const { return std::clamp(engine.screen().height, 1, 8192); }
+
+  // Window pixels (y down) to screen pixels (y up), through the render target's scaling.
+  engine::Vector2 ToScreen(int x, int y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(sdl, &w, &h);
+    return {static_cast<float>(x) * static_cast<float>(screenW()) / static_cast<float>(std::max(w, 1)),
+            static_cast<float>(h - y) * static_cast<float>(screenH()) / static_cast<float>(std::max(h, 1))};
+  }
+
+  void EnsureTarget() {
+    if (fbo && targetW == screenW() && targetH == screenH()) return;
+    if (!fbo) {
+      glGenFramebuffers(1, &fbo);
+      glGenTextures(1, &color);
+      glGenRenderbuffers(1, &depth);
+    }
+    targetW = screenW();
+    targetH = screenH();
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, targetW, targetH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, targetW, targetH);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  // Vertical sync as the game sets it; without it, the target frame rate (60 when the game leaves it to the platform).
+  double FramePeriod() {
+    const engine::QualityState& q = engine.quality();
+    const int interval = std::clamp(q.vSyncCount, 0, 4);
+    if (interval != swapInterval) {
+      if (SDL_GL_SetSwapInterval(interval) != 0 && interval > 1) SDL_GL_SetSwapInterval(1);
+      swapInterval = interval;
+    }
+    if (interval > 0) {
+      SDL_DisplayMode mode;
+      const int hz = SDL_GetWindowDisplayMode(sdl, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+      return interval / static_cast<double>(hz);
+    }
+    return 1.0 / (q.targetFrameRate > 0 ? q.targetFrameRate : 60);
+  }
+
+  void HandleEvent(const SDL_Event& e) {
+    if (imgui) ImGui_ImplSDL2_ProcessEvent(&e);
+    switch (e.type) {
+      case SDL_QUIT: closed = true; return;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetFocus(false);
+        return;
+      case SDL_TEXTINPUT: ui.TextInput(e.text.text); return;
+      case SDL_KEYDOWN:
+        if (ui.editing()) {
+          // The real keyboard is the input field's keyboard: the game does not see the typing.
+          ui.EditKey(InputMapper::KeyOf(e.key.keysym.scancode));
+          return;
+        }
+        if (e.key.keysym.scancode == SDL_SCANCODE_F3 && !e.key.repeat) showColliders = !showColliders;
+        break;
+      case SDL_MOUSEMOTION:
+        pointer = ToScreen(e.motion.x, e.motion.y);
+        ui.PointerMove(pointer);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        pointer = ToScreen(e.button.x, e.button.y);
+        // An overlay covers the game: its own buttons take the clicks.
+        if (OverlayRenderer::Covering(engine)) return;
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          if (e.type == SDL_MOUSEBUTTONDOWN)
+            ui.PointerDown(engine, pointer);
+          else
+            ui.PointerUp(engine, pointer);
+        }
+        break;
+      default: break;
+    }
+    input.Handle(e, pointer);
+  }
+
+  void Draw() {
+    EnsureTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    scene->Draw(engine, targetW, targetH, showColliders);
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // ImGui works in the render target's pixels, like the UI model.
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {static_cast<float>(targetW), static_cast<float>(targetH)};
+    io.DisplayFramebufferScale = {1, 1};
+    io.MousePos = {pointer.x, static_cast<float>(targetH) - pointer.y};
+    ImGui::NewFrame();
+    UiRenderer::Draw(engine, ui, pointer);
+    OverlayRenderer::Draw(engine);
+    if (showColliders)
+      ImGui::GetForegroundDrawList()->AddText({8, 8}, IM_COL32(80, 255, 100, 255), "F3: physics colliders");
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+    if (options.screenshotAt && !screenshotTaken && elapsed >= *options.screenshotAt - 1e-9) {
+      screenshotTaken = true;
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+      if (const std::string failed = Screenshot::Save(options.screenshotFile, targetW, targetH); failed.empty())
+        engine::Log::Info("screenshot: " + options.screenshotFile);
+      else
+        engine::Log::Error("screenshot: cannot write " + options.screenshotFile + " (" + failed + ")");
+    }
+
+    int w = 1, h = 1;
+    SDL_GL_GetDrawableSize(sdl, &w, &h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, targetW, targetH, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SDL_GL_SwapWindow(sdl);
+  }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Open(engine::Engine& engine, const WindowOptions& options, std::string& error) {
+  // Without a desktop session SDL may still find a console or off-screen driver: not a window a person sees.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    error = "no display found";
+    return nullptr;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no display (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>(engine, options);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // The window starts 1280 wide with the screen's shape; the render target keeps the screen's own size.
+  const int w = 1280, h = std::max(1, 1280 * impl->screenH() / impl->screenW());
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  impl->sdl = SDL_CreateWindow("City Drive", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!impl->sdl) {
+    error = std::string("cannot open a window (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  impl->context = SDL_GL_CreateContext(impl->sdl);
+  if (!impl->context) {
+    error = std::string("no OpenGL 3.3 (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(impl->sdl, impl->context);
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  impl->imgui = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  // A large atlas keeps big UI text sharp; the built-in font stands in when the system has none.
+  const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::error_code ec;
+  if (!std::filesystem::exists(font, ec) || !io.Fonts->AddFontFromFileTTF(font, 32)) io.Fonts->AddFontDefault();
+  ImGui::StyleColorsDark();
+  ImGui_ImplSDL2_InitForOpenGL(impl->sdl, impl->context);
+  ImGui_ImplOpenGL3_Init("#version 330");
+  try {
+    impl->scene = std::make_unique<SceneRenderer>();
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
+  impl->audio = ToneAudio::Open(engine);
+  return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+double Window::BeginFrame() {
+  Impl& w = *impl_;
+  const double period = w.FramePeriod();
+  const Clock::time_point due = w.lastFrame + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
+  // Swapping may not wait (no vertical sync on this display): sleep out the rest of the frame.
+  if (w.lastFrame != Clock::time_point{}) std::this_thread::sleep_until(due);
+  const Clock::time_point now = Clock::now();
+  // A stall (a dragged window, a breakpoint) counts as at most a quarter second, as engines cap a frame.
+  const double dt = w.lastFrame == Clock::time_point{}
+                        ? period
+                        : std::clamp(std::chrono::duration<double>(now - w.lastFrame).count(), 1e-4, 0.25);
+  w.lastFrame = now;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) w.HandleEvent(e);
+  w.input.QueueAxes();
+  w.elapsed += dt;
+  return dt;
+}
+
+void Window::EndFrame() {
+  impl_->Draw();
+  if (impl_->audio) impl_->audio->Play();
+}
+
+bool Window::closed() const { return impl_->closed; }
+
+void Window::Tap(engine::Vector2 screenPoint) {
+  Impl& w = *impl_;
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(w.sdl, &ww, &wh);
+  const int x = static_cast<int>(screenPoint.x * static_cast<float>(ww) / static_cast<float>(w.screenW()));
+  const int y = wh - static_cast<int>(screenPoint.y * static_cast<float>(wh) / static_cast<float>(w.screenH()));
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(w.sdl);
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    e = SDL_Event{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(w.sdl);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+}
+
+}  // namespace window

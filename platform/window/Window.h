@@ -1,0 +1,51 @@
+#pragma once
+// The desktop front end: an SDL2 window with an OpenGL 3.3 view of the live engine.
+// Each frame: BeginFrame takes the window's input into the engine and waits for the
+// frame's turn on the real clock; the caller runs the engine frame; EndFrame draws it.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace window {
+
+struct WindowOptions {
+  /// The desktop window covers the display only when asked; the game's own requests are only recorded.
+  bool fullScreen = false;
+  /// After this much unscaled time, the frame is written to `screenshotFile` as PNG.
+  std::optional<double> screenshotAt;
+  std::string screenshotFile;
+};
+
+class Window {
+ public:
+  /// Opens the window, or returns nullptr with the reason in `error` (no display, no OpenGL 3.3).
+  static std::unique_ptr<Window> Open(engine::Engine& engine, const WindowOptions& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Queues this frame's input and paces to the game's frame rate; returns the frame's length in seconds.
+  double BeginFrame();
+  /// Draws the engine's state after its frame and presents it.
+  void EndFrame();
+  /// The person closed the window.
+  bool closed() const;
+
+  /// A press and release of the left button at a screen point (origin bottom left), sent
+  /// through the window's own event queue, as a person's click would arrive.
+  void Tap(engine::Vector2 screenPoint);
+
+  struct Impl;
+
+ private:
+  explicit Window(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace window

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "flow/AudioManager.h"
+#include "flow/MenuManager.h"
+#include "flow/SettingsController.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/StoredSettings.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/Scenes.h"
+
+namespace flow {
+namespace {
+
+class MenuTest : public ::testing::Test {
+ protected:
+  MenuTest() {
+    engine::Log::ClearRecords();
+    scenes::RegisterScenes(engine.scenes());
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60);
+  }
+  // The splash's audio manager (stored toggles as given), then the menu.
+  void StartMenu() {
+    engine::Settings().SetInt("PrivacyAccepted", 1);  // an unanswered consent freezes scaled time
+    engine.scenes().StartWith(scenes::kSplashScene);
+    engine.scenes().LoadScene(scenes::kMenuScene);
+    for (int i = 0; i < 60 && engine.scenes().activeSceneName() != scenes::kMenuScene; ++i) Frames(1);
+    Frames(1);  // the menu's components start
+  }
+  SettingsController& OpenSettings() {
+    engine::SceneObject* panel = nullptr;
+    engine.visitObjects([&](engine::SceneObject& o) {
+      if (o.name() == "SettingsPanel") panel = &o;
+      return panel == nullptr;
+    });
+    EXPECT_NE(panel, nullptr);
+    panel->SetActive(true);
+    Frames(1);
+    return *panel->GetComponent<SettingsController>();
+  }
+  bool Played(const std::string& clip) const {
+    for (const auto& r : engine::AudioMixer::Get().records())
+      if (r.clip == clip && !r.muted) return true;
+    return false;
+  }
+  engine::Engine engine;
+};
+
+TEST_F(MenuTest, StoredTogglesSetTheSourcesWhenTheManagerIsCreated) {
+  struct Case {
+    const char* music;
+    const char* sfx;
+    bool bgm, ui;
+  } cases[] = {{"enabled", "enabled", true, true},
+               {"disabled", "disabled", false, false},
+               {"disabled", "enabled", false, true},
+               {"on", "", true, true}};  // neither value: the scene's (enabled) sources stay
+  for (const Case& c : cases) {
+    engine::Settings().SetInt("FirstSession", 1);
+    engine::Settings().SetString("music", c.music);
+    engine::Settings().SetString("sfx", c.sfx);
+    engine.scenes().StartWith(scenes::kSplashScene);
+    Frames(1);
+    AudioManager* a = AudioManager::instance();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->bgmAudioSource->enabled(), c.bgm) << c.music;
+    EXPECT_EQ(a->uiAudioSource->enabled(), c.ui) << c.sfx;
+    EXPECT_EQ(a->deathAudioSource->enabled(), c.ui) << c.sfx;
+    engine.DestroyImmediate(a->object());
+  }
+}
+
+TEST_F(MenuTest, TheManagerSurvivesLoadsAndASecondCopyDoesNotReplaceIt) {
+  engine.scenes().StartWith(scenes::kSplashScene);
+  Frames(1);
+  AudioManager* first = AudioManager::instance();
+  ASSERT_NE(first, nullptr);
+  scenes::MakeAudioManager(engine.scenes().activeScene());
+  engine.scenes().LoadScene(scenes::kMenuScene);
+  Frames(2);
+  EXPECT_EQ(AudioManager::instance(), first);
+  EXPECT_TRUE(Played("menuBgm"));
+  EXPECT_EQ(first->bgmAudioSource->volume(), 0.6f);
+}
+
+TEST_F(MenuTest, FirstRunSettingsPanelShowsTheDefaults) {
+  StartMenu();
+  SettingsController& s = OpenSettings();
+  EXPECT_TRUE(s.musicEnabled->activeSelf());
+  EXPECT_FALSE(s.musicDisabled->activeSelf());
+  EXPECT_TRUE(s.sfxEnabled->activeSelf());
+  EXPECT_TRUE(s.shadowsDisabled->activeSelf());
+  EXPECT_FALSE(s.shadowsEnabled->activeSelf());
+  EXPECT_EQ(s.sensitivitySlider->value(), 4.f);
+  s.sensitivitySlider->SetValue(7.5f);
+  EXPECT_EQ(engine::Settings().GetFloat("sensitivity"), 7.5f);
+  s.DisableSfx();
+  EXPECT_EQ(engine::Settings().GetString("sfx"), "disabled");
+  EXPECT_FALSE(AudioManager::instance()->uiAudioSource->enabled());
+}
+
+TEST_F(MenuTest, StoredMusicOffKeepsTheMenuSilent) {
+  engine::Settings().SetInt("FirstSession", 1);
+  engine::Settings().SetString("music", "disabled");
+  StartMenu();
+  SettingsController& s = OpenSettings();
+  EXPECT_FALSE(Played("menuBgm"));
+  EXPECT_TRUE(s.musicDisabled->activeSelf());
+  EXPECT_FALSE(s.musicEnabled->activeSelf());
+  s.EnableMusic();
+  EXPECT_TRUE(Played("menuBgm")) << "the music source plays its clip again once enabled";
+  EXPECT_EQ(engine::Settings().GetString("music"), "enabled");
+}
+
+TEST_F(MenuTest, AStoredUnlockHidesTheModeLockAtOnce) {
+  for (int stored : {0, 1}) {
+    engine::Settings().SetInt("ModeUnlocked", stored);
+    engine.scenes().StartWith(scenes::kMenuScene);
+    Frames(1);
+    MenuManager* m = MenuManager::instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->modeLock->activeSelf(), stored == 0);
+    EXPECT_EQ(m->modeUnlocked->activeSelf(), stored == 1);
+    EXPECT_TRUE(m->LoadingPanel2->activeSelf());
+    Frames(13 * 60 + 2);
+    EXPECT_FALSE(m->LoadingPanel2->activeSelf()) << "the cover goes within 13 s";
+  }
+}
+
+}  // namespace
+}  // namespace flow

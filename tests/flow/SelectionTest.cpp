@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "flow/CarSelectionManager.h"
+#include "flow/PlayerSelection.h"
+#include "flow/RotateOnClick.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/StoredSettings.h"
+#include "platform/services/AnalyticsJournal.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/Scenes.h"
+#include "sdk/FirebaseManager.h"
+#include "sdk/PlaceholderReader.h"
+#include "sdk/Vantor.h"
+
+namespace flow {
+namespace {
+
+// A loaded network: every rewarded ad is watched to the end when CloseAll runs.
+class FilledAds : public sdk::InterstitialAdManager, public sdk::RewardedAdManager {
+ public:
+  bool ShowInterestitial(engine::Action) override { return false; }
+  bool isInterestitialAvailable() override { return false; }
+  bool showRewardedVideoAds(engine::Action onCompleted, engine::Action) override {
+    pending.push_back(std::move(onCompleted));
+    return true;
+  }
+  bool isRewardedVideoAvailable() override { return true; }
+  void CloseAll() {
+    for (auto& a : pending) a();
+    pending.clear();
+  }
+  std::vector<engine::Action> pending;
+};
+
+class SelectionTest : public ::testing::Test {
+ protected:
+  SelectionTest() {
+    engine::Log::ClearRecords();
+    sdk::FirebaseManager::ResetForTest();
+    sdk::PlaceholderReader::Instance().ResetForTest();
+    engine::AnalyticsJournal::SetCurrent(&journal);
+    scenes::RegisterScenes(engine.scenes());
+    engine.scenes().StartWith(scenes::kSelectionScene);
+    engine::SceneObject& o = engine.CreateObject("Vantor");
+    vantor = o.AddComponent<sdk::Vantor>();
+    engine.scenes().DontDestroyOnLoad(o);
+    Frames(1);
+    vantor->initVantor(services::AdPosition::Top, services::BannerPosition::TopCenter, false);
+    vantor->setManagers(&ads, &ads);
+    for (int i = 0; i < 600 && !sdk::FirebaseManager::Instance().isFirebaseOkToUse(); ++i) Frames(1);
+  }
+  ~SelectionTest() override { engine::AnalyticsJournal::SetCurrent(nullptr); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60);
+  }
+  CarSelectionManager& Screen() {
+    CarSelectionManager* m = CarSelectionManager::instance();
+    EXPECT_NE(m, nullptr);
+    return *m;
+  }
+  bool Sent(const std::string& event) const {
+    for (const auto& e : journal.Entries())
+      if (e.name == event) return true;
+    return false;
+  }
+  void Reenter() {
+    engine.scenes().StartWith(scenes::kSelectionScene);
+    Frames(2);
+  }
+  engine::AnalyticsJournal journal;
+  engine::Engine engine;
+  FilledAds ads;
+  sdk::Vantor* vantor = nullptr;
+};
+
+TEST_F(SelectionTest, ThreeAdsUnlockAndTheUnlockIsStoredButPartialProgressIsNot) {
+  CarSelectionManager& m = Screen();
+  m.CarSelect(2);  // the scene's car 2 needs three ads
+  ASSERT_EQ(m._vehicleUnlockData->rewardsTarget, 3);
+  EXPECT_TRUE(m.unlockBtn->activeSelf());
+  EXPECT_FALSE(m.selectBtn->activeSelf());
+  for (int i = 0; i < 3; ++i) {
+    m.WatchVideo();
+    ads.CloseAll();
+  }
+  EXPECT_EQ(engine::Settings().GetInt("RewardedWatched2"), 3);
+  EXPECT_TRUE(m.selectBtn->activeSelf());
+  EXPECT_FALSE(m.unlockBtn->activeSelf());
+  EXPECT_TRUE(m.confettiObj->activeSelf());
+  Frames(3 * 60 + 2);
+  EXPECT_FALSE(m.confettiObj->activeSelf()) << "the confetti goes after 3 s";
+
+  // Two of car 8's three ads, then the screen is left.
+  m.CarSelect(8);
+  ASSERT_EQ(m._vehicleUnlockData->rewardsTarget, 3);
+  for (int i = 0; i < 2; ++i) {
+    m.WatchVideo();
+    ads.CloseAll();
+  }
+  EXPECT_EQ(m.rewardWatched->text, "2");
+  EXPECT_FALSE(engine::Settings().HasKey("RewardedWatched8"));
+
+  Reenter();
+  CarSelectionManager& again = Screen();
+  again.CarSelect(2);
+  EXPECT_EQ(again.rewardWatched->text, "3");
+  EXPECT_EQ(again.rewardTarget->text, "3");
+  EXPECT_TRUE(again.selectBtn->activeSelf());
+  again.CarSelect(8);
+  EXPECT_EQ(again.rewardWatched->text, "0");
+  EXPECT_TRUE(again.unlockBtn->activeSelf());
+}
+
+TEST_F(SelectionTest, NextStoresEachCategorysKeysAndEvent) {
+  struct Case {
+    void (CarSelectionManager::*tab)();
+    void (CarSelectionManager::*select)(int);
+    int n;
+    int vehicle, bike, category;
+    const char* event;
+  } cases[] = {
+      {&CarSelectionManager::CarsBtn, &CarSelectionManager::CarSelect, 5, 5, 0, 0, "Selected_Vehicle_5"},
+      {&CarSelectionManager::MTrucksBtn, &CarSelectionManager::MTSelect, 1, 30, 0, 0, "Selected_Vehicle_30"},
+      {&CarSelectionManager::BikesBtn, &CarSelectionManager::BikeSelect, 4, 0, 4, 1, "Selected_Bike_4"},
+  };
+  for (const Case& c : cases) {
+    Reenter();
+    CarSelectionManager& m = Screen();
+    engine::Settings().SetInt("SelectedVehicle", 99);
+    engine::Settings().SetInt("SelectedBike", 99);
+    (m.*c.tab)();
+    (m.*c.select)(c.n);
+    m.NextBtn();
+    EXPECT_EQ(engine::Settings().GetInt("SelectedVehicle"), c.vehicle) << c.event;
+    EXPECT_EQ(engine::Settings().GetInt("SelectedBike"), c.bike) << c.event;
+    EXPECT_EQ(engine::Settings().GetInt("Category"), c.category) << c.event;
+    EXPECT_TRUE(Sent(c.event)) << c.event;
+  }
+  Frames(60 + 12);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Game");
+}
+
+TEST_F(SelectionTest, OutOfRangeEntriesAndMissingRecordsChangeNothing) {
+  CarSelectionManager& m = Screen();
+  m.CarSelect(3);
+  for (int n : {-1, 29, 1000}) m.CarSelect(n);
+  m.MTSelect(6);
+  m.BikeSelect(-2);
+  m.OrbitCamProp(7);
+  EXPECT_EQ(m.currentVehicle, 3);
+  EXPECT_EQ(m.currentBike, 0);
+  m._vehicleUnlockData.reset();
+  m.VideoReward();  // a reward arriving with no record shown
+  EXPECT_EQ(m.rewardWatched->text, "0");
+}
+
+TEST_F(SelectionTest, SkinIndexWrapsAndTheSuperheroNeedsItsAd) {
+  PlayerSelection* p = engine.FindObjectOfType<PlayerSelection>();
+  ASSERT_NE(p, nullptr);
+  struct Step {
+    void (PlayerSelection::*op)();
+    int index;
+    bool play;
+  } steps[] = {{&PlayerSelection::SwitchToRightPlayer, 1, false},
+               {&PlayerSelection::SwitchToRightPlayer, 0, true},
+               {&PlayerSelection::SwitchToLeftPlayer, 1, false},
+               {&PlayerSelection::SwitchToLeftPlayer, 0, true}};
+  for (const Step& s : steps) {
+    (p->*s.op)();
+    EXPECT_EQ(p->currentPlayerIndex, s.index);
+    EXPECT_EQ(engine::Settings().GetInt("SelectedPlayer"), s.index);
+    EXPECT_TRUE(p->players[static_cast<size_t>(s.index)]->activeSelf());
+    EXPECT_FALSE(p->players[static_cast<size_t>(1 - s.index)]->activeSelf());
+    EXPECT_EQ(p->btnPlay->activeSelf(), s.play);
+    EXPECT_EQ(p->btnUnlock->activeSelf(), !s.play);
+  }
+  p->SwitchToRightPlayer();
+  p->AdUnlockSkin();
+  ads.CloseAll();
+  EXPECT_EQ(engine::Settings().GetInt("PlayerUnlockSkin"), 1);
+  EXPECT_TRUE(p->btnPlay->activeSelf());
+  EXPECT_TRUE(PlayerSelection::r_adWatched);
+  EXPECT_TRUE(Sent("btn_unlocked_player"));
+}
+
+TEST(NlerpTest, TakesTheShorterArcAndClampsItsWeight) {
+  const engine::Quaternion a = engine::Quaternion::identity();
+  const engine::Quaternion b = engine::Quaternion::AngleAxis(90, engine::Vector3::up());
+  const engine::Quaternion minusB{-b.x, -b.y, -b.z, -b.w};
+  EXPECT_NEAR(engine::Quaternion::Angle(Nlerp(a, b, 2.f), b), 0.f, 0.1f);
+  EXPECT_NEAR(engine::Quaternion::Angle(Nlerp(a, minusB, 0.5f), a), 45.f, 0.5f);
+  EXPECT_NEAR(engine::Quaternion::Angle(Nlerp(a, b, -1.f), a), 0.f, 0.1f);
+}
+
+}  // namespace
+}  // namespace flow

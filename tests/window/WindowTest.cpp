@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/StoredSettings.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiQueries.h"
+#include "platform/ui/Widgets.h"
+#include "platform/window/Window.h"
+#include "scenes/Scenes.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+struct Image {
+  int width = 0, height = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+  // Screen coordinates: origin bottom left, as the engine's.
+  Pixel at(int x, int y) const {
+    const unsigned char* p = data.get() + (static_cast<size_t>(height - 1 - y) * width + x) * 3;
+    return {p[0], p[1], p[2]};
+  }
+};
+
+Image Load(const std::string& file) {
+  Image img;
+  int channels = 0;
+  img.data.reset(stbi_load(file.c_str(), &img.width, &img.height, &channels, 3));
+  return img;
+}
+
+::testing::AssertionResult Near(Pixel p, engine::Color c, int tolerance = 8) {
+  const Pixel want{static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+                   static_cast<int>(c.b * 255 + 0.5f)};
+  if (std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance && std::abs(p.b - want.b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << p.r << ", " << p.g << ", " << p.b << "), expected about ("
+                                       << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+engine::Vector2 Centre(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Log::ClearRecords(); }
+
+  // Opens the window, or skips (fails on CI) when there is no display to open it on.
+  void Open(window::WindowOptions options = {}) {
+    std::string error;
+    if (std::getenv("DISPLAY")) window_ = window::Window::Open(engine_, options, error);
+    if (window_) return;
+    const std::string why = std::getenv("DISPLAY") ? error : "DISPLAY is unset";
+    if (const char* ci = std::getenv("CI"); ci && std::string(ci) == "true")
+      FAIL() << "the window tests need a display (Xvfb) on CI: " << why;
+    GTEST_SKIP() << "no display for the window tests (" << why << "); run them under xvfb-run or scripts/test.sh";
+  }
+
+  // Runs window frames for `seconds` of the real clock.
+  void Run(double seconds) {
+    for (double t = 0; t < seconds;) {
+      const double dt = window_->BeginFrame();
+      engine_.RunFrame(dt);
+      window_->EndFrame();
+      t += dt;
+    }
+  }
+
+  engine::Engine engine_;
+  std::unique_ptr<window::Window> window_;
+  testsupport::TempDir dir_;
+};
+
+engine::Rect RectOf(engine::Engine& e, const char* name) {
+  engine::SceneObject* o = engine::FindActiveByName(e, name);
+  EXPECT_NE(o, nullptr) << name;
+  return o ? o->GetComponent<engine::RectTransform>()->ScreenRect() : engine::Rect{};
+}
+
+TEST_F(WindowTest, SplashShowsTheConsentPanelAndAClickOnAcceptReachesTheGame) {
+  scenes::RegisterScenes(engine_.scenes());
+  engine_.scenes().StartWith(scenes::kSplashScene);
+  const std::string shot = dir_.file("splash.png");
+  Open({.screenshotAt = 0.2, .screenshotFile = shot});
+  if (!window_) return;
+  Run(0.4);
+  const Image img = Load(shot);
+  ASSERT_TRUE(img.data) << "no screenshot at " << shot;
+  EXPECT_EQ(img.width, engine_.screen().width);
+  EXPECT_EQ(img.height, engine_.screen().height);
+
+  // The accept button's own colour beside its centred label, and the dark panel around it.
+  const engine::Rect accept = RectOf(engine_, "AcceptPolicyButton");
+  EXPECT_TRUE(Near(img.at(static_cast<int>(accept.x + 6), static_cast<int>(Centre(accept).y)), {0.15f, 0.45f, 0.85f}));
+  const Pixel panel = img.at(20, 20);
+  EXPECT_LT(panel.r + panel.g + panel.b, 40) << "the consent panel darkens the splash";
+  // The label is drawn in white on the button.
+  int white = 0;
+  for (int x = static_cast<int>(accept.x); x < static_cast<int>(accept.x + accept.width); ++x) {
+    const Pixel p = img.at(x, static_cast<int>(Centre(accept).y));
+    white += p.r > 200 && p.g > 200 && p.b > 200;
+  }
+  EXPECT_GT(white, 0) << "no label on the accept button";
+
+  ASSERT_FALSE(engine_.settings().HasKey("PrivacyAccepted"));
+  window_->Tap(Centre(accept));
+  Run(0.2);
+  EXPECT_EQ(engine_.settings().GetInt("PrivacyAccepted"), 1) << "the click did not reach the accept button";
+  EXPECT_EQ(engine::FindActiveByName(engine_, "PrivacyPolicyPanel"), nullptr);
+}
+
+// A red box under a known camera, a sky of a known tint, a green UI panel and a toast:
+// each colour where it belongs, in a render target at the screen's own (small) size.
+TEST_F(WindowTest, FixtureSceneColoursAreAtTheirPlaces) {
+  engine_.screen().width = 640;
+  engine_.screen().height = 360;
+  const engine::Color sky{0.2f, 0.3f, 0.8f}, red{1, 0, 0}, green{0, 1, 0};
+  auto skybox = engine::Material::Create("Sky");
+  skybox->SetColor("_Tint", sky);
+  engine_.renderSettings().skybox = skybox;
+  engine_.renderSettings().ambientLight = {0.5f, 0.5f, 0.5f};
+
+  engine::SceneObject& cam = engine_.CreateObject("Camera");
+  cam.setTag(std::string(engine::Tags::MainCamera));
+  cam.transform().setPosition({0, 0, -5});
+  cam.AddComponent<engine::Camera>();
+  // The light shines along the camera's view, so the box's front face gets all of it: 0.5 + 0.5.
+  engine::SceneObject& sun = engine_.CreateObject("Sun");
+  sun.AddComponent<engine::Light>()->setIntensity(0.5f);
+  engine::SceneObject& box = engine_.CreateObject("Box");
+  box.transform().setLocalScale({2, 2, 2});
+  box.AddComponent<engine::MeshRenderer>()->setSharedMaterial(engine::Material::Create("Red"));
+  box.GetComponent<engine::MeshRenderer>()->sharedMaterial()->setColor(red);
+
+  engine::SceneObject& canvas = engine_.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::RectTransform>()->Fill();
+  engine::SceneObject& panel = engine_.CreateObject("Panel", &canvas.transform());
+  auto* rt = panel.AddComponent<engine::RectTransform>();
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+  rt->anchoredPosition = {20, 20};
+  rt->sizeDelta = {100, 80};
+  panel.AddComponent<engine::Image>()->color = green;
+  engine_.overlays().ShowToast("Saved");
+
+  const std::string shot = dir_.file("fixture.png");
+  Open({.screenshotAt = 0.1, .screenshotFile = shot});
+  if (!window_) return;
+  Run(0.2);
+  const Image img = Load(shot);
+  ASSERT_TRUE(img.data) << "no screenshot at " << shot;
+  ASSERT_EQ(img.width, 640);
+  ASSERT_EQ(img.height, 360);
+
+  EXPECT_TRUE(Near(img.at(320, 180), red)) << "the box at the centre";
+  EXPECT_TRUE(Near(img.at(320, 300), sky)) << "sky above the box";
+  EXPECT_TRUE(Near(img.at(620, 340), sky)) << "sky in the top right corner";
+  EXPECT_TRUE(Near(img.at(70, 60), green)) << "the UI panel at the bottom left";
+  EXPECT_TRUE(Near(img.at(15, 60), sky)) << "left of the panel";
+  // The toast: a dark box at the bottom centre, over the sky.
+  int toast = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 220; x < 420; ++x) toast += Near(img.at(x, y), {0.17f, 0.17f, 0.2f}, 12) ? 1 : 0;
+  EXPECT_GT(toast, 100) << "no toast at the bottom";
+}
+
+// The menu as the start-up chain reaches it, once its cover is gone: its title in white, and the first usable
+// button in its own colour beside its label.
+TEST_F(WindowTest, MenuShowsItsTitleAndButtons) {
+  scenes::RegisterScenes(engine_.scenes());
+  engine_.scenes().StartWith(scenes::kSplashScene);
+  // The way to the menu runs on the virtual clock; only the menu is drawn.
+  for (int i = 0; i < 5 && !engine::FindTapTarget(engine_, "AcceptPolicy", std::nullopt); ++i) engine_.RunFrame(1.0 / 60);
+  ASSERT_NE(engine::FindTapTarget(engine_, "AcceptPolicy", std::nullopt), nullptr);
+  engine::FindTapTarget(engine_, "AcceptPolicy", std::nullopt)->Click();
+  for (int i = 0; i < 60 * 30 && engine_.scenes().activeSceneName() != "Menu"; ++i) engine_.RunFrame(1.0 / 60);
+  ASSERT_EQ(engine_.scenes().activeSceneName(), "Menu");
+  // The menu keeps a loading cover up for 10 to 13 seconds.
+  for (int i = 0; i < 60 * 14; ++i) engine_.RunFrame(1.0 / 60);
+
+  const std::string shot = dir_.file("menu.png");
+  Open({.screenshotAt = 0.1, .screenshotFile = shot});
+  if (!window_) return;
+  Run(0.2);
+  const Image img = Load(shot);
+  ASSERT_TRUE(img.data) << "no screenshot at " << shot;
+
+  const engine::Rect title = RectOf(engine_, "Title");
+  int white = 0;
+  for (int y = static_cast<int>(title.y); y < static_cast<int>(title.y + title.height); ++y)
+    for (int x = static_cast<int>(title.x); x < static_cast<int>(title.x + title.width); ++x) {
+      const Pixel p = img.at(x, y);
+      white += p.r > 220 && p.g > 220 && p.b > 220;
+    }
+  EXPECT_GT(white, 200) << "no title text";
+
+  engine::Button* button = nullptr;
+  for (engine::Button* b : engine_.FindObjectsOfType<engine::Button>())
+    if (auto* image = b->object().GetComponent<engine::Image>(); image && image->color.a == 1 && b->IsInteractable()) {
+      button = b;
+      break;
+    }
+  ASSERT_NE(button, nullptr) << "the menu has no usable button";
+  const engine::Rect r = button->object().GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_TRUE(Near(img.at(static_cast<int>(r.x + 4), static_cast<int>(Centre(r).y)),
+                   button->object().GetComponent<engine::Image>()->color))
+      << button->object().name();
+}
+
+}  // namespace
