@@ -1,4 +1,5 @@
 #include "flow/LoadingController.h"
+#include "scenes/QualityTuners.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilder.h"
 
@@ -6,6 +7,7 @@ namespace scenes {
 
 void BuildLoading(engine::Scene& scene) {
   MakeMainCamera(scene, {0, 1, -10});
+  AddDeviceQuality(scene, quality::DeviceQuality::SceneType::Mainmenu, false);
   engine::SceneObject& canvas = MakeCanvas(scene, "LoadingCanvas");
   engine::SceneObject& panel = MakeElement(scene, canvas, "LoadingPanel", FullScreen());
   panel.AddComponent<engine::Image>()->color = {0.05f, 0.07f, 0.12f, 1};

@@ -1,6 +1,7 @@
 #include "flow/MenuManager.h"
 #include "flow/SettingsController.h"
 #include "platform/animation/Animator.h"
+#include "scenes/QualityTuners.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilder.h"
 
@@ -43,6 +44,7 @@ void TogglePair(engine::Scene& scene, engine::SceneObject& panel, const std::str
 
 void BuildMenu(engine::Scene& scene) {
   MakeMainCamera(scene, {0, 2, -10}).transform().LookAt({0, 0, 0});
+  AddDeviceQuality(scene, quality::DeviceQuality::SceneType::Mainmenu, false);
   engine::SceneObject& canvas = MakeCanvas(scene, "MenuCanvas");
   auto* menu = scene.CreateObject("MenuManager").AddComponent<flow::MenuManager>();
   menu->sceneToLoad = kSelectionScene;

@@ -10,6 +10,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"
 #include "platform/physics/BoxCollider.h"
+#include "scenes/QualityTuners.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/VehicleTemplates.h"
@@ -87,6 +88,7 @@ void ShowOnly(const std::vector<engine::Ref<engine::SceneObject>>& all, const en
 
 void BuildSelection(engine::Scene& scene) {
   engine::SceneObject& cam = MakeMainCamera(scene, {12, 2.5f, -5});
+  AddDeviceQuality(scene, quality::DeviceQuality::SceneType::Mainmenu, false);
   auto* orbit = cam.AddComponent<flow::StageOrbitCamera>();
 
   engine::SceneObject& ground = scene.CreateObject("Ground");

@@ -1,6 +1,7 @@
 #include "flow/FirstSessionStats.h"
 #include "flow/PrivacyPolicyHandler.h"
 #include "flow/SplashScene.h"
+#include "scenes/QualityTuners.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuilder.h"
@@ -20,6 +21,7 @@ void BuildSplash(engine::Scene& scene) {
   MakeAudioManager(scene);
 
   MakeMainCamera(scene, {0, 1, -10});
+  AddDeviceQuality(scene, quality::DeviceQuality::SceneType::Mainmenu, false);
 
   // The SDK object with its scene objects; its settings are the build's (resources/VantorSettings.json).
   const sdk::VantorSettings settings = sdk::VantorSettings::Load();

@@ -177,7 +177,7 @@ void Engine::endOfFrame() {
 
 void Engine::collectGarbage() {
   if (listsDirty_) {
-    for (auto* list : {&frame_, &physics_, &late_, &guiHooks_, &ik_, &focus_, &contacts_})
+    for (auto* list : {&frame_, &physics_, &late_, &guiHooks_, &ik_, &focus_})
       std::erase_if(*list, [](Component* c) { return c->destroyed_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     listsDirty_ = false;
@@ -197,9 +197,6 @@ void Engine::registerComponent(Component& c) {
   if (m & HookImmediateGui) guiHooks_.push_back(&c);
   if (m & HookInverseKinematics) ik_.push_back(&c);
   if (m & HookFocus) focus_.push_back(&c);
-  if (m & (HookTriggerEnter | HookTriggerStay | HookTriggerExit | HookCollisionEnter | HookCollisionExit |
-           HookParticleCollision))
-    contacts_.push_back(&c);
 }
 
 void Engine::wake(Component& c) {

@@ -215,7 +215,7 @@ class Engine {
   std::vector<Component*> pendingWake_;
   std::vector<Component*> pendingStart_;
   // Per-hook lists in creation order; destroyed entries are dropped at the end of the frame.
-  std::vector<Component*> frame_, physics_, late_, guiHooks_, ik_, focus_, contacts_;
+  std::vector<Component*> frame_, physics_, late_, guiHooks_, ik_, focus_;
   std::vector<std::unique_ptr<Scene>> retiredScenes_;
   std::vector<Ref<SceneObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;

@@ -9,6 +9,7 @@
 namespace engine {
 
 struct GuiLabel {
+  /// In screen pixels from the top-left corner, y down (unlike the UI model's rect transforms).
   Rect rect;
   std::string text;
   int fontSize = 14;
