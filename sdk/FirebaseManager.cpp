@@ -1,5 +1,7 @@
 #include "sdk/FirebaseManager.h"
 
+#include "sdk/LtvDocument.h"
+
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -75,20 +77,13 @@ bool FirebaseManager::byteBrewEnabled() const {
 }
 
 void FirebaseManager::parseLtv() {
-  const nlohmann::json j = nlohmann::json::parse(LTVjson, nullptr, false);
-  if (!j.is_object()) return;
-  auto it = j.find("ltvjson");
-  if (it == j.end() || !it->is_object()) return;
-  auto read = [&](const char* key, double& out) {
-    auto v = it->find(key);
-    // The document's values are 32-bit floats.
-    if (v != it->end() && v->is_number()) out = static_cast<float>(v->get<double>());
-  };
-  read("AdLTV_OneDay_Top10Percent", LtvDay1Top10);
-  read("AdLTV_OneDay_Top20Percent", LtvDay1Top20);
-  read("AdLTV_OneDay_Top30Percent", LtvDay1Top30);
-  read("AdLTV_OneDay_Top40Percent", LtvDay1Top40);
-  read("AdLTV_OneDay_Top50Percent", LtvDay1Top50);
+  LtvThresholds t{LtvDay1Top10, LtvDay1Top20, LtvDay1Top30, LtvDay1Top40, LtvDay1Top50};
+  if (!ReadLtvDocument(LTVjson, t)) return;
+  LtvDay1Top10 = t.top10;
+  LtvDay1Top20 = t.top20;
+  LtvDay1Top30 = t.top30;
+  LtvDay1Top40 = t.top40;
+  LtvDay1Top50 = t.top50;
 }
 
 void FirebaseManager::InitializeFirebase() {
