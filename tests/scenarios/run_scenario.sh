@@ -5,6 +5,7 @@
 #   # expect-failure: TEXT   the run exits 1..125 and its standard error holds TEXT
 #   # expect-untouched       nothing is printed and the data directory stays empty
 #   # expect-setting: KEY    `citydrive settings` afterwards lists KEY
+#   # args: ARGS             more citydrive arguments for the run (e.g. --device low)
 set -u
 if [ $# -lt 2 ]; then
   echo "usage: $0 CITYDRIVE SCRIPT [extra args]" >&2
@@ -24,12 +25,14 @@ fail() {
   exit 1
 }
 
-"$bin" --headless --script "$script" --data-dir "$data" "$@" >"$tmp/out" 2>"$tmp/err"
+marker() { sed -n "s/^[[:space:]]*# $1[[:space:]]*//p" "$script"; }
+
+# Word splitting is wanted: the marker holds plain arguments.
+# shellcheck disable=SC2046
+"$bin" --headless --script "$script" --data-dir "$data" $(marker 'args:' | head -n 1) "$@" >"$tmp/out" 2>"$tmp/err"
 status=$?
 cat "$tmp/out"
 cat "$tmp/err" >&2
-
-marker() { sed -n "s/^[[:space:]]*# $1[[:space:]]*//p" "$script"; }
 
 expected_failure=$(marker 'expect-failure:' | head -n 1)
 if [ -n "$expected_failure" ]; then
