@@ -6,8 +6,11 @@
 #include "scenes/Scenes.h"
 #include "scenes/UiBuilder.h"
 #include "sdk/AdmobOpenAds.h"
+#include "sdk/AdmobRVInter.h"
 #include "sdk/ByteBrewHelper.h"
+#include "sdk/InterestitialsManager.h"
 #include "sdk/MaxOpenAds.h"
+#include "sdk/RVManager.h"
 #include "sdk/SetFirebaseDefaults.h"
 #include "sdk/Vantor.h"
 #include "sdk/VantorSettings.h"
@@ -59,7 +62,11 @@ void BuildSplash(engine::Scene& scene) {
   scene.CreateObject("NoInternetDialogLandscape", &noInternet.transform());
   scene.CreateObject("NoInternetDialogPortrait", &noInternet.transform());
   vantor->NoInternetDialog = noInternet;
-  vantor->RVInterObj = child("RVInterObj", false);
+  engine::SceneObject& rvInter = child("RVInterObj", false);
+  vantor->RVInterObj = rvInter;
+  vantor->setManagers(child("InterestitialsManager", true).AddComponent<sdk::InterestitialsManager>(),
+                      child("RVManager", true).AddComponent<sdk::RVManager>(),
+                      rvInter.AddComponent<sdk::AdmobRVInter>());
   child("AdmobOpenAds", true).AddComponent<sdk::AdmobOpenAds>();
   child("MaxOpenAds", true).AddComponent<sdk::MaxOpenAds>();
   child("SetFirebaseDefaults", true).AddComponent<sdk::SetFirebaseDefaults>();

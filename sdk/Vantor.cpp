@@ -204,9 +204,11 @@ void Vantor::LogException(const std::exception* exception, const std::string& me
 
 void Vantor::_ShowAndroidToastMessage(const std::string& message) { services::Services().android().ShowToast(message); }
 
-void Vantor::setManagers(InterstitialAdManager* inter, RewardedAdManager* rewarded) {
+void Vantor::setManagers(InterstitialAdManager* inter, RewardedAdManager* rewarded,
+                         RewardedInterstitialAdManager* rewardedInter) {
   interstitials_ = inter ? inter : &unconfigured_;
   rewarded_ = rewarded ? rewarded : &unconfigured_;
+  rewardedInter_ = rewardedInter ? rewardedInter : &unconfigured_;
 }
 
 void Vantor::quitNotInitialized() {
@@ -319,8 +321,8 @@ void Vantor::showRVInter(Placeholders placeholder, engine::Action onCompleted, e
       showRewardedVideoAds(placeholder, std::move(onCompleted), std::move(onFailed));
       return;
     }
-    // The rewarded-interstitial manager is not built yet: nothing is loaded.
-    _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your Internet Connection.");
+    if (!rewardedInter_->showAdmobRVInter(placeholder, std::move(onCompleted), std::move(onFailed)))
+      _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your Internet Connection.");
   } catch (const std::exception& e) {
     log(std::string("Exception While Showing RV Inter ") + e.what());
   }
@@ -384,9 +386,11 @@ void Vantor::showBigBanner(Placeholders placeholder, services::AdPosition, servi
 void Vantor::hideBanner() {}
 void Vantor::hideBigBanner() {}
 
-bool Vantor::isRewardedVideoAvailable(Placeholders) { return rewarded_->isRewardedVideoAvailable(); }
-bool Vantor::isInterestitialAvailable(Placeholders) { return interstitials_->isInterestitialAvailable(); }
-bool Vantor::isRewardedInterestitialAvailble() { return false; }
+bool Vantor::isRewardedVideoAvailable(Placeholders placeholder) { return rewarded_->isRewardedVideoAdAvailable(placeholder); }
+bool Vantor::isInterestitialAvailable(Placeholders placeholder) {
+  return interstitials_->isInterestitialReadyToShow(placeholder);
+}
+bool Vantor::isRewardedInterestitialAvailble() { return rewardedInter_->isRewardedIntertitialAvailable(); }
 
 bool Vantor::getShowMultipleOpenAds() {
   const Placeholder* o = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));

@@ -164,7 +164,8 @@ class Vantor : public engine::Component {
   CD_ACCESSOR(bool, LogAFExtraEvents) CD_ACCESSOR(bool, LoadAdsCallNotSentAlready) CD_ACCESSOR(double, SDKStartTime)
 
   /// Replaces the ad-format managers (tests, and the SDK's own managers once built).
-  void setManagers(InterstitialAdManager* inter, RewardedAdManager* rewarded);
+  void setManagers(InterstitialAdManager* inter, RewardedAdManager* rewarded,
+                   RewardedInterstitialAdManager* rewardedInter = nullptr);
 
   void OnCreated() override;
   void OnStarted() override;
@@ -195,6 +196,7 @@ class Vantor : public engine::Component {
   UnconfiguredAdManagers unconfigured_;
   InterstitialAdManager* interstitials_ = &unconfigured_;
   RewardedAdManager* rewarded_ = &unconfigured_;
+  RewardedInterstitialAdManager* rewardedInter_ = &unconfigured_;
 };
 
 #undef CD_ACCESSOR

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/services/AdmobSandbox.h"
 #include "platform/services/AndroidBridgeSandbox.h"
 #include "platform/services/AppsFlyerSandbox.h"
 #include "platform/services/ByteBrewSandbox.h"
 #include "platform/services/ConsentSandbox.h"
 #include "platform/services/FirebaseAnalyticsSandbox.h"
 #include "platform/services/FirebaseAppSandbox.h"
+#include "platform/services/MaxSandbox.h"
 #include "platform/services/MessagingSandbox.h"
 #include "platform/services/NotificationsSandbox.h"
 #include "platform/services/RemoteConfigSandbox.h"
@@ -31,7 +33,9 @@ ServiceHub::ServiceHub(engine::Engine& engine)
       android_(std::make_unique<AndroidBridgeSandbox>(*this)),
       review_(std::make_unique<ReviewSandbox>(*this)),
       update_(std::make_unique<UpdateSandbox>(*this)),
-      notifications_(std::make_unique<NotificationsSandbox>(*this)) {}
+      notifications_(std::make_unique<NotificationsSandbox>(*this)),
+      admob_(std::make_unique<AdmobSandbox>(*this)),
+      max_(std::make_unique<MaxSandbox>(*this)) {}
 
 ServiceHub::~ServiceHub() {
   for (;;) {

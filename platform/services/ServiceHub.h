@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/services/AdmobClient.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/AppsFlyerClient.h"
 #include "platform/services/ByteBrewClient.h"
 #include "platform/services/ConsentClient.h"
 #include "platform/services/FirebaseAppClient.h"
+#include "platform/services/MaxClient.h"
 #include "platform/services/MessagingClient.h"
 #include "platform/services/NotificationsClient.h"
 #include "platform/services/RemoteConfigClient.h"
@@ -57,6 +59,8 @@ class ServiceHub : public engine::Subsystem {
   ReviewClient& review() { return *review_; }
   UpdateClient& update() { return *update_; }
   NotificationsClient& notifications() { return *notifications_; }
+  AdmobClient& admob() { return *admob_; }
+  MaxClient& max() { return *max_; }
 
   engine::Engine& engine() { return engine_; }
   /// Delivers what is due; the engine calls it once a frame.
@@ -91,6 +95,8 @@ class ServiceHub : public engine::Subsystem {
   std::unique_ptr<ReviewClient> review_;
   std::unique_ptr<UpdateClient> update_;
   std::unique_ptr<NotificationsClient> notifications_;
+  std::unique_ptr<AdmobClient> admob_;
+  std::unique_ptr<MaxClient> max_;
 };
 
 /// Short way in for the SDK.

@@ -1,5 +1,6 @@
 #include "platform/services/ServiceProfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -44,12 +45,59 @@ void Get(const Json& o, const char* key, std::string& out) {
     out = it->get<std::string>();
   }
 }
+void Get(const Json& o, const char* key, int64_t& out) {
+  if (auto it = o.find(key); it != o.end()) {
+    if (!it->is_number_integer() || it->get<int64_t>() < 0) throw Bad(std::string(key) + " must be a whole number from 0");
+    out = it->get<int64_t>();
+  }
+}
+void GetRate(const Json& o, const char* key, double& out) {
+  if (auto it = o.find(key); it != o.end()) {
+    if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= 1))
+      throw Bad(std::string(key) + " must be a number from 0 to 1");
+    out = it->get<double>();
+  }
+}
 const Json& Section(const Json& o, const char* key) {
   static const Json empty = Json::object();
   auto it = o.find(key);
   if (it == o.end()) return empty;
   if (!it->is_object()) throw Bad(std::string(key) + " must be an object");
   return *it;
+}
+
+void GetAd(const Json& network, const char* format, FullScreenAdProfile& out) {
+  const Json& f = Section(network, format);
+  GetRate(f, "fillRate", out.fillRate);
+  Get(f, "loadLatency", out.loadLatency);
+  Get(f, "loadError", out.loadError);
+  GetRate(f, "showFailRate", out.showFailRate);
+  Get(f, "showError", out.showError);
+  Get(f, "showDuration", out.showDuration);
+  Get(f, "rewardEarned", out.rewardEarned);
+  Get(f, "rewardAfter", out.rewardAfter);
+  Get(f, "expiresAfter", out.expiresAfter);
+  Get(f, "valueMicros", out.valueMicros);
+  Get(f, "currencyCode", out.currencyCode);
+  if (auto it = f.find("revenue"); it != f.end()) {
+    if (!it->is_number() || !(it->get<double>() >= 0)) throw Bad("revenue must be a number from 0");
+    out.revenue = it->get<double>();
+  }
+  Get(f, "networkName", out.networkName);
+  Get(f, "adUnitId", out.adUnitId);
+  Get(f, "formatName", out.formatName);
+  if (auto it = f.find("sequence"); it != f.end()) {
+    if (!it->is_array()) throw Bad("sequence must be a list");
+    out.sequence.clear();
+    for (const Json& step : *it) {
+      static constexpr const char* kSteps[] = {"fill",   "no-fill",      "show-fail",   "no-reward",
+                                               "expire", "reward-twice", "close-twice", "off-main"};
+      if (!step.is_string() || std::find(std::begin(kSteps), std::end(kSteps), step.get<std::string>()) == std::end(kSteps))
+        throw Bad("sequence step " + step.dump() + " is not one of fill, no-fill, show-fail, no-reward, expire, "
+                  "reward-twice, close-twice, off-main");
+      out.sequence.push_back(step.get<std::string>());
+    }
+  }
 }
 
 std::optional<ServiceProfile> Parse(const std::string& text, std::string& error, const std::string& baseDir,
@@ -92,6 +140,13 @@ std::optional<ServiceProfile> Parse(const std::string& text, std::string& error,
     const Json& u = Section(j, "update");
     Get(u, "updateAvailable", p.update.updateAvailable);
     Get(u, "latency", p.update.latency);
+    const Json& admob = Section(j, "admob");
+    GetAd(admob, "interstitial", p.admob.interstitial);
+    GetAd(admob, "rewarded", p.admob.rewarded);
+    GetAd(admob, "rewardedInterstitial", p.admob.rewardedInterstitial);
+    const Json& max = Section(j, "max");
+    GetAd(max, "interstitial", p.max.interstitial);
+    GetAd(max, "rewarded", p.max.rewarded);
     const Json& perms = Section(j, "permissions");
     if (!perms.empty()) p.permissions.clear();
     for (auto it = perms.begin(); it != perms.end(); ++it) {

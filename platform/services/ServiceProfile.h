@@ -1,11 +1,36 @@
 #pragma once
 // How the service sandboxes answer: latencies (unscaled seconds), outcomes and the remote
 // template. Read from JSON; the embedded default is resources/ServiceProfile.json.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace services {
+
+/// One full-screen ad format of one network (interstitial, rewarded, rewarded interstitial).
+struct FullScreenAdProfile {
+  double fillRate = 1;     // share of loads that fill, spread evenly over the loads
+  double loadLatency = 0.5;
+  std::string loadError = "No fill";
+  double showFailRate = 0;  // share of shows that fail, spread evenly
+  std::string showError = "Ad failed to show";
+  double showDuration = 5;  // headless: the ad closes after this
+  bool rewardEarned = true;
+  double rewardAfter = 4;   // seconds into the show; the close control is enabled then
+  double expiresAfter = 3600;
+  // Paid value: AdMob reads micros and currency, AppLovin MAX the rest.
+  int64_t valueMicros = 12000;
+  std::string currencyCode = "USD";
+  double revenue = 0.012;
+  std::string networkName = "AppLovin";
+  std::string adUnitId{};  // empty: the unit the ad was loaded for
+  std::string formatName{};
+  /// What the next loads do, one step each, before the rates apply again: "fill", "no-fill",
+  /// "show-fail", "no-reward", "expire", "reward-twice", "close-twice", "off-main".
+  std::vector<std::string> sequence{};
+};
 
 struct ServiceProfile {
   /// Worker-thread answers at a fixed point of the frame (deterministic) or on their own time.
@@ -49,6 +74,14 @@ struct ServiceProfile {
     bool updateAvailable = false;
     double latency = 0.5;
   } update;
+
+  struct Admob {
+    FullScreenAdProfile interstitial, rewarded, rewardedInterstitial;
+  } admob;
+
+  struct Max {
+    FullScreenAdProfile interstitial{.formatName = "INTER"}, rewarded{.formatName = "REWARDED"};
+  } max;
 
   /// Android permissions granted when asked; absent ones are refused.
   std::map<std::string, bool> permissions;

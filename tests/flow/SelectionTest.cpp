@@ -20,12 +20,12 @@ namespace {
 class FilledAds : public sdk::InterstitialAdManager, public sdk::RewardedAdManager {
  public:
   bool ShowInterestitial(engine::Action) override { return false; }
-  bool isInterestitialAvailable() override { return false; }
+  bool isInterestitialReadyToShow(sdk::Placeholders) override { return false; }
   bool showRewardedVideoAds(engine::Action onCompleted, engine::Action) override {
     pending.push_back(std::move(onCompleted));
     return true;
   }
-  bool isRewardedVideoAvailable() override { return true; }
+  bool isRewardedVideoAdAvailable(sdk::Placeholders) override { return true; }
   void CloseAll() {
     for (auto& a : pending) a();
     pending.clear();

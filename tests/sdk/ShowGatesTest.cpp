@@ -13,9 +13,9 @@ using testing::SdkWorld;
 class CountingAds : public InterstitialAdManager, public RewardedAdManager {
  public:
   bool ShowInterestitial(engine::Action) override { return ++reached, true; }
-  bool isInterestitialAvailable() override { return true; }
+  bool isInterestitialReadyToShow(sdk::Placeholders) override { return true; }
   bool showRewardedVideoAds(engine::Action, engine::Action) override { return ++reached, true; }
-  bool isRewardedVideoAvailable() override { return true; }
+  bool isRewardedVideoAdAvailable(sdk::Placeholders) override { return true; }
   int reached = 0;
 };
 

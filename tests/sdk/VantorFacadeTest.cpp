@@ -31,12 +31,12 @@ class FilledAds : public InterstitialAdManager, public RewardedAdManager {
     pending.push_back(std::move(onClosed));
     return true;
   }
-  bool isInterestitialAvailable() override { return true; }
+  bool isInterestitialReadyToShow(sdk::Placeholders) override { return true; }
   bool showRewardedVideoAds(engine::Action onCompleted, engine::Action) override {
     pending.push_back(std::move(onCompleted));
     return true;
   }
-  bool isRewardedVideoAvailable() override { return true; }
+  bool isRewardedVideoAdAvailable(sdk::Placeholders) override { return true; }
   void CloseAll() {
     for (auto& a : pending) a();
     pending.clear();

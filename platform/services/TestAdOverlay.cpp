@@ -1,0 +1,26 @@
+#include "platform/services/TestAdOverlay.h"
+
+#include "platform/services/ServiceHub.h"
+
+namespace services {
+
+void TestAdOverlay::Show(ServiceHub& hub) {
+  engine::Overlays& overlays = hub.engine().overlays();
+  const bool earns = rewardAfter >= 0 && rewardAfter < duration;
+  engine::Overlay o;
+  o.kind = "ad";
+  o.title = title;
+  o.body = earns ? "Reward in " + std::to_string(static_cast<int>(rewardAfter)) + " s" : "Test ad";
+  o.autoCloseAfter = duration;
+  o.closeEnabled = !earns;
+  o.onClosed = [done = std::move(onClosed)](int) { done(); };
+  const uint64_t id = overlays.Show(std::move(o));
+  if (!earns) return;
+  hub.Schedule(rewardAfter, ServiceHub::On::Main, [&overlays, id, reward = std::move(onReward)] {
+    if (!overlays.IsOpen(id)) return;
+    overlays.SetCloseEnabled(id, true);
+    reward();
+  });
+}
+
+}  // namespace services
