@@ -16,13 +16,6 @@ engine::Button& Linked(engine::Scene& scene, engine::SceneObject& parent, const 
   return b;
 }
 
-engine::SceneObject& Panel(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, bool active,
-                           engine::Color color) {
-  engine::SceneObject& p = MakeElement(scene, parent, name, FullScreen());
-  p.AddComponent<engine::Image>()->color = color;
-  p.SetActive(active);
-  return p;
-}
 
 // A pair of toggle buttons in one place: the shown one tells the state, tapping it flips it.
 void TogglePair(engine::Scene& scene, engine::SceneObject& panel, const std::string& what, float y, bool enabledShown,
@@ -50,10 +43,10 @@ void BuildMenu(engine::Scene& scene) {
   menu->sceneToLoad = kSelectionScene;
   menu->loadingDelay = 1.f;
 
-  engine::SceneObject& mainMenu = Panel(scene, canvas, "MainMenu", true, {0.05f, 0.08f, 0.14f, 1});
+  engine::SceneObject& mainMenu = MakePanel(scene, canvas, "MainMenu", {0.05f, 0.08f, 0.14f, 1}, true);
   MakeText(scene, mainMenu, "Title", Centered(0, 250, 900, 120), "City Drive", 72);
-  engine::SceneObject& modes = Panel(scene, canvas, "ModeSelection", false, {0.06f, 0.1f, 0.16f, 1});
-  engine::SceneObject& settingsPanel = Panel(scene, canvas, "SettingsPanel", false, {0, 0, 0, 0.9f});
+  engine::SceneObject& modes = MakePanel(scene, canvas, "ModeSelection", {0.06f, 0.1f, 0.16f, 1}, false);
+  engine::SceneObject& settingsPanel = MakePanel(scene, canvas, "SettingsPanel", {0, 0, 0, 0.9f}, false);
 
   engine::Button& play = MakeButton(scene, mainMenu, "PlayButton", Centered(0, 60, 360, 90), "Play");
   Bind(play, menu, &flow::MenuManager::PlayClickSound, "PlayClickSound");
@@ -116,14 +109,10 @@ void BuildMenu(engine::Scene& scene) {
     if (p) p->SetActive(false);
   }, {"CloseSettings", ""});
 
-  engine::SceneObject& loading = Panel(scene, canvas, "LoadingPanel", false, {0.02f, 0.03f, 0.06f, 1});
-  MakeText(scene, loading, "LoadingTitle", Centered(0, 60, 600, 80), "Loading...", 40);
-  engine::Image& bar = MakeImage(scene, loading, "LoadingBar", Centered(0, -40, 800, 30), {0.2f, 0.8f, 0.3f, 1});
-  bar.type = engine::Image::Type::Filled;
-  bar.setFillAmount(0);
-  menu->loadingBar = bar;
-  menu->loadingText = MakeText(scene, loading, "LoadingText", Centered(0, -90, 200, 50), "0%", 28);
-  engine::SceneObject& cover = Panel(scene, canvas, "LoadingPanel2", true, {0.02f, 0.03f, 0.06f, 1});
+  LoadingCover loading = MakeLoadingCover(scene, canvas, "LoadingPanel");
+  menu->loadingBar = loading.bar;
+  menu->loadingText = loading.percent;
+  engine::SceneObject& cover = MakePanel(scene, canvas, "LoadingPanel2", {0.02f, 0.03f, 0.06f, 1}, true);
   MakeText(scene, cover, "CoverText", Centered(0, 0, 600, 80), "Loading...", 40);
 
   menu->mainMenu = mainMenu;
@@ -131,7 +120,7 @@ void BuildMenu(engine::Scene& scene) {
   menu->modeLock = lock;
   menu->modeUnlocked = unlocked.object();
   menu->mode2Fill = fill.object();
-  menu->LoadingPanel = loading;
+  menu->LoadingPanel = loading.panel;
   menu->LoadingPanel2 = cover;
 }
 

@@ -71,13 +71,6 @@ engine::SceneObject& List(engine::Scene& scene, engine::SceneObject& parent, con
   return list;
 }
 
-engine::SceneObject& Panel(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, bool active,
-                           engine::Color color) {
-  engine::SceneObject& p = MakeElement(scene, parent, name, FullScreen());
-  p.AddComponent<engine::Image>()->color = color;
-  p.SetActive(active);
-  return p;
-}
 
 void ShowOnly(const std::vector<engine::Ref<engine::SceneObject>>& all, const engine::Ref<engine::SceneObject>& shown) {
   for (const auto& o : all)
@@ -245,15 +238,11 @@ void BuildSelection(engine::Scene& scene) {
   confetti.SetActive(false);
   m->confettiObj = confetti;
 
-  engine::SceneObject& loading = Panel(scene, canvas, "LoadingPanel", false, {0.02f, 0.03f, 0.06f, 1});
-  MakeText(scene, loading, "LoadingTitle", Centered(0, 60, 600, 80), "Loading...", 40);
-  engine::Image& bar = MakeImage(scene, loading, "LoadingBar", Centered(0, -40, 800, 30), {0.2f, 0.8f, 0.3f, 1});
-  bar.type = engine::Image::Type::Filled;
-  bar.setFillAmount(0);
-  m->loadingBar = bar;
-  m->loadingText = MakeText(scene, loading, "LoadingText", Centered(0, -90, 200, 50), "0%", 28);
-  m->LoadingPanel = loading;
-  engine::SceneObject& cover = Panel(scene, canvas, "LoadingPanel2", true, {0.02f, 0.03f, 0.06f, 1});
+  LoadingCover loading = MakeLoadingCover(scene, canvas, "LoadingPanel");
+  m->loadingBar = loading.bar;
+  m->loadingText = loading.percent;
+  m->LoadingPanel = loading.panel;
+  engine::SceneObject& cover = MakePanel(scene, canvas, "LoadingPanel2", {0.02f, 0.03f, 0.06f, 1}, true);
   MakeText(scene, cover, "CoverText", Centered(0, 0, 600, 80), "Loading...", 40);
   m->LoadingPanel2 = cover;
 }

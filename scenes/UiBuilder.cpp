@@ -46,4 +46,22 @@ engine::Button& MakeButton(engine::Scene& scene, engine::SceneObject& parent, co
   return *b;
 }
 
+engine::SceneObject& MakePanel(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                               engine::Color color, bool active) {
+  engine::SceneObject& panel = MakeElement(scene, parent, name, FullScreen());
+  panel.AddComponent<engine::Image>()->color = color;
+  panel.SetActive(active);
+  return panel;
+}
+
+LoadingCover MakeLoadingCover(engine::Scene& scene, engine::SceneObject& parent, const std::string& name) {
+  engine::SceneObject& panel = MakePanel(scene, parent, name, {0.05f, 0.07f, 0.12f, 1}, false);
+  MakeText(scene, panel, name + "Title", Centered(0, 60, 600, 80), "Loading...", 40);
+  engine::Image& bar = MakeImage(scene, panel, name + "Bar", Centered(0, -40, 800, 30), {0.2f, 0.8f, 0.3f, 1});
+  bar.type = engine::Image::Type::Filled;
+  bar.setFillAmount(0);
+  engine::Text& percent = MakeText(scene, panel, name + "Percentage", Centered(0, -90, 200, 50), "0%", 28);
+  return {&panel, &bar, &percent};
+}
+
 }  // namespace scenes

@@ -29,6 +29,19 @@ engine::Text& MakeText(engine::Scene& scene, engine::SceneObject& parent, const 
 engine::Button& MakeButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Anchors a,
                            const std::string& label);
 
+/// A full-screen panel of one colour, shown or hidden.
+engine::SceneObject& MakePanel(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                               engine::Color color, bool active);
+
+/// A loading panel (hidden) with its title, a filled progress bar and the percentage text,
+/// named after the panel ("NAMEBar", "NAMEPercentage").
+struct LoadingCover {
+  engine::SceneObject* panel;
+  engine::Image* bar;
+  engine::Text* percent;
+};
+LoadingCover MakeLoadingCover(engine::Scene& scene, engine::SceneObject& parent, const std::string& name);
+
 /// Binds a button's click to a method of `owner`, recorded under the method's name.
 template <class T>
 void Bind(engine::Button& b, T* owner, void (T::*method)(), const std::string& methodName) {
