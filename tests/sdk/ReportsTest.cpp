@@ -47,7 +47,7 @@ struct Case {
 };
 
 const services::AdValue kPaid{2500, "EUR"};
-const services::AdInfo kImpression{"Unity", "max-unit-1", "INTER", 0.004};
+const services::AdInfo kImpression{"TestNetwork", "max-unit-1", "INTER", 0.004};
 
 std::vector<Case> Cases() {
   using S = FM::AdStatus;
