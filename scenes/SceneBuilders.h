@@ -17,6 +17,8 @@ void BuildLoading(engine::Scene& scene);
 void BuildMenu(engine::Scene& scene);
 void BuildSelection(engine::Scene& scene);
 void BuildGame(engine::Scene& scene);
+/// The SDK's test scene: a button for every facade operation and the placeholder list.
+void BuildSampleSceneForAds(engine::Scene& scene);
 
 /// A camera tagged as the main one, with the scene's directional light.
 engine::SceneObject& MakeMainCamera(engine::Scene& scene, engine::Vector3 position);

@@ -1,12 +1,47 @@
 #include "sdk/AdmobOpenAds.h"
 
+#include <sstream>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/services/ServiceHub.h"
+#include "sdk/AdmobRVInter.h"
+#include "sdk/FirebaseManager.h"
+#include "sdk/InterestitialsManager.h"
+#include "sdk/OnMainThread.h"
+#include "sdk/PaidImpression.h"
+#include "sdk/PlaceholderReader.h"
+#include "sdk/RVManager.h"
 #include "sdk/Vantor.h"
 
 namespace sdk {
 namespace {
+using Status = FirebaseManager::AdStatus;
+using Format = FirebaseManager::AdFormats;
+constexpr double kExpiryHours = 4;
+constexpr double kResumeSpacing = 30;
 engine::Ref<AdmobOpenAds> g_instance;
+
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+std::string Decimal(double d) {
+  std::ostringstream s;
+  s << d;
+  return s.str();
 }
+std::string Name(Placeholders p) { return std::string(PlaceholderName(p)); }
+void Report(Status s, const services::AdValue* value = nullptr) {
+  FirebaseManager::Instance().logAdmobData(s, Format::OpenAd, Name(Vantor::Instance()->Placeholder_OpenAd), value);
+}
+bool InSplash() {
+  const Vantor& v = *Vantor::Instance();
+  return v.currentActiveSceneName == v.SplashSceneName;
+}
+AdType OpenAdSettings() {
+  const Placeholder* o = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
+  return o ? o->OpenAd : AdType{};
+}
+}  // namespace
 
 AdmobOpenAds* AdmobOpenAds::Instance() {
   if (!g_instance) g_instance = engine::Engine::Get().FindObjectOfType<AdmobOpenAds>(true);
@@ -15,13 +50,302 @@ AdmobOpenAds* AdmobOpenAds::Instance() {
 
 void AdmobOpenAds::OnCreated() {
   if (!g_instance) g_instance = this;
+  loadTime = engine::Time::utcNow();
 }
 
 void AdmobOpenAds::OnFrame() {
-  if (!CallFromFirebase_StartOpenAdFuntionality) return;
-  CallFromFirebase_StartOpenAdFuntionality = false;
-  // No launch ad yet: the menu shows at once.
-  if (Vantor* v = Vantor::Instance()) v->setMainmenuScene();
+  Vantor* vp = Vantor::Instance();
+  if (!vp) return;
+  Vantor& v = *vp;
+  engine::Engine& engine = engine::Engine::Get();
+  const PlaceholderReader& reader = PlaceholderReader::Instance();
+  if (AdmobSDKInnit) {
+    AdmobSDKInnit = false;
+    v.log("Admob Inited Calling LoadAds.");
+    const std::string rv = Name(v.Placeholder_RV);
+    FirebaseManager& fm = FirebaseManager::Instance();
+    if (reader.areInterAdmob)
+      if (auto* inter = engine.FindObjectOfType<InterestitialsManager>(true)) {
+        inter->loadAdmobInterAd();
+        fm.logAdmobData(Status::AdRequest, Format::Interestitial, rv, nullptr);
+      }
+    const Placeholder* r = reader.getPlceHolderObj(std::string("RVInters"));
+    if (r && r->RVInter.Enabled && r->RVInter.Network == 2) {
+      v.enabelRVInterAds();
+      if (auto* rvInter = engine.FindObjectOfType<AdmobRVInter>(true)) {
+        rvInter->loadAdmobRVInter();
+        fm.logAdmobData(Status::AdRequest, Format::RewardedInterestitial, rv, nullptr);
+      }
+    }
+    if (reader.areRewardedAdmob)
+      if (auto* rewarded = engine.FindObjectOfType<RVManager>(true)) {
+        fm.logAdmobData(Status::AdRequest, Format::RewardedVideo, rv, nullptr);
+        rewarded->loadAdmobRewardedAds();
+      }
+  }
+  if (MaxSDKInitted) {
+    MaxSDKInitted = false;
+    v.log("Max Inited Calling LoadAds.");
+    if (auto* inter = engine.FindObjectOfType<InterestitialsManager>(true)) inter->loadMaxAd();
+    if (reader.areRewardedMax) {
+      FirebaseManager::Instance().logMaxAdData(Status::AdRequest, Format::RewardedVideo, Name(v.Placeholder_RV), nullptr);
+      services::Services().max().Load(services::MaxFormat::Rewarded, v.ApplovoinRewardedVideoUnitID);
+    }
+  }
+  if (OpenAdDismissed) {
+    OpenAdDismissed = false;
+    if (engine::SceneObject* bg = v.OpenAdBG.get()) bg->SetActive(false);
+  }
+  if (CallFromFirebase_StartOpenAdFuntionality) {
+    CallFromFirebase_StartOpenAdFuntionality = false;
+    startUp();
+  }
+  if (flg_LoadOpenAd) {
+    flg_LoadOpenAd = false;
+    LoadOpenAds();
+  }
+  if (flg_showOpenAd) {
+    flg_showOpenAd = false;
+    showOpenAds();
+  }
+  if (flg_stopSceneWaitCoroutines) {
+    flg_stopSceneWaitCoroutines = false;
+    stopSceneWaitCoroutines();
+    shouldSetMainMenu = true;
+    v.logEventWithIntValueParameter("SDKStartTime", "Seconds",
+                                    static_cast<int64_t>(engine::Time::utcNow() - v.SDKStartTime));
+  }
+  if (shouldSetMainMenu) {
+    shouldSetMainMenu = false;
+    v.setMainmenuScene();
+  }
+}
+
+void AdmobOpenAds::startUp() {
+  Vantor& v = *Vantor::Instance();
+  services::AdmobClient& admob = services::Services().admob();
+  const PlaceholderReader& reader = PlaceholderReader::Instance();
+  if (v.shouldShowOpenAdsOnStartUpBasedOnSessionNumber()) {
+    startSceneWaitCoroutine();
+    admob.Initialize(OnMainThread(this, [](AdmobOpenAds& c) { c.onAdmobInitialized(); }));
+    return;
+  }
+  if (reader.areBannerMax || reader.areInterMax || reader.areRewardedMax) {
+    services::MaxClient& max = services::Services().max();
+    max.AddSdkInitializedListener(OnMainThread(this, [](AdmobOpenAds& c) {
+      Vantor::Instance()->showMaxDebugger();
+      c.MaxSDKInitted = true;
+      Vantor::Instance()->log("Max SDK Initted.");
+    }));
+    max.InitializeSdk(v.maxSdkSettings());
+  }
+  admob.SetRaiseAdEventsOnMainThread(true);
+  admob.Initialize(OnMainThread(this, [](AdmobOpenAds& c) { c.AdmobSDKInnit = true; }));
+  openAdIsShownOnceOnStart = true;
+  flg_LoadOpenAd = true;
+  StartRoutine(LoadMenuAfterDelay());
+  v.log("Not waiting for OpenAds, Directly Loading Menu.");
+}
+
+engine::Routine AdmobOpenAds::LoadMenuAfterDelay() {
+  co_await engine::WaitForSecondsRealtime{5.f};
+  shouldSetMainMenu = true;
+}
+
+void AdmobOpenAds::onAdmobInitialized() {
+  Vantor& v = *Vantor::Instance();
+  services::Services().admob().SetRaiseAdEventsOnMainThread(true);
+  if (!OpenAdSettings().ShowOnLaunch) {
+    if (InSplash()) {
+      flg_stopSceneWaitCoroutines = true;
+      v.log("Open Ads are disabled. Cannot Show.");
+    }
+    // No launch ad: one is held for the next return from the background.
+    openAdIsShownOnceOnStart = true;
+    flg_LoadOpenAd = true;
+  } else if (!IsOpenAdAvailable()) {
+    flg_LoadOpenAd = true;
+    flg_temp = true;
+    v.log("Call sent to load OpenAds.");
+  }
+  v.log("Admob SDK Initted.");
+  AdmobSDKInnit = true;
+  const PlaceholderReader& reader = PlaceholderReader::Instance();
+  if (reader.areBannerMax || reader.areInterMax || reader.areRewardedMax) {
+    v.log("Inters or Rewarded are Max, Initing Max.");
+    services::MaxClient& max = services::Services().max();
+    max.AddSdkInitializedListener(OnMainThread(this, [](AdmobOpenAds& c) {
+      c.MaxSDKInitted = true;
+      Vantor::Instance()->showMaxDebugger();
+      Vantor::Instance()->log("Max SDK Initted.");
+    }));
+    max.InitializeSdk(v.maxSdkSettings());
+  } else {
+    v.log("Inters & RV from Admob.");
+  }
+}
+
+void AdmobOpenAds::startSceneWaitCoroutine() {
+  StopRoutine(sceneWait_);
+  sceneWait_ = StartRoutine(SceneWait());
+}
+
+void AdmobOpenAds::stopSceneWaitCoroutines() { StopRoutine(sceneWait_); }
+
+engine::Routine AdmobOpenAds::SceneWait() {
+  Vantor& v = *Vantor::Instance();
+  const float seconds = v.maxWaitToShowOpenAd;
+  co_await engine::WaitForSecondsRealtime{seconds};
+  sceneWait_ = {};
+  if (!InSplash()) co_return;
+  v.log("Scene Switched after Waiting for Ad. " + Decimal(seconds) + "S");
+  // The launch ad is no longer wanted: one that loads now is held for the next resume.
+  openAdIsShownOnceOnStart = true;
+  flg_temp = false;
+  shouldSetMainMenu = true;
+  v.logEventWithIntValueParameter("SDKStartTime", "Seconds", static_cast<int64_t>(engine::Time::utcNow() - v.SDKStartTime));
+}
+
+void AdmobOpenAds::LoadOpenAds() {
+  Vantor& v = *Vantor::Instance();
+  adRequest = {};
+  services::Services().admob().Load(
+      services::AdmobFormat::AppOpen, v.AdmobOpenAdID,
+      OnMainThread(this, [](AdmobOpenAds& c, std::shared_ptr<services::AdmobFullScreenAd> ad, std::string error) {
+        c.onLoaded(std::move(ad), error);
+      }));
+  v.log("Loading OpenAds!");
+}
+
+void AdmobOpenAds::onLoaded(std::shared_ptr<services::AdmobFullScreenAd> ad, const std::string& error) {
+  Vantor& v = *Vantor::Instance();
+  if (!ad) {
+    v.log("Failed to load the open ad. (reason: {0}) " + error);
+    flg_temp = false;
+    if (InSplash()) flg_stopSceneWaitCoroutines = true;
+    return;
+  }
+  engine::Log::Info("Admob App open ad loaded with response : " + ad->ResponseInfo());
+  if (appOpenAd) appOpenAd->Destroy();
+  appOpenAd = ad;
+  auto& e = ad->events;
+  e.paid = OnMainThread(this, [](AdmobOpenAds&, services::AdValue value) {
+    PaidImpression::HandOffRevenue(value, Format::OpenAd);
+    Report(Status::AdPaid, &value);
+  });
+  e.impressionRecorded = OnMainThread(this, [](AdmobOpenAds&) { engine::Log::Info("App open ad recorded an impression."); });
+  e.clicked = OnMainThread(this, [](AdmobOpenAds&) {
+    engine::Log::Info("App open ad was clicked.");
+    Report(Status::AdClick);
+  });
+  e.opened = OnMainThread(this, [](AdmobOpenAds& c) {
+    c.isShowingOpenAd = true;
+    Vantor::Instance()->log("Displayed app open ad");
+  });
+  e.closed = OnMainThread(this, [](AdmobOpenAds& c) { c.onClosed(); });
+  e.failedToShow = OnMainThread(this, [](AdmobOpenAds& c, std::string message) { c.onFailedToShow(message); });
+  loadTime = engine::Time::utcNow();
+  if (InSplash() && !openAdIsShownOnceOnStart) {
+    flg_stopSceneWaitCoroutines = true;
+    openAdIsShownOnceOnStart = true;
+    flg_showOpenAd = true;
+  } else {
+    flg_temp = false;  // held for a resume, not the launch ad
+  }
+}
+
+bool AdmobOpenAds::IsOpenAdAvailable() {
+  Vantor& v = *Vantor::Instance();
+  const double hours = (engine::Time::utcNow() - loadTime) / 3600;
+  v.log("IsOpenAdAvailable Values: " + Decimal(hours));
+  v.log(appOpenAd ? "OpenAd is not Null." : "OpenAd is Null.");
+  // An ad the network no longer shows (used or expired while held) counts as none.
+  return appOpenAd && appOpenAd->CanShowAd() && hours < kExpiryHours;
+}
+
+void AdmobOpenAds::showOpenAds() {
+  Vantor& v = *Vantor::Instance();
+  if (!IsOpenAdAvailable()) {
+    flg_LoadOpenAd = true;
+    v.log("Open Ad is not Available at the moment.");
+    return;
+  }
+  v.log("Open Ad Show call Started.");
+  if (isShowingOpenAd) {
+    v.log("Open Ad Not Available, Already Showing. Returning.");
+    return;
+  }
+  v.hideBannersForOpenAd();
+  StartRoutine(ShowAfterDelay());
+}
+
+engine::Routine AdmobOpenAds::ShowAfterDelay() {
+  co_await engine::WaitForSecondsRealtime{0.2f};
+  Vantor& v = *Vantor::Instance();
+  Report(Status::AdRequest);
+  if (!appOpenAd || !appOpenAd->CanShowAd()) {
+    v.log("App open ad is not ready yet.");
+    co_return;
+  }
+  if (engine::SceneObject* bg = v.OpenAdBG.get()) bg->SetActive(true);
+  isShowingOpenAd = true;  // until the ad reports its close or failure: a second show waits
+  appOpenAd->Show(nullptr);
+  v.hideBanner();
+}
+
+void AdmobOpenAds::onClosed() {
+  if (!isShowingOpenAd) return;  // a close delivered twice counts once
+  Vantor& v = *Vantor::Instance();
+  v.log("Closed app open ad");
+  isShowingOpenAd = false;
+  const double now = engine::Time::utcNow();
+  closedAt_ = now;
+  if (flg_temp) {
+    flg_temp = false;
+    v.lastAdShownTime = now - v.adTimerInter;
+  } else {
+    v.lastAdShownTime = now;
+  }
+  v.restoreBannersAfterOpenAd();
+  OpenAdDismissed = true;
+  if (InSplash()) flg_stopSceneWaitCoroutines = true;
+  if (v.getShowMultipleOpenAds()) Invoke(&AdmobOpenAds::requestLoad, 1.f);
+  appOpenAd.reset();
+}
+
+void AdmobOpenAds::onFailedToShow(const std::string& message) {
+  Vantor& v = *Vantor::Instance();
+  v.log("Failed to present the ad (reason: {0}) " + message);
+  isShowingOpenAd = false;
+  flg_temp = false;
+  v.restoreBannersAfterOpenAd();
+  if (InSplash()) flg_stopSceneWaitCoroutines = true;
+  OpenAdDismissed = true;
+}
+
+bool AdmobOpenAds::shouldShowOpenAdOnAppStateChanged() {
+  Vantor& v = *Vantor::Instance();
+  const double now = engine::Time::utcNow();
+  const double sinceLast = now - v.lastAdShownTime;
+  v.log(std::string("Pause OpenAds Value is:") + TrueFalse(v.pauseOpenAds) + " & LastAdShow Time: " + Decimal(sinceLast));
+  // The launch ad's close moves lastAdShownTime back for the interstitials: its own close counts here.
+  return sinceLast > kResumeSpacing && now - closedAt_ > kResumeSpacing && !v.pauseOpenAds &&
+         v.SDKsessionNumber >= OpenAdSettings().ResumeOpenAdSessionNumber;
+}
+
+void AdmobOpenAds::checkForOpenAdsOnStateChanged(bool focus) {
+  Vantor& v = *Vantor::Instance();
+  const bool again = v.getShowMultipleOpenAds();
+  const bool spaced = shouldShowOpenAdOnAppStateChanged();
+  const bool noAdOnScreen = !v.AdShowingAtTheMoment;
+  if (focus && again && spaced && noAdOnScreen) {
+    flg_showOpenAd = true;
+    v.Placeholder_OpenAd = Placeholders::Revive;
+    v.log("Showing OpenAd on State Changed.");
+    return;
+  }
+  v.log(std::string("Cannot Show Open Ads on State Changed.") + TrueFalse(again) + " : " + TrueFalse(spaced) + " : " +
+        TrueFalse(noAdOnScreen));
 }
 
 }  // namespace sdk

@@ -290,7 +290,6 @@ void FirebaseManager::logAdmobData(AdStatus adStatus, AdFormats adFormat, const 
                                   {"LevelNo", int64_t{currentLevelNumber}},
                                   {"LevelType", currentLevelType},
                                   {"AdFormat", std::string(Name(adFormat))}});
-    if (paid && v) v->updateUserLevelLTV(value, Name(adFormat));
     log(std::string("Admob Ad Data Log to Firebase Successful for event ") + Name(adStatus));
   } catch (const std::exception& e) {
     log(std::string("Firebasebase Exception while logging AdmobData ") + e.what() + Name(adStatus));
@@ -343,7 +342,6 @@ void FirebaseManager::logMaxAdData(AdStatus adStatus, AdFormats adFormat, const 
                                     {"LevelType", currentLevelType},
                                     {"AdFormat", std::string(Name(adFormat))}});
       log(std::string("Max Request Data Log Successful to Firebase with Event ") + Name(adStatus));
-      if (adStatus == AdStatus::AdPaid && v) v->updateUserLevelLTV(maxAdData->revenue, Name(adFormat));
     } else {
       log("Critical Issue Found, Max Data is Null and AdStatus is no Requesting. Check Integration.");
     }

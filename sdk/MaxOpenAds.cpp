@@ -1,12 +1,61 @@
 #include "sdk/MaxOpenAds.h"
 
+#include <sstream>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/services/ServiceHub.h"
+#include "sdk/AdmobRVInter.h"
+#include "sdk/FirebaseManager.h"
+#include "sdk/InterestitialsManager.h"
+#include "sdk/OnMainThread.h"
+#include "sdk/PaidImpression.h"
+#include "sdk/PlaceholderReader.h"
+#include "sdk/RVManager.h"
 #include "sdk/Vantor.h"
 
 namespace sdk {
 namespace {
+using Status = FirebaseManager::AdStatus;
+using Format = FirebaseManager::AdFormats;
+constexpr auto kAppOpen = services::MaxFormat::AppOpen;
+constexpr double kExpiryHours = 4;
+constexpr double kResumeSpacing = 30;
 engine::Ref<MaxOpenAds> g_instance;
+
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+std::string Decimal(double d) {
+  std::ostringstream s;
+  s << d;
+  return s.str();
 }
+std::string Name(Placeholders p) { return std::string(PlaceholderName(p)); }
+void Report(Status s, const services::AdInfo* info = nullptr) {
+  FirebaseManager::Instance().logMaxAdData(s, Format::OpenAd, Name(Vantor::Instance()->Placeholder_OpenAd), info);
+}
+bool InSplash() {
+  const Vantor& v = *Vantor::Instance();
+  return v.currentActiveSceneName == v.SplashSceneName;
+}
+AdType OpenAdSettings() {
+  const Placeholder* o = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
+  return o ? o->OpenAd : AdType{};
+}
+// AdMob serves something: a format on AdMob, or the rewarded interstitials.
+bool AdmobNeeded() {
+  const PlaceholderReader& r = PlaceholderReader::Instance();
+  const Placeholder* rvInters = r.getPlceHolderObj(std::string("RVInters"));
+  return r.isAdmobEnabled || r.areInterAdmob || r.areRewardedAdmob || r.areBannerAdmob ||
+         (rvInters && rvInters->RVInter.Network == 2);
+}
+// Calls `fn(controller)` for notifications about the app-open unit only.
+template <class F>
+auto ForOpenAdUnit(MaxOpenAds* owner, F fn) {
+  return OnMainThread(owner, [fn](MaxOpenAds& c, std::string unit, auto... rest) {
+    if (unit == Vantor::Instance()->ApplovinOpenAdID) fn(c, rest...);
+  });
+}
+}  // namespace
 
 MaxOpenAds* MaxOpenAds::Instance() {
   if (!g_instance) g_instance = engine::Engine::Get().FindObjectOfType<MaxOpenAds>(true);
@@ -15,13 +64,305 @@ MaxOpenAds* MaxOpenAds::Instance() {
 
 void MaxOpenAds::OnCreated() {
   if (!g_instance) g_instance = this;
+  loadTime = engine::Time::utcNow();
+}
+
+void MaxOpenAds::OnStarted() {
+  services::MaxListener l;
+  l.displayed = ForOpenAdUnit(this, [](MaxOpenAds& c, services::AdInfo) {
+    c.isShowingOpenAd = true;
+    Vantor::Instance()->log("Displayed app open ad");
+  });
+  l.displayFailed =
+      ForOpenAdUnit(this, [](MaxOpenAds& c, std::string message, services::AdInfo) { c.onDisplayFailed(message); });
+  l.hidden = ForOpenAdUnit(this, [](MaxOpenAds& c, services::AdInfo) { c.onHidden(); });
+  l.loadFailed = ForOpenAdUnit(this, [](MaxOpenAds& c, std::string error) { c.onLoadFailed(error); });
+  l.loaded = ForOpenAdUnit(this, [](MaxOpenAds& c, services::AdInfo) { c.onLoaded(); });
+  l.revenuePaid = ForOpenAdUnit(this, [](MaxOpenAds& c, services::AdInfo info) { c.onRevenuePaid(info); });
+  l.clicked = ForOpenAdUnit(this, [](MaxOpenAds&, services::AdInfo info) { Report(Status::AdClick, &info); });
+  services::Services().max().AddListener(kAppOpen, std::move(l));
 }
 
 void MaxOpenAds::OnFrame() {
-  if (!CallFromFirebase_StartOpenAdFuntionality) return;
-  CallFromFirebase_StartOpenAdFuntionality = false;
-  // No launch ad yet: the menu shows at once.
-  if (Vantor* v = Vantor::Instance()) v->setMainmenuScene();
+  Vantor* vp = Vantor::Instance();
+  if (!vp) return;
+  Vantor& v = *vp;
+  engine::Engine& engine = engine::Engine::Get();
+  const PlaceholderReader& reader = PlaceholderReader::Instance();
+  FirebaseManager& fm = FirebaseManager::Instance();
+  const std::string rv = Name(v.Placeholder_RV);
+  if (AdmobSDKInnit) {
+    AdmobSDKInnit = false;
+    v.log("Admob Inited Calling LoadAds.");
+    if (auto* inter = engine.FindObjectOfType<InterestitialsManager>(true)) inter->loadAdmobInterAd();
+    const Placeholder* r = reader.getPlceHolderObj(std::string("RVInters"));
+    if (r && r->RVInter.Enabled && r->RVInter.Network == 2) {
+      v.enabelRVInterAds();
+      if (auto* rvInter = engine.FindObjectOfType<AdmobRVInter>(true)) rvInter->loadAdmobRVInter();
+    }
+    if (reader.areRewardedAdmob)
+      if (auto* rewarded = engine.FindObjectOfType<RVManager>(true)) {
+        fm.logAdmobData(Status::AdRequest, Format::RewardedVideo, rv, nullptr);
+        rewarded->loadAdmobRewardedAds();
+      }
+  }
+  if (MaxSDKInitted) {
+    MaxSDKInitted = false;
+    v.log("Max Inited Calling LoadAds.");
+    if (reader.areInterMax)
+      if (auto* inter = engine.FindObjectOfType<InterestitialsManager>(true)) {
+        fm.logMaxAdData(Status::AdRequest, Format::Interestitial, rv, nullptr);
+        inter->loadMaxAd();
+      }
+    if (reader.areRewardedMax) {
+      fm.logMaxAdData(Status::AdRequest, Format::RewardedVideo, rv, nullptr);
+      services::Services().max().Load(services::MaxFormat::Rewarded, v.ApplovoinRewardedVideoUnitID);
+    }
+  }
+  if (OpenAdDismissed) {
+    OpenAdDismissed = false;
+    if (engine::SceneObject* bg = v.OpenAdBG.get()) bg->SetActive(false);
+  }
+  if (CallFromFirebase_StartOpenAdFuntionality) {
+    CallFromFirebase_StartOpenAdFuntionality = false;
+    startUp();
+  }
+  if (flg_LoadOpenAd) {
+    flg_LoadOpenAd = false;
+    LoadOpenAds();
+  }
+  if (flg_showOpenAd) {
+    flg_showOpenAd = false;
+    showOpenAds();
+  }
+  if (flg_stopSceneWaitCoroutines) {
+    flg_stopSceneWaitCoroutines = false;
+    stopSceneWaitCoroutines();
+    shouldSetMainMenu = true;
+    v.logEventWithIntValueParameter("SDKStartTime", "Seconds",
+                                    static_cast<int64_t>(engine::Time::utcNow() - v.SDKStartTime));
+  }
+  if (shouldSetMainMenu) {
+    shouldSetMainMenu = false;
+    v.setMainmenuScene();
+  }
+}
+
+void MaxOpenAds::startUp() {
+  Vantor& v = *Vantor::Instance();
+  services::MaxClient& max = services::Services().max();
+  if (v.shouldShowOpenAdsOnStartUpBasedOnSessionNumber()) {
+    startSceneWaitCoroutine();
+    max.AddSdkInitializedListener(OnMainThread(this, [](MaxOpenAds& c) { c.onMaxInitializedForLaunch(); }));
+    max.AddSdkInitializedListener(OnMainThread(this, [](MaxOpenAds& c) {
+      Vantor::Instance()->showMaxDebugger();
+      Vantor::Instance()->log("Max SDK Initted.");
+      c.MaxSDKInitted = true;
+    }));
+    max.InitializeSdk(v.maxSdkSettings());
+    return;
+  }
+  max.AddSdkInitializedListener(OnMainThread(this, [](MaxOpenAds& c) {
+    Vantor::Instance()->showMaxDebugger();
+    Vantor::Instance()->log("Max SDK Initted.");
+    c.MaxSDKInitted = true;
+  }));
+  max.InitializeSdk(v.maxSdkSettings());
+  if (AdmobNeeded())
+    initAdmob("Admob SDK Inited");
+  else
+    v.log("Admob Not Inited for Banners.");
+  openAdIsShownOnceOnStart = true;
+  flg_LoadOpenAd = true;
+  StartRoutine(LoadMenuAfterDelay());
+  v.log("Not waiting for OpenAds, Directly Loading Menu.");
+}
+
+void MaxOpenAds::initAdmob(const char* reportLine) {
+  services::AdmobClient& admob = services::Services().admob();
+  admob.SetRaiseAdEventsOnMainThread(true);
+  admob.Initialize(OnMainThread(this, [reportLine](MaxOpenAds& c) {
+    Vantor::Instance()->log(reportLine);
+    c.AdmobSDKInnit = true;
+  }));
+}
+
+engine::Routine MaxOpenAds::LoadMenuAfterDelay() {
+  co_await engine::WaitForSecondsRealtime{5.f};
+  shouldSetMainMenu = true;
+}
+
+void MaxOpenAds::onMaxInitializedForLaunch() {
+  Vantor& v = *Vantor::Instance();
+  v.log("Max SDK Initted.");
+  if (!OpenAdSettings().ShowOnLaunch) {
+    if (InSplash()) {
+      flg_stopSceneWaitCoroutines = true;
+      v.log("Open Ads are disabled. Cannot Show.");
+    }
+    // No launch ad: one is held for the next return from the background.
+    openAdIsShownOnceOnStart = true;
+    flg_LoadOpenAd = true;
+  } else if (!IsOpenAdAvailable()) {
+    flg_LoadOpenAd = true;
+    flg_loadOpenAdonStartUpForInterLoading = true;
+    v.log("Call sent to load OpenAds.");
+  }
+  v.showMaxDebugger();
+  if (!AdmobNeeded()) {
+    v.log("Admob Not Inited for Banners.");
+    return;
+  }
+  initAdmob("Admob SDK Initted.");
+}
+
+void MaxOpenAds::startSceneWaitCoroutine() {
+  StopRoutine(sceneWait_);
+  sceneWait_ = StartRoutine(SceneWait());
+}
+
+void MaxOpenAds::stopSceneWaitCoroutines() { StopRoutine(sceneWait_); }
+
+engine::Routine MaxOpenAds::SceneWait() {
+  Vantor& v = *Vantor::Instance();
+  const float seconds = v.maxWaitToShowOpenAd;
+  co_await engine::WaitForSecondsRealtime{seconds};
+  sceneWait_ = {};
+  if (!InSplash()) co_return;
+  v.log("Scene Switched after Waiting for Ad. " + Decimal(seconds) + "S");
+  // The launch ad is no longer wanted: one that loads now is held for the next resume.
+  openAdIsShownOnceOnStart = true;
+  shouldSetMainMenu = true;
+  v.logEventWithIntValueParameter("SDKStartTime", "Seconds", static_cast<int64_t>(engine::Time::utcNow() - v.SDKStartTime));
+}
+
+void MaxOpenAds::LoadOpenAds() {
+  Vantor& v = *Vantor::Instance();
+  v.log("Loading Open Ads. ");
+  services::Services().max().Load(kAppOpen, v.ApplovinOpenAdID);
+}
+
+void MaxOpenAds::onLoaded() {
+  loadTime = engine::Time::utcNow();
+  const bool launchAd = InSplash() && !openAdIsShownOnceOnStart;
+  if (launchAd) {
+    flg_stopSceneWaitCoroutines = true;
+    openAdIsShownOnceOnStart = true;
+    flg_showOpenAd = true;
+  }
+  if (flg_loadOpenAdonStartUpForInterLoading) {
+    flg_loadOpenAdonStartUpForInterLoading = false;
+    flg_temp = launchAd;  // an ad held for a resume is not the launch ad
+  }
+}
+
+void MaxOpenAds::onLoadFailed(const std::string& error) {
+  Vantor& v = *Vantor::Instance();
+  v.log("Failed to load the open ad. (reason: {0}) " + error);
+  if (InSplash()) flg_stopSceneWaitCoroutines = true;
+  if (flg_loadOpenAdonStartUpForInterLoading) {
+    flg_loadOpenAdonStartUpForInterLoading = false;
+    v.lastAdShownTime = engine::Time::utcNow() - v.adTimerInter;
+    v.log("Setting LAST at onOpenAdFailed");
+  }
+}
+
+bool MaxOpenAds::IsOpenAdAvailable() {
+  const Vantor& v = *Vantor::Instance();
+  const double hours = (engine::Time::utcNow() - loadTime) / 3600;
+  Vantor::Instance()->log("IsOpenAdAvailable Values: " + Decimal(hours));
+  return services::Services().max().IsReady(kAppOpen, v.ApplovinOpenAdID) && hours < kExpiryHours;
+}
+
+void MaxOpenAds::showOpenAds() {
+  Vantor& v = *Vantor::Instance();
+  if (!IsOpenAdAvailable()) {
+    flg_LoadOpenAd = true;
+    v.log("Open Ad is not Available at the moment.");
+    return;
+  }
+  v.log("Open Ad Show call Started.");
+  if (isShowingOpenAd) {
+    v.log("Open Ad Not Available, Already Showing. Returning.");
+    return;
+  }
+  v.hideBannersForOpenAd();
+  StartRoutine(ShowAfterDelay());
+}
+
+engine::Routine MaxOpenAds::ShowAfterDelay() {
+  co_await engine::WaitForSecondsRealtime{0.2f};
+  Vantor& v = *Vantor::Instance();
+  Report(Status::AdRequest);
+  services::MaxClient& max = services::Services().max();
+  if (!max.IsReady(kAppOpen, v.ApplovinOpenAdID)) {
+    v.log("Cannot Show OpenAd, Either its Null of Its Not Loaded.");
+    co_return;
+  }
+  if (engine::SceneObject* bg = v.OpenAdBG.get()) bg->SetActive(true);
+  isShowingOpenAd = true;  // until the ad reports its close or failure: a second show waits
+  max.Show(kAppOpen, v.ApplovinOpenAdID);
+}
+
+void MaxOpenAds::onHidden() {
+  if (!isShowingOpenAd) return;  // a close delivered twice counts once
+  Vantor& v = *Vantor::Instance();
+  v.log("Closed app open ad");
+  isShowingOpenAd = false;
+  const double now = engine::Time::utcNow();
+  closedAt_ = now;
+  if (flg_temp) {
+    flg_temp = false;
+    v.lastAdShownTime = now - v.adTimerInter;
+    v.log("Setting LAST at HandleAdDidDismissFullScreenContent if ");
+  } else {
+    v.lastAdShownTime = now;
+    v.log("Setting LAST at HandleAdDidDismissFullScreenContent else ");
+  }
+  v.restoreBannersAfterOpenAd();
+  OpenAdDismissed = true;
+  if (v.getShowMultipleOpenAds()) Invoke(&MaxOpenAds::requestLoad, 1.f);
+}
+
+void MaxOpenAds::onDisplayFailed(const std::string& message) {
+  Vantor& v = *Vantor::Instance();
+  v.log("Failed to present the ad (reason: {0}) " + message);
+  isShowingOpenAd = false;
+  flg_temp = false;
+  v.restoreBannersAfterOpenAd();
+  if (InSplash()) flg_stopSceneWaitCoroutines = true;
+  OpenAdDismissed = true;
+}
+
+void MaxOpenAds::onRevenuePaid(const services::AdInfo& info) {
+  PaidImpression::LogMaxAdImpression(info);
+  PaidImpression::HandOffRevenue(info, Format::OpenAd);
+  Report(Status::AdPaid, &info);
+}
+
+bool MaxOpenAds::shouldShowOpenAdOnAppStateChanged() {
+  Vantor& v = *Vantor::Instance();
+  const double now = engine::Time::utcNow();
+  const double sinceLast = now - v.lastAdShownTime;
+  v.log(std::string("Pause OpenAds Value is:") + TrueFalse(v.pauseOpenAds) + " & LastAdShow Time: " + Decimal(sinceLast));
+  // The launch ad's close moves lastAdShownTime back for the interstitials: its own close counts here.
+  return sinceLast > kResumeSpacing && now - closedAt_ > kResumeSpacing && !v.pauseOpenAds &&
+         v.SDKsessionNumber >= OpenAdSettings().ResumeOpenAdSessionNumber;
+}
+
+void MaxOpenAds::checkForOpenAdsOnStateChanged(bool focus) {
+  Vantor& v = *Vantor::Instance();
+  const bool again = v.getShowMultipleOpenAds();
+  const bool spaced = shouldShowOpenAdOnAppStateChanged();
+  const bool noAdOnScreen = !v.AdShowingAtTheMoment;
+  if (focus && again && spaced && noAdOnScreen) {
+    flg_showOpenAd = true;
+    v.Placeholder_OpenAd = Placeholders::Revive;
+    v.log("Showing OpenAd on State Changed.");
+    return;
+  }
+  v.log(std::string("Cannot Show Open Ads on State Changed.") + TrueFalse(again) + " : " + TrueFalse(spaced) + " : " +
+        TrueFalse(noAdOnScreen));
 }
 
 }  // namespace sdk

@@ -1,7 +1,15 @@
 #pragma once
-// The AppLovin MAX app-open controller. Until the
-// launch ad is built, a start request lets the held main menu appear.
+// The AppLovin MAX app-open controller, twin of the AdMob one: as the start-up controller
+// it starts MAX first, then AdMob where AdMob serves something, waits for the launch ad
+// (at most `maxWaitToShowOpenAd` seconds) and lets the held main menu appear; afterwards
+// it shows an app-open ad when the app comes back from the background.
+#include <string>
+
 #include "platform/engine/Component.h"
+
+namespace services {
+struct AdInfo;
+}
 
 namespace sdk {
 
@@ -9,12 +17,51 @@ class MaxOpenAds : public engine::Component {
  public:
   /// The live controller, found in the loaded scenes on first use; null if none.
   static MaxOpenAds* Instance();
-  /// A MAX app-open ad is on screen.
+
   bool isShowingOpenAd = false;
+  bool OpenAdDismissed = false;
+  double loadTime = 0;  // UTC seconds
+  bool openAdIsShownOnceOnStart = false;
   /// Raised by the SDK's start-up; handled on the next frame.
   bool CallFromFirebase_StartOpenAdFuntionality = false;
+  bool MaxSDKInitted = false, AdmobSDKInnit = false;
+  bool shouldSetMainMenu = false;
+  bool flg_LoadOpenAd = false, flg_showOpenAd = false;
+  bool flg_temp = false;
+  bool flg_stopSceneWaitCoroutines = false;
+  /// The launch ad was asked for at start-up.
+  bool flg_loadOpenAdonStartUpForInterLoading = false;
+
+  void LoadOpenAds();
+  void showOpenAds();
+  /// The SDK's focus handling asks for a resume ad.
+  void checkForOpenAdsOnStateChanged(bool focus);
+  void startSceneWaitCoroutine();
+  void stopSceneWaitCoroutines();
+  /// MAX holds an app-open ad for the unit that loaded less than 4 hours ago.
+  bool IsOpenAdAvailable();
+  bool shouldShowOpenAdOnAppStateChanged();
+
   void OnCreated() override;
+  void OnStarted() override;
   void OnFrame() override;
+
+ private:
+  void startUp();
+  void onMaxInitializedForLaunch();
+  void initAdmob(const char* reportLine);
+  void onLoaded();
+  void onLoadFailed(const std::string& error);
+  void onHidden();
+  void onDisplayFailed(const std::string& message);
+  void onRevenuePaid(const services::AdInfo& info);
+  void requestLoad() { flg_LoadOpenAd = true; }
+  engine::Routine SceneWait();
+  engine::Routine ShowAfterDelay();
+  engine::Routine LoadMenuAfterDelay();
+
+  engine::RoutineHandle sceneWait_;
+  double closedAt_ = -1e18;  // UTC seconds of the last app-open ad's close
 };
 
 }  // namespace sdk

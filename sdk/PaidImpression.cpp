@@ -1,6 +1,8 @@
 #include "sdk/PaidImpression.h"
 
 #include "platform/services/ServiceHub.h"
+#include "sdk/Vantor.h"
+#include "sdk/Vantor_AppsFlyer.h"
 
 namespace sdk {
 
@@ -16,8 +18,17 @@ void PaidImpression::LogMaxAdImpression(const services::AdInfo& info) {
                                                              });
 }
 
-// The attribution client is attached by the revenue work; until then the revenue stops here.
-void PaidImpression::HandOffRevenue(const services::AdInfo&, FirebaseManager::AdFormats) {}
-void PaidImpression::HandOffRevenue(const services::AdValue&, FirebaseManager::AdFormats) {}
+// The user's revenue total counts every impression, whatever the analytics reports let
+// through (Firebase not ready, its logs or banner reports off).
+void PaidImpression::HandOffRevenue(const services::AdInfo& info, FirebaseManager::AdFormats format) {
+  Vantor_AppsFlyer::Instance().trackMaxRevenue(info, format);
+  if (Vantor* v = Vantor::Instance()) v->updateUserLevelLTV(info.revenue, FirebaseManager::Name(format));
+}
+
+void PaidImpression::HandOffRevenue(const services::AdValue& value, FirebaseManager::AdFormats format) {
+  Vantor_AppsFlyer::Instance().trackAdmobRevenue(value, format);
+  if (Vantor* v = Vantor::Instance())
+    v->updateUserLevelLTV(static_cast<double>(value.valueMicros) / 1000000.0, FirebaseManager::Name(format));
+}
 
 }  // namespace sdk

@@ -9,8 +9,8 @@ class PaidImpression {
  public:
   /// Firebase Analytics' "ad_impression" for a MAX impression, when Firebase is usable.
   static void LogMaxAdImpression(const services::AdInfo& info);
-  /// The single point where a paid impression's revenue leaves for attribution (AppsFlyer's
-  /// ad revenue); main thread, once per impression.
+  /// The single point where a paid impression's revenue leaves: for attribution (AppsFlyer's
+  /// ad revenue) and into the user's revenue total; main thread, once per impression.
   static void HandOffRevenue(const services::AdInfo& info, FirebaseManager::AdFormats format);
   static void HandOffRevenue(const services::AdValue& value, FirebaseManager::AdFormats format);
 };

@@ -1,5 +1,6 @@
 #include "sdk/Vantor.h"
 
+#include <optional>
 #include <sstream>
 
 #include "platform/engine/Device.h"
@@ -8,9 +9,12 @@
 #include "platform/engine/StoredSettings.h"
 #include "platform/engine/Time.h"
 #include "platform/services/ServiceHub.h"
+#include "sdk/AdmobBanners.h"
 #include "sdk/AdmobOpenAds.h"
 #include "sdk/ByteBrewHelper.h"
 #include "sdk/FirebaseManager.h"
+#include "sdk/MaxBanners.h"
+#include "sdk/GooglePlayReviewManager.h"
 #include "sdk/MaxOpenAds.h"
 #include "sdk/PlaceholderReader.h"
 
@@ -134,7 +138,10 @@ void Vantor::startConsent() {
 
 void Vantor::OnFrame() {
   if (StartFirebaseInitialization.exchange(false)) FirebaseManager::Instance().InitializeFirebase();
-  if (logLTV_.exchange(false)) applyLtvUpdate();
+  if (flg_openGoogleReviewDialog.exchange(false))
+    if (GooglePlayReviewManager* review = GooglePlayReviewManager::Instance()) review->ShowRateUsDialog();
+  ltvQueue_.DrainInto(ltvDrained_);
+  for (const RevenueQueue::Impression& i : ltvDrained_) applyLtvUpdate(i.value, i.format);
 }
 
 void Vantor::OnDisabled() {
@@ -216,23 +223,31 @@ void Vantor::quitNotInitialized() {
   engine::Application::Quit(kNotInitialized, 1);
 }
 
-void Vantor::initVantor(services::AdPosition, services::BannerPosition, bool) {
+void Vantor::initVantor(services::AdPosition AdmobBannerPosition, services::BannerPosition bannerPosition, bool) {
   if (runOnce_) return;
   engine::Log::Info("SDK VERSION: " + sdkVersion);
+  if (MaxBanners* max = MaxBanners::Instance()) max->CurrentSimpleBannerPosition = bannerPosition;
+  if (AdmobBanners* admob = AdmobBanners::Instance()) {
+    admob->CurrentSimpleBannerPosition = AdmobBannerPosition;
+    admob->CurrentSimpleBannerSize = services::AdSize::Banner();
+  }
   if (EnableQualityControl) {
     services::Services().android().CallStatic("QualityControl", "create");
     services::Services().android().CallStatic("QualityControl", "start");
     log("QC Started");
   }
+  if (GooglePlayReviewManager* review = GooglePlayReviewManager::Instance()) review->loadData();
   runOnce_ = true;
   FirebaseManager::Instance().logEventWithStringValueParameter("SDKInfo", "Version", sdkVersion);
-  if (!EnableForceUpdate) log("App Update is Disabled.");
+  if (!EnableForceUpdate)
+    log("App Update is Disabled.");
+  else
+    startCheckingForAnUpdate();
   SDKInitCallSent = true;
   AdsSDKInitialized = true;
   if (EnableBannerOnInit || bannerCalledBeforeInit) {
     log("Show Banner Called Before Init.");
-    ShowBanner(Placeholder_Banner, services::AdSize::Banner(), services::AdPosition::Top,
-               services::BannerPosition::TopCenter);
+    showBannerAtCurrentPlace();
     bannerCalledBeforeInit = false;
     SDKInitSuccessCallback();
   }
@@ -328,7 +343,8 @@ void Vantor::showRVInter(Placeholders placeholder, engine::Action onCompleted, e
   }
 }
 
-void Vantor::ShowBanner(Placeholders placeholder, services::AdSize, services::AdPosition, services::BannerPosition) {
+void Vantor::ShowBanner(Placeholders placeholder, services::AdSize AdmobAdsize, services::AdPosition AdmobAdPosition,
+                        services::BannerPosition bannerPosition) {
   try {
     if (!isInternetAvailable()) {
       log("No Internet to Show Banner Ads");
@@ -350,14 +366,24 @@ void Vantor::ShowBanner(Placeholders placeholder, services::AdSize, services::Ad
           std::to_string(SDKsessionNumber));
       return;
     }
-    // The banner controllers are not built yet; until then a banner asked for before init waits for it.
+    if (b->SimpleBanner.Network == 2) {
+      if (AdmobBanners* c = AdmobBanners::Instance()) {
+        c->ShowBanner(AdmobAdsize, AdmobAdPosition, b->SimpleBanner.Expandable, b->SimpleBanner.Adaptive);
+        return;
+      }
+    } else if (MaxBanners* c = MaxBanners::Instance()) {
+      c->ShowBanner(bannerPosition, b->SimpleBanner.Adaptive);
+      return;
+    }
+    // No controller of that network in the scene: the request waits for initVantor, as the facade promises.
     if (!AdsSDKInitialized) bannerCalledBeforeInit = true;
   } catch (const std::exception& e) {
     log(std::string("Exception While Showing Banner ") + e.what());
   }
 }
 
-void Vantor::showBigBanner(Placeholders placeholder, services::AdPosition, services::BannerPosition) {
+void Vantor::showBigBanner(Placeholders placeholder, services::AdPosition AdmobAdPosition,
+                           services::BannerPosition bannerPosition) {
   try {
     if (!isInternetAvailable()) {
       log("No Internet to Show MRect Banner Ads");
@@ -377,14 +403,88 @@ void Vantor::showBigBanner(Placeholders placeholder, services::AdPosition, servi
       log("MedRect are Disabled from Json");
       return;
     }
-    if (SDKsessionNumber < b->MedRect.StartFromSession) log("MedRect Cannot be Shown Due to Session Number.");
+    if (SDKsessionNumber < b->MedRect.StartFromSession) {
+      log("MedRect Cannot be Shown Due to Session Number.");
+      return;
+    }
+    if (b->MedRect.Network == 2) {
+      if (AdmobBanners* c = AdmobBanners::Instance()) c->showBigBanner(AdmobAdPosition);
+    } else if (MaxBanners* c = MaxBanners::Instance()) {
+      c->showBigBanner(bannerPosition);
+    }
   } catch (const std::exception& e) {
     log(std::string("Exception While Showing BigBanner ") + e.what());
   }
 }
 
-void Vantor::hideBanner() {}
-void Vantor::hideBigBanner() {}
+void Vantor::hideBanner() {
+  if (AdmobBanners* c = AdmobBanners::Instance()) c->hideBanner();
+  if (MaxBanners* c = MaxBanners::Instance()) c->hideBanner();
+}
+
+void Vantor::hideBigBanner() {
+  if (AdmobBanners* c = AdmobBanners::Instance()) c->hideBigBanner();
+  if (MaxBanners* c = MaxBanners::Instance()) c->hideBigBanner();
+}
+
+void Vantor::showBannerAtCurrentPlace() {
+  const AdmobBanners* admob = AdmobBanners::Instance();
+  const MaxBanners* max = MaxBanners::Instance();
+  ShowBanner(Placeholder_Banner, admob ? admob->CurrentSimpleBannerSize : services::AdSize::Banner(),
+             admob ? admob->CurrentSimpleBannerPosition : services::AdPosition::Top,
+             max ? max->CurrentSimpleBannerPosition : services::BannerPosition::TopCenter);
+}
+
+void Vantor::hideBannersForOpenAd() {
+  if (bannerBeingShown) {
+    OpenAdCheck_BannerBeingShown = true;
+    hideBanner();
+  }
+  if (BigbannerBeingShown) {
+    OpenAdCheck_BigBannerBeingShown = true;
+    hideBigBanner();
+  }
+}
+
+void Vantor::restoreBannersAfterOpenAd() {
+  if (OpenAdCheck_BannerBeingShown) {
+    OpenAdCheck_BannerBeingShown = false;
+    showBannerAtCurrentPlace();
+  }
+  if (OpenAdCheck_BigBannerBeingShown) {
+    OpenAdCheck_BigBannerBeingShown = false;
+    const AdmobBanners* admob = AdmobBanners::Instance();
+    const MaxBanners* max = MaxBanners::Instance();
+    showBigBanner(Placeholder_BigBanner, admob ? admob->CurrentBigBannerPosition : services::AdPosition::BottomLeft,
+                  max ? max->CurrentBigBannerPosition : services::BannerPosition::BottomLeft);
+  }
+}
+
+bool Vantor::shouldShowOpenAdsOnStartUpBasedOnSessionNumber() {
+  const Placeholder* o = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
+  if (o && SDKsessionNumber >= o->OpenAd.LaunchOpenAdSessionNumber) {
+    log("Session Check Matched for OpenAds. Should Show OpenAds.");
+    return true;
+  }
+  log("OpenAds are Disabled because of Session Numbers.");
+  return false;
+}
+
+services::MaxSdkSettings Vantor::maxSdkSettings() const {
+  return {.sdkKey = ApplovinSDKKey,
+          .userId = "USER_ID",
+          .hasUserConsent = true,
+          .isAgeRestrictedUser = isChildDirected,
+          .doNotSell = isChildDirected};
+}
+
+void Vantor::showMaxDebugger() {
+  services::MaxClient& max = services::Services().max();
+  if (isTestModeEnabled)
+    max.ShowMediationDebugger();
+  else
+    max.SetCreativeDebuggerEnabled(false);
+}
 
 bool Vantor::isRewardedVideoAvailable(Placeholders placeholder) { return rewarded_->isRewardedVideoAdAvailable(placeholder); }
 bool Vantor::isInterestitialAvailable(Placeholders placeholder) {
@@ -429,8 +529,10 @@ engine::Routine Vantor::LiftOpenAdPause() {
 }
 
 void Vantor::OnFocus(bool hasFocus) {
-  if (isBannerClicked) {
+  // Back from a tapped banner's advertiser, however long away: app-open ads wait 15 s more.
+  if (hasFocus && isBannerClicked) {
     isBannerClicked = false;
+    pauseOpenAdsTemporarily();
     enableOpenAdsWhichWereTemporarilyPaused();
   }
   if (!hasFocus) {
@@ -449,6 +551,11 @@ void Vantor::OnFocus(bool hasFocus) {
     log("OpenAds OnResume Json Object is Null. Check JSON");
   else if (!o->OpenAd.ShowOnResume)
     log("OpenAds OnResume are Disabled from Json");
+  else if (o->OpenAd.Network == 2) {
+    if (AdmobOpenAds* c = AdmobOpenAds::Instance()) c->checkForOpenAdsOnStateChanged(true);
+  } else if (MaxOpenAds* c = MaxOpenAds::Instance()) {
+    c->checkForOpenAdsOnStateChanged(true);
+  }
 }
 
 void Vantor::enabelRVInterAds() {
@@ -471,23 +578,9 @@ void Vantor::logEventWithIntValueParameter(const std::string& name, const std::s
   FirebaseManager::Instance().logEventWithIntValueParameter(name, parameterName, value);
 }
 
-void Vantor::updateUserLevelLTV(double value, const std::string& format) {
-  {
-    std::lock_guard<std::mutex> lock(ltvMutex_);
-    AdRevenueByFormat_ = value;
-    AdFormat_ = format;
-  }
-  logLTV_.store(true);
-}
+void Vantor::updateUserLevelLTV(double value, const std::string& format) { ltvQueue_.Push(value, format); }
 
-void Vantor::applyLtvUpdate() {
-  double added;
-  std::string format;
-  {
-    std::lock_guard<std::mutex> lock(ltvMutex_);
-    added = AdRevenueByFormat_;
-    format = AdFormat_;
-  }
+void Vantor::applyLtvUpdate(double added, const std::string& format) {
   const double previous = previousOnedayAdRevenueCache;
   userLevelLTV = previous + added;
   engine::Settings().SetFloat("userLevelLTV", static_cast<float>(userLevelLTV));
@@ -511,5 +604,116 @@ void Vantor::applyLtvUpdate() {
   log("*** " + Decimal(previous) + " : " + Decimal(added) + " : " + Decimal(userLevelLTV));
   previousOnedayAdRevenueCache = userLevelLTV;
 }
+
+void Vantor::setAdBreakCallBack(engine::Action YourAdBreakFuntion, bool runOnlyOnce) {
+  if (!EnableAdBreak) {
+    log("AdBreak is Disabled..Make sure it is enabled.");
+    return;
+  }
+  adBreakCallBack = std::move(YourAdBreakFuntion);
+  // One ad break at a time: a timer left running could no longer be stopped.
+  StopRoutine(adBreakTimer_);
+  adBreakTimer_ = StartRoutine(AdBreakTimerRoutine(runOnlyOnce));
+  log("AdBreak Started");
+}
+
+engine::Routine Vantor::AdBreakTimerRoutine(bool runOnlyOnce) {
+  for (;;) {
+    // Read at each period, so a new remote period applies from the next one on.
+    co_await engine::WaitForSeconds{static_cast<float>(AdBreakTimer)};
+    adBreakCallBack();
+    if (runOnlyOnce) break;
+    log("AdBreak Timer Restarted.");
+  }
+  log("AdBreak Set to Run Only Once.");
+}
+
+void Vantor::stopAdBreakLogic() {
+  if (adBreakTimer_.running()) {
+    StopRoutine(adBreakTimer_);
+    log("AdBreak Coroutine Stopped.");
+  } else {
+    log("AdBreak Coroutine is Null so there is nothing to Stop.");
+  }
+}
+
+void Vantor::startCheckingForAnUpdate() {
+  appUpdateManager = &services::Services().update();
+  StartRoutine(CheckForUpdate());
+}
+
+engine::Routine Vantor::CheckForUpdate() {
+  // The answer may outlive this object; it writes only into this shared cell.
+  struct Answer {
+    bool done = false;
+    std::string error;
+    services::AppUpdateInfo info;
+  };
+  auto answer = std::make_shared<Answer>();
+  appUpdateManager->GetAppUpdateInfo([answer](const std::string& error, const services::AppUpdateInfo& info) {
+    *answer = {true, error, info};
+  });
+  while (!answer->done) co_await engine::NextFrame{};
+  if (!answer->error.empty()) {
+    log("App Update Check Failed with Error: " + answer->error);
+    co_return;
+  }
+  appUpdateInfoResult = answer->info;
+  if (!appUpdateInfoResult.updateAvailable) {
+    // Starting an update that does not exist would only pause app-open ads for nothing.
+    log("App Update Check is Successful. No Update Available.");
+    co_return;
+  }
+  appUpdateOptions = services::AppUpdateOptions{.flexible = true, .allowAssetPackDeletion = false};
+  const auto& staleness = appUpdateInfoResult.clientVersionStalenessDays;
+  log("App Update Check is Successful.Starting Update Logic with Staneless Days: " +
+      (staleness ? std::to_string(*staleness) : std::string()) +
+      " and Priroty: " + std::to_string(appUpdateInfoResult.updatePriority));
+  StartRoutine(StartUpdate());
+}
+
+engine::Routine Vantor::StartUpdate() {
+  std::shared_ptr<const services::AppUpdateRequest> request =
+      appUpdateManager->StartUpdate(appUpdateInfoResult, appUpdateOptions);
+  log("App Update Started.");
+  pauseOpenAdsTemporarily();
+  while (!request->isDone) co_await engine::NextFrame{};
+  log("App Update Finished.");
+  StartRoutine(CompleteUpdate());
+}
+
+engine::Routine Vantor::CompleteUpdate() {
+  enableOpenAdsWhichWereTemporarilyPaused();
+  auto error = std::make_shared<std::optional<std::string>>();
+  appUpdateManager->CompleteUpdate([error](const std::string& e) { *error = e; });
+  while (!error->has_value()) co_await engine::NextFrame{};
+  log("Update Failed with Error: " + **error);
+}
+
+bool Vantor::ShowRateUsDialog(int currentGameLevel) {
+  GooglePlayReviewManager* review = GooglePlayReviewManager::Instance();
+  if (!review || !EnableInAppReview) {
+    log("Review System is Disabled.");
+    return false;
+  }
+  log("Review System is Enabled. Starting Review Logic.");
+  if (engine::Settings().GetInt("userhasreviewed", 0) != 0) {
+    log("Cannot Show Review, Already done by User.");
+    return false;
+  }
+  if (currentGameLevel != UserReviewLevelNo) {
+    log("Level Not Matched.Rating Dialog will not be shown." + std::to_string(currentGameLevel) + "/" +
+        std::to_string(UserReviewLevelNo));
+    return false;
+  }
+  log("Level Matched.Trying to Show Rating Dialog");
+  if (byPassCutomRateUsDialog)
+    review->ShowRateUsDialog();
+  else if (engine::SceneObject* dialog = RateUsDialog.get())
+    dialog->SetActive(true);
+  return true;
+}
+
+void Vantor::setUserReviewValue(int value) { engine::Settings().SetInt("userhasreviewed", value); }
 
 }  // namespace sdk

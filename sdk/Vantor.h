@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -15,8 +14,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/AdTypes.h"
+#include "platform/services/MaxClient.h"
+#include "platform/services/UpdateClient.h"
 #include "sdk/AdFormatManagers.h"
 #include "sdk/Placeholders.h"
+#include "sdk/RevenueQueue.h"
 
 namespace engine {
 class SceneObject;
@@ -80,8 +82,16 @@ class Vantor : public engine::Component {
   bool byPassCutomRateUsDialog = false;
   bool LogAFExtraEvents = false;
   bool LoadAdsCallNotSentAlready = false;
-  /// Held for the review manager until it exists.
+  /// From the ad configuration; the review manager reads it.
   bool EnableInAppReview = false;
+  /// The game routine the ad break calls.
+  engine::Action adBreakCallBack;
+  /// The Google Play update client, from the start of the update check.
+  services::UpdateClient* appUpdateManager = nullptr;
+  services::AppUpdateInfo appUpdateInfoResult;
+  services::AppUpdateOptions appUpdateOptions;
+  /// Set from any thread; the next frame opens the Google Play review flow.
+  std::atomic<bool> flg_openGoogleReviewDialog{false};
   double SDKStartTime = 0;
   double AppWentToBackGroundTime = 0;
   bool pauseOpenAds = false;
@@ -104,6 +114,15 @@ class Vantor : public engine::Component {
   void showBigBanner(Placeholders placeholder, services::AdPosition AdmobAdPosition, services::BannerPosition bannerPosition);
   void hideBanner();
   void hideBigBanner();
+  /// Takes the banners on screen down for an app-open ad, to come back when it is over.
+  void hideBannersForOpenAd();
+  void restoreBannersAfterOpenAd();
+  /// The launch app-open ad's session gate: "LaunchOpenAdSessionNumber" is reached.
+  bool shouldShowOpenAdsOnStartUpBasedOnSessionNumber();
+  /// What AppLovin MAX is started with.
+  services::MaxSdkSettings maxSdkSettings() const;
+  /// MAX's mediation debugger in test mode; otherwise its creative debugger off.
+  void showMaxDebugger();
   void pauseOpenAdsTemporarily();
   void enableOpenAdsWhichWereTemporarilyPaused();
   void logEvent(const std::string& name);
@@ -129,6 +148,17 @@ class Vantor : public engine::Component {
   void setSDKInitCallback(engine::Action callback) { SDKInitSuccessCallback = std::move(callback); }
   /// The ByteBrew remote-config callback, handed on once the ByteBrew object exists.
   void setByteFuntionsForGameLogic(engine::Action callback);
+  /// Calls `YourAdBreakFuntion` every `AdBreakTimer` seconds (scaled), or once; replaces a running ad break.
+  void setAdBreakCallBack(engine::Action YourAdBreakFuntion, bool runOnlyOnce);
+  void stopAdBreakLogic();
+  /// The Google Play in-app update check, and the update when one is available.
+  void startCheckingForAnUpdate();
+  /// Offers the review prompt when `currentGameLevel` is the review level and the user has not reviewed.
+  bool ShowRateUsDialog(int currentGameLevel);
+  /// Asks for the Google Play review flow on the next frame; any thread.
+  void openReviewDialogByGoogle() { flg_openGoogleReviewDialog.store(true); }
+  /// Stores "userhasreviewed".
+  void setUserReviewValue(int value);
   /// The tracking-authorisation answer: any status but 100 starts Firebase on the next frame.
   void ATTStatusRecieved(int status);
 
@@ -145,7 +175,7 @@ class Vantor : public engine::Component {
   void enabelRVInterAds();
   /// The interstitial time gate.
   bool canShowInterBecauseOfTimeCheck();
-  /// Records a paid impression's revenue for the next frame; any thread.
+  /// Queues a paid impression's revenue for the next frame, every impression counted; any thread.
   void updateUserLevelLTV(double value, const std::string& format);
 
   CD_ACCESSOR(bool, EnableLogs) CD_ACCESSOR(bool, DoubleBannerAds) CD_ACCESSOR(bool, EnableNoInternetCheck)
@@ -175,11 +205,17 @@ class Vantor : public engine::Component {
 
  private:
   engine::Routine LoadSceneForMainMenu();
+  /// ShowBanner at the banner controllers' current size and positions.
+  void showBannerAtCurrentPlace();
   engine::Routine FirebaseBackupTimer();
   engine::Routine LiftOpenAdPause();
+  engine::Routine AdBreakTimerRoutine(bool runOnlyOnce);
+  engine::Routine CheckForUpdate();
+  engine::Routine StartUpdate();
+  engine::Routine CompleteUpdate();
   void startConsent();
   void quitNotInitialized();
-  void applyLtvUpdate();
+  void applyLtvUpdate(double added, const std::string& format);
 
   bool runOnce_ = false;
   bool logOnce_ = true;
@@ -188,11 +224,10 @@ class Vantor : public engine::Component {
   engine::Action byteBrewHelperRemoteFuntion_;
   engine::Action SDKInitSuccessCallback;
   engine::RoutineHandle liftRoutine_;
+  engine::RoutineHandle adBreakTimer_;
   uint64_t sceneLoadedListener_ = 0;
-  std::atomic<bool> logLTV_{false};
-  std::mutex ltvMutex_;  // the revenue values handed over with logLTV_
-  double AdRevenueByFormat_ = 0;
-  std::string AdFormat_;
+  RevenueQueue ltvQueue_;
+  std::vector<RevenueQueue::Impression> ltvDrained_;  // main thread: the impressions of this frame
   UnconfiguredAdManagers unconfigured_;
   InterstitialAdManager* interstitials_ = &unconfigured_;
   RewardedAdManager* rewarded_ = &unconfigured_;

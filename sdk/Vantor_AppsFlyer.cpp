@@ -61,4 +61,35 @@ void Vantor_AppsFlyer::initAppsFlyer(bool firebaseAvailable) {
   AppsFlyerInit_Sent = true;
 }
 
+bool Vantor_AppsFlyer::canTrack() const {
+  if (AppsFlyerInit_Sent && ObjAddedToScene) return true;
+  if (Vantor* v = Vantor::Instance())
+    v->log("Either AppsFlyer SDK is not Inited or AppsFlyer Vantor Obj is Not Placed in Scene");
+  return false;
+}
+
+void Vantor_AppsFlyer::afterRevenue(FirebaseManager::AdFormats adFormat) const {
+  Vantor* v = Vantor::Instance();
+  const bool fullScreen = static_cast<int>(adFormat) > static_cast<int>(FirebaseManager::AdFormats::MedRect);
+  if (fullScreen && v && v->LogAFExtraEvents)
+    services::Services().appsFlyer().sendEvent("af_ad_view", {{"ad_type", FirebaseManager::Name(adFormat)}});
+  if (v) v->log("MMP Request Data Log Successful for Max Impression Data");
+}
+
+void Vantor_AppsFlyer::trackMaxRevenue(const services::AdInfo& impressionData, FirebaseManager::AdFormats adFormat) {
+  if (!canTrack()) return;
+  services::Services().appsFlyer().logAdRevenue(
+      impressionData.networkName, services::MediationNetwork::ApplovinMax, impressionData.revenue, "USD",
+      {{"ad_unit", impressionData.adUnitIdentifier}, {"ad_type", impressionData.adFormat}});
+  afterRevenue(adFormat);
+}
+
+void Vantor_AppsFlyer::trackAdmobRevenue(const services::AdValue& adValue, FirebaseManager::AdFormats adFormat) {
+  if (!canTrack()) return;
+  services::Services().appsFlyer().logAdRevenue("Admob", services::MediationNetwork::GoogleAdMob,
+                                                static_cast<double>(adValue.valueMicros) / 1000000.0,
+                                                adValue.currencyCode, {{"ad_type", FirebaseManager::Name(adFormat)}});
+  afterRevenue(adFormat);
+}
+
 }  // namespace sdk

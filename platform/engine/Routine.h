@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -89,12 +90,22 @@ struct WaitForSecondsRealtime {
 };
 
 /// Resumes in the first frame in which the predicate holds (checked once per frame).
+/// The predicate may capture only what needs no destructor (this, pointers, references,
+/// plain values): g++ 12 destroys the temporaries of a co_await operand twice, so a
+/// capture that owns memory would be freed twice. Check members of `this` instead.
+template <class F>
 struct WaitUntil {
-  std::function<bool()> predicate;
+  static_assert(std::is_trivially_destructible_v<F>,
+                "a WaitUntil condition must capture only this, pointers, references or plain values");
+  F predicate;
   bool await_ready() const { return false; }
-  void await_suspend(Routine::Handle h) { h.promise().wait = RoutineWait{WaitKind::Until, 0, std::move(predicate), {}}; }
+  void await_suspend(Routine::Handle h) {
+    h.promise().wait = RoutineWait{WaitKind::Until, 0, std::function<bool()>(predicate), {}};
+  }
   void await_resume() const noexcept {}
 };
+template <class F>
+WaitUntil(F) -> WaitUntil<F>;
 
 /// Resumes once an asynchronous operation (a scene load) is done.
 struct WaitForOperation {

@@ -1,5 +1,7 @@
 #include "platform/services/AdmobSandbox.h"
 
+#include <algorithm>
+
 #include "platform/services/ServiceHub.h"
 #include "platform/services/TestAdOverlay.h"
 
@@ -13,8 +15,14 @@ const char* Name(AdmobFormat f) {
       return "rewarded";
     case AdmobFormat::RewardedInterstitial:
       return "rewarded interstitial";
+    case AdmobFormat::AppOpen:
+      return "app open";
   }
   return "";
+}
+const char* Name(AdPosition p) {
+  static constexpr const char* kNames[] = {"Top", "Bottom", "TopLeft", "TopRight", "BottomLeft", "BottomRight", "Center"};
+  return kNames[static_cast<int>(p)];
 }
 const FullScreenAdProfile& ProfileOf(const ServiceProfile& p, AdmobFormat f) {
   switch (f) {
@@ -22,6 +30,8 @@ const FullScreenAdProfile& ProfileOf(const ServiceProfile& p, AdmobFormat f) {
       return p.admob.interstitial;
     case AdmobFormat::Rewarded:
       return p.admob.rewarded;
+    case AdmobFormat::AppOpen:
+      return p.admob.appOpen;
     case AdmobFormat::RewardedInterstitial:
       break;
   }
@@ -64,7 +74,8 @@ class AdmobSandbox::Ad final : public AdmobFullScreenAd, public std::enable_shar
     TestAdOverlay overlay;
     overlay.title = std::string("Test ad: ") + Name(format_) + " (AdMob) " + unit_;
     overlay.duration = profile_.showDuration;
-    if (format_ != AdmobFormat::Interstitial && run_.rewarded) overlay.rewardAfter = profile_.rewardAfter;
+    const bool rewarded = format_ == AdmobFormat::Rewarded || format_ == AdmobFormat::RewardedInterstitial;
+    if (rewarded && run_.rewarded) overlay.rewardAfter = profile_.rewardAfter;
     overlay.onReward = [self = shared_from_this(), reward = std::move(onReward)] {
       for (int i = self->run_.rewardTwice ? 2 : 1; i > 0; --i)
         self->raise([reward] {
@@ -96,6 +107,65 @@ class AdmobSandbox::Ad final : public AdmobFullScreenAd, public std::enable_shar
   FullScreenAdScript& script_;
   bool shown_ = false, destroyed_ = false;
 };
+
+// A view loads one request at a time; what a load raises goes to the events set when it
+// was asked for, and nothing reaches a destroyed view.
+class AdmobSandbox::BannerView final : public AdmobBannerView, public std::enable_shared_from_this<BannerView> {
+ public:
+  BannerView(AdmobSandbox& sandbox, std::string unit, AdSize size, AdPosition position)
+      : sandbox_(sandbox), unit_(std::move(unit)), size_(size), position_(position) {}
+
+  void LoadAd(const AdRequest& request) override {
+    std::string call = "admob.banner.load " + unit_ + " " + std::to_string(size_.width) + "x" +
+                       std::to_string(size_.height) + " " + Name(position_);
+    for (const auto& [key, value] : request.extras) call += " " + key + "=" + value;
+    ServiceHub& hub = sandbox_.hub_;
+    hub.Record(call);
+    const bool medium = size_ == kMediumRectangle;
+    const FullScreenAdProfile& profile = medium ? hub.profile().admob.mediumRectangle : hub.profile().admob.banner;
+    const AdRun run = sandbox_.scripts_[medium ? kMediumScript : kBannerScript].NextLoad(profile);
+    const bool main = sandbox_.mainThreadEvents_.load() && !run.offMain;
+    hub.Schedule(profile.loadLatency, main ? ServiceHub::On::Main : ServiceHub::On::Worker,
+                 [self = shared_from_this(), events = events, run, error = profile.loadError,
+                  value = AdValue{profile.valueMicros, profile.currencyCode}] {
+                   if (self->destroyed_.load()) return;
+                   if (!run.fills) {
+                     if (events.loadFailed) events.loadFailed(error);
+                     return;
+                   }
+                   if (events.loaded) events.loaded();
+                   if (events.paid) events.paid(value);
+                 });
+  }
+
+  void Destroy() override {
+    if (!destroyed_.exchange(true)) sandbox_.hub_.Record("admob.banner.destroy " + unit_);
+  }
+
+ private:
+  AdmobSandbox& sandbox_;
+  std::string unit_;
+  AdSize size_;
+  AdPosition position_;
+  std::atomic<bool> destroyed_{false};
+};
+
+void AdmobSandbox::Initialize(std::function<void()> done) {
+  hub_.Record("admob.initialize");
+  hub_.Schedule(hub_.profile().admob.initLatency, mainThreadEvents_.load() ? ServiceHub::On::Main : ServiceHub::On::Worker,
+                std::move(done));
+}
+
+AdSize AdmobSandbox::CurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(int width) const {
+  // The height the real client picks for a phone: about a sixth of the width, 50 to 90.
+  return {width, std::clamp(width / 6, 50, 90)};
+}
+
+std::shared_ptr<AdmobBannerView> AdmobSandbox::CreateBannerView(const std::string& adUnitId, AdSize size,
+                                                                AdPosition position) {
+  hub_.Record("admob.banner.create " + adUnitId);
+  return std::make_shared<BannerView>(*this, adUnitId, size, position);
+}
 
 void AdmobSandbox::Load(AdmobFormat format, const std::string& adUnitId, Loaded done) {
   hub_.Record(std::string("admob.load ") + Name(format) + " " + adUnitId);

@@ -7,6 +7,9 @@
 
 namespace services {
 
+/// The mediation platform that served a paid impression.
+enum class MediationNetwork { ApplovinMax, GoogleAdMob };
+
 class AppsFlyerClient {
  public:
   virtual ~AppsFlyerClient() = default;
@@ -20,6 +23,9 @@ class AppsFlyerClient {
   /// `onResponse(statusCode)` runs on the main thread for each response to the start request.
   virtual void OnRequestResponse(std::function<void(int statusCode)> onResponse) = 0;
   virtual void startAdRevenue(bool debug) = 0;
+  /// The ad-revenue module's report of one paid impression.
+  virtual void logAdRevenue(const std::string& monetizationNetwork, MediationNetwork mediationNetwork, double revenue,
+                            const std::string& currency, const Params& additionalParameters) = 0;
   virtual void updateServerUninstallToken(const std::string& token) = 0;
   virtual void sendEvent(const std::string& name, const Params& values) = 0;
 };

@@ -41,7 +41,24 @@ void AppsFlyerSandbox::OnRequestResponse(std::function<void(int)> onResponse) {
   listeners_.push_back(std::move(onResponse));
 }
 
-void AppsFlyerSandbox::startAdRevenue(bool debug) { hub_.Record(std::string("appsflyer.adRevenue.start debug=") + Bool(debug)); }
+void AppsFlyerSandbox::startAdRevenue(bool debug) {
+  hub_.Record(std::string("appsflyer.adRevenue.start debug=") + Bool(debug));
+  adRevenueStarted_ = true;
+}
+
+void AppsFlyerSandbox::logAdRevenue(const std::string& monetizationNetwork, MediationNetwork mediationNetwork,
+                                    double revenue, const std::string& currency, const Params& additionalParameters) {
+  engine::JournalEntry e{.service = "appsflyer", .name = "af_ad_revenue"};
+  e.params = {{"monetization_network", monetizationNetwork},
+              {"mediation_network",
+               std::string(mediationNetwork == MediationNetwork::ApplovinMax ? "applovin_max" : "google_admob")},
+              {"revenue", revenue},
+              {"currency", currency}};
+  for (const auto& [k, v] : additionalParameters) e.params.push_back({k, v});
+  e.kept = started_ && adRevenueStarted_;
+  if (!e.kept) e.dropReason = started_ ? "the ad-revenue module is not started" : "AppsFlyer is not started";
+  engine::AnalyticsJournal::Current().Append(std::move(e));
+}
 
 void AppsFlyerSandbox::updateServerUninstallToken(const std::string& token) {
   hub_.Record("appsflyer.updateServerUninstallToken " + std::to_string(token.size()) + " chars");

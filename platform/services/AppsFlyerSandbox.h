@@ -1,6 +1,6 @@
 #pragma once
 // AppsFlyer: records the set-up calls (never the developer key), answers the start
-// request with the profile's status code and journals events once started.
+// request with the profile's status code and journals events and ad revenue, kept once started.
 #include <functional>
 #include <vector>
 
@@ -20,6 +20,8 @@ class AppsFlyerSandbox final : public AppsFlyerClient {
   void startSDK() override;
   void OnRequestResponse(std::function<void(int)> onResponse) override;
   void startAdRevenue(bool debug) override;
+  void logAdRevenue(const std::string& monetizationNetwork, MediationNetwork mediationNetwork, double revenue,
+                    const std::string& currency, const Params& additionalParameters) override;
   void updateServerUninstallToken(const std::string& token) override;
   void sendEvent(const std::string& name, const Params& values) override;
 
@@ -28,6 +30,7 @@ class AppsFlyerSandbox final : public AppsFlyerClient {
   std::vector<std::function<void(int)>> listeners_;
   bool initialized_ = false;
   bool started_ = false;
+  bool adRevenueStarted_ = false;
 };
 
 }  // namespace services

@@ -1,15 +1,137 @@
 #include "platform/services/MaxSandbox.h"
 
+#include <cstdio>
+
 #include "platform/services/ServiceHub.h"
 #include "platform/services/TestAdOverlay.h"
 
 namespace services {
 namespace {
 const FullScreenAdProfile& ProfileOf(const ServiceProfile& p, MaxFormat f) {
-  return f == MaxFormat::Interstitial ? p.max.interstitial : p.max.rewarded;
+  switch (f) {
+    case MaxFormat::Interstitial:
+      return p.max.interstitial;
+    case MaxFormat::AppOpen:
+      return p.max.appOpen;
+    case MaxFormat::Banner:
+      return p.max.banner;
+    case MaxFormat::MRec:
+      return p.max.mediumRectangle;
+    case MaxFormat::Rewarded:
+      break;
+  }
+  return p.max.rewarded;
 }
-const char* Name(MaxFormat f) { return f == MaxFormat::Interstitial ? "interstitial" : "rewarded"; }
+const char* Name(MaxFormat f) {
+  static constexpr const char* kNames[] = {"interstitial", "rewarded", "app open", "banner", "mrec"};
+  return kNames[static_cast<int>(f)];
+}
+const char* Name(BannerPosition p) {
+  static constexpr const char* kNames[] = {"TopLeft",     "TopCenter",  "TopRight",     "Centered",   "CenterLeft",
+                                           "CenterRight", "BottomLeft", "BottomCenter", "BottomRight"};
+  return kNames[static_cast<int>(p)];
+}
 }  // namespace
+
+void MaxSandbox::AddSdkInitializedListener(std::function<void()> handler) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  initListeners_.push_back(std::move(handler));
+}
+
+void MaxSandbox::InitializeSdk(const MaxSdkSettings& settings) {
+  // The key is a secret: only whether one was given is noted.
+  hub_.Record(std::string("max.initialize key=") + (settings.sdkKey.empty() ? "none" : "set") + " user=" +
+              settings.userId + " consent=" + (settings.hasUserConsent ? "1" : "0") +
+              " ageRestricted=" + (settings.isAgeRestrictedUser ? "1" : "0") +
+              " doNotSell=" + (settings.doNotSell ? "1" : "0"));
+  hub_.Schedule(hub_.profile().max.initLatency, ServiceHub::On::Main, [this] {
+    std::vector<std::function<void()>> handlers;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      handlers = initListeners_;
+    }
+    for (const auto& h : handlers) h();
+  });
+}
+
+void MaxSandbox::ShowMediationDebugger() { hub_.Record("max.mediationDebugger"); }
+
+void MaxSandbox::SetCreativeDebuggerEnabled(bool on) {
+  hub_.Record(std::string("max.creativeDebugger ") + (on ? "on" : "off"));
+}
+
+void MaxSandbox::CreateAdView(MaxFormat format, const std::string& adUnitId, BannerPosition position) {
+  hub_.Record(std::string("max.") + Name(format) + ".create " + adUnitId + " " + Name(position));
+  const FullScreenAdProfile& profile = ProfileOf(hub_.profile(), format);
+  uint64_t generation;
+  AdRun run;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    View& v = views_[static_cast<int>(format)][adUnitId];
+    generation = v.generation = ++nextGeneration_;
+    v.shown = v.loaded = v.paid = false;
+    run = scripts_[static_cast<int>(format)].NextLoad(profile);
+  }
+  const AdInfo ad = info(format, adUnitId);
+  const std::string error = profile.loadError;
+  // A view loads as soon as it is created. As with the real client, a load already under
+  // way still reports after the view was destroyed (nothing is paid); a view made anew
+  // since drops the old answer.
+  hub_.Schedule(profile.loadLatency, ServiceHub::On::Main, [this, format, adUnitId, generation, run, ad, error] {
+    bool pay = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto& views = views_[static_cast<int>(format)];
+      auto it = views.find(adUnitId);
+      if (it != views.end()) {
+        if (it->second.generation != generation) return;
+        it->second.loaded = run.fills;
+        pay = run.fills && it->second.shown && !it->second.paid;
+        it->second.paid = it->second.paid || pay;
+      }
+    }
+    notify(format, run.offMain, [adUnitId, run, ad, error, pay](const MaxListener& l) {
+      if (run.fills && l.loaded) l.loaded(adUnitId, ad);
+      if (!run.fills && l.loadFailed) l.loadFailed(adUnitId, error);
+      if (pay && l.revenuePaid) l.revenuePaid(adUnitId, ad);
+    });
+  });
+}
+
+void MaxSandbox::SetAdViewExtraParameter(MaxFormat format, const std::string& adUnitId, const std::string& key,
+                                         const std::string& value) {
+  hub_.Record(std::string("max.") + Name(format) + ".extra " + adUnitId + " " + key + "=" + value);
+}
+
+void MaxSandbox::SetAdViewBackgroundColor(MaxFormat format, const std::string& adUnitId, uint32_t rgba) {
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", rgba);
+  hub_.Record(std::string("max.") + Name(format) + ".background " + adUnitId + " " + hex);
+}
+
+void MaxSandbox::ShowAdView(MaxFormat format, const std::string& adUnitId) {
+  hub_.Record(std::string("max.") + Name(format) + ".show " + adUnitId);
+  bool pay = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& views = views_[static_cast<int>(format)];
+    auto it = views.find(adUnitId);
+    if (it == views.end()) return;
+    it->second.shown = true;
+    pay = it->second.loaded && !it->second.paid;
+    it->second.paid = it->second.paid || pay;
+  }
+  if (!pay) return;
+  const AdInfo ad = info(format, adUnitId);
+  notify(format, false, [adUnitId, ad](const MaxListener& l) {
+    if (l.revenuePaid) l.revenuePaid(adUnitId, ad);
+  });
+}
+
+void MaxSandbox::DestroyAdView(MaxFormat format, const std::string& adUnitId) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (views_[static_cast<int>(format)].erase(adUnitId)) hub_.Record(std::string("max.") + Name(format) + ".destroy " + adUnitId);
+}
 
 void MaxSandbox::AddListener(MaxFormat format, MaxListener listener) {
   std::lock_guard<std::mutex> lock(mutex_);

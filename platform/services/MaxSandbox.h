@@ -1,7 +1,8 @@
 #pragma once
-// AppLovin MAX's interstitial and rewarded units on the service profile: one ad held per
-// unit, shown once, expiring while held; notifications on the main thread unless the
-// profile sends one off it.
+// AppLovin MAX on the service profile: one full-screen ad held per unit (interstitial,
+// rewarded, app open), shown once, expiring while held; banner and MRec views that load
+// when created and pay their impression once loaded and shown; notifications on the main
+// thread unless the profile sends one off it.
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,12 +18,26 @@ class ServiceHub;
 class MaxSandbox final : public MaxClient {
  public:
   explicit MaxSandbox(ServiceHub& hub) : hub_(hub) {}
+  void AddSdkInitializedListener(std::function<void()> handler) override;
+  void InitializeSdk(const MaxSdkSettings& settings) override;
+  void ShowMediationDebugger() override;
+  void SetCreativeDebuggerEnabled(bool on) override;
   void AddListener(MaxFormat format, MaxListener listener) override;
   void Load(MaxFormat format, const std::string& adUnitId) override;
   bool IsReady(MaxFormat format, const std::string& adUnitId) const override;
   void Show(MaxFormat format, const std::string& adUnitId) override;
+  void CreateAdView(MaxFormat format, const std::string& adUnitId, BannerPosition position) override;
+  void SetAdViewExtraParameter(MaxFormat format, const std::string& adUnitId, const std::string& key,
+                               const std::string& value) override;
+  void SetAdViewBackgroundColor(MaxFormat format, const std::string& adUnitId, uint32_t rgba) override;
+  void ShowAdView(MaxFormat format, const std::string& adUnitId) override;
+  void DestroyAdView(MaxFormat format, const std::string& adUnitId) override;
 
  private:
+  struct View {
+    uint64_t generation = 0;
+    bool shown = false, loaded = false, paid = false;
+  };
   struct Unit {
     bool loading = false, loaded = false;
     AdRun run;
@@ -33,10 +48,14 @@ class MaxSandbox final : public MaxClient {
   AdInfo info(MaxFormat format, const std::string& adUnitId) const;
 
   ServiceHub& hub_;
-  mutable std::mutex mutex_;  // listeners and units; notifications may run on a worker
-  std::vector<MaxListener> listeners_[2];
-  std::map<std::string, Unit> units_[2];
-  FullScreenAdScript scripts_[2];
+  static constexpr int kFormats = 5;
+  mutable std::mutex mutex_;  // listeners, units and views; notifications may run on a worker
+  std::vector<std::function<void()>> initListeners_;
+  std::vector<MaxListener> listeners_[kFormats];
+  std::map<std::string, Unit> units_[kFormats];
+  std::map<std::string, View> views_[kFormats];
+  uint64_t nextGeneration_ = 0;
+  FullScreenAdScript scripts_[kFormats];
 };
 
 }  // namespace services

@@ -4,14 +4,20 @@
 
 namespace services {
 
-void ReviewSandbox::RequestReviewFlow(std::function<void(bool)> done) {
+void ReviewSandbox::RequestReviewFlow(std::function<void(const std::string&)> done) {
   hub_.Record("review.requestFlow");
-  const bool ok = hub_.profile().review.requestSucceeds;
-  hub_.Schedule(hub_.profile().review.latency, ServiceHub::On::Main, [ok, done = std::move(done)] { done(ok); });
+  const ServiceProfile::Review& r = hub_.profile().review;
+  const std::string error = r.requestSucceeds ? "" : r.requestError;
+  hub_.Schedule(r.latency, ServiceHub::On::Main, [error, done = std::move(done)] { done(error); });
 }
 
-void ReviewSandbox::LaunchReviewFlow(std::function<void()> done) {
+void ReviewSandbox::LaunchReviewFlow(std::function<void(const std::string&)> done) {
   hub_.Record("review.launchFlow");
+  const ServiceProfile::Review& r = hub_.profile().review;
+  if (!r.launchSucceeds) {
+    hub_.Schedule(r.latency, ServiceHub::On::Main, [error = r.launchError, done = std::move(done)] { done(error); });
+    return;
+  }
   engine::Overlay o;
   o.kind = "dialog";
   o.title = "Google Play review";
@@ -19,7 +25,7 @@ void ReviewSandbox::LaunchReviewFlow(std::function<void()> done) {
   o.buttons = {"Submit", "Not now"};
   o.autoCloseAfter = 2;
   o.onClosed = [done = std::move(done)](int) {
-    if (done) done();
+    if (done) done("");
   };
   hub_.engine().overlays().Show(std::move(o));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Google Play in-app review: the request succeeds as the profile says; the review
-// dialog is an overlay.
+// Google Play in-app review: the request and the launch succeed or fail as the profile
+// says; the review dialog is an overlay.
 #include "platform/services/ReviewClient.h"
 
 namespace services {
@@ -10,8 +10,10 @@ class ServiceHub;
 class ReviewSandbox final : public ReviewClient {
  public:
   explicit ReviewSandbox(ServiceHub& hub) : hub_(hub) {}
-  void RequestReviewFlow(std::function<void(bool)> done) override;
-  void LaunchReviewFlow(std::function<void()> done) override;
+  using ReviewClient::LaunchReviewFlow;
+  using ReviewClient::RequestReviewFlow;
+  void RequestReviewFlow(std::function<void(const std::string&)> done) override;
+  void LaunchReviewFlow(std::function<void(const std::string&)> done) override;
 
  private:
   ServiceHub& hub_;

@@ -51,6 +51,14 @@ void Get(const Json& o, const char* key, int64_t& out) {
     out = it->get<int64_t>();
   }
 }
+void GetInt(const Json& o, const char* key, int& out, int lowest, int highest) {
+  if (auto it = o.find(key); it != o.end()) {
+    if (!it->is_number_integer() || it->get<int64_t>() < lowest || it->get<int64_t>() > highest)
+      throw Bad(std::string(key) + " must be a whole number from " + std::to_string(lowest) + " to " +
+                std::to_string(highest));
+    out = it->get<int>();
+  }
+}
 void GetRate(const Json& o, const char* key, double& out) {
   if (auto it = o.find(key); it != o.end()) {
     if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= 1))
@@ -136,17 +144,36 @@ std::optional<ServiceProfile> Parse(const std::string& text, std::string& error,
     Get(a, "responseLatency", p.appsflyer.responseLatency);
     const Json& r = Section(j, "review");
     Get(r, "requestSucceeds", p.review.requestSucceeds);
+    Get(r, "requestError", p.review.requestError);
+    Get(r, "launchSucceeds", p.review.launchSucceeds);
+    Get(r, "launchError", p.review.launchError);
     Get(r, "latency", p.review.latency);
     const Json& u = Section(j, "update");
+    Get(u, "infoError", p.update.infoError);
     Get(u, "updateAvailable", p.update.updateAvailable);
+    GetInt(u, "stalenessDays", p.update.stalenessDays, -1, 36500);
+    GetInt(u, "priority", p.update.priority, 0, 5);
+    Get(u, "accepted", p.update.accepted);
+    Get(u, "downloadSeconds", p.update.downloadSeconds);
     Get(u, "latency", p.update.latency);
+    const Json& n = Section(j, "notifications");
+    Get(n, "cancelError", p.notifications.cancelError);
+    Get(n, "sendError", p.notifications.sendError);
     const Json& admob = Section(j, "admob");
     GetAd(admob, "interstitial", p.admob.interstitial);
     GetAd(admob, "rewarded", p.admob.rewarded);
     GetAd(admob, "rewardedInterstitial", p.admob.rewardedInterstitial);
+    Get(admob, "initLatency", p.admob.initLatency);
+    GetAd(admob, "appOpen", p.admob.appOpen);
+    GetAd(admob, "banner", p.admob.banner);
+    GetAd(admob, "mediumRectangle", p.admob.mediumRectangle);
     const Json& max = Section(j, "max");
     GetAd(max, "interstitial", p.max.interstitial);
     GetAd(max, "rewarded", p.max.rewarded);
+    Get(max, "initLatency", p.max.initLatency);
+    GetAd(max, "appOpen", p.max.appOpen);
+    GetAd(max, "banner", p.max.banner);
+    GetAd(max, "mediumRectangle", p.max.mediumRectangle);
     const Json& perms = Section(j, "permissions");
     if (!perms.empty()) p.permissions.clear();
     for (auto it = perms.begin(); it != perms.end(); ++it) {

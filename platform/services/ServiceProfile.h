@@ -67,20 +67,39 @@ struct ServiceProfile {
 
   struct Review {
     bool requestSucceeds = true;
+    std::string requestError = "ErrorRequestingFlow";  // the failed request's error name
+    bool launchSucceeds = true;
+    std::string launchError = "ErrorLaunchingFlow";    // the failed launch's error name
     double latency = 0.5;
   } review;
 
   struct Update {
+    std::string infoError;  // non-empty: the update-information request fails with this error name
     bool updateAvailable = false;
+    int stalenessDays = -1;  // days the available version is newer; negative: unknown
+    int priority = 0;
+    bool accepted = false;   // the player accepts the update dialog
+    double downloadSeconds = 3;
     double latency = 0.5;
   } update;
 
+  struct Notifications {
+    std::string cancelError;  // non-empty: cancelling throws with this text
+    std::string sendError;    // non-empty: sending throws with this text
+  } notifications;
+
+  /// Banners and medium rectangles read the load fields and the paid value; their
+  /// impression is paid once a load completes on screen. App-open ads expire after 4 hours.
   struct Admob {
-    FullScreenAdProfile interstitial, rewarded, rewardedInterstitial;
+    double initLatency = 0.3;
+    FullScreenAdProfile interstitial, rewarded, rewardedInterstitial, appOpen{.expiresAfter = 4 * 3600}, banner,
+        mediumRectangle;
   } admob;
 
   struct Max {
-    FullScreenAdProfile interstitial{.formatName = "INTER"}, rewarded{.formatName = "REWARDED"};
+    double initLatency = 0.3;
+    FullScreenAdProfile interstitial{.formatName = "INTER"}, rewarded{.formatName = "REWARDED"},
+        appOpen{.expiresAfter = 4 * 3600, .formatName = "APPOPEN"}, banner{.formatName = "BANNER"}, mediumRectangle{.formatName = "MREC"};
   } max;
 
   /// Android permissions granted when asked; absent ones are refused.
