@@ -60,9 +60,14 @@ class AdmobSandbox::Ad final : public AdmobFullScreenAd, public std::enable_shar
     hub_.Record(std::string("admob.show ") + Name(format_) + " " + unit_);
     const bool ready = CanShowAd();
     shown_ = true;
-    if (!ready || run_.showFails || script_.NextShowFails(profile_)) {
-      raise([self = shared_from_this(), ready] {
-        if (self->events.failedToShow) self->events.failedToShow(ready ? self->profile_.showError : "The ad is not ready.");
+    // One full-screen ad at a time, as the real clients allow.
+    const bool covered = TestAdOverlay::AnyOnScreen(hub_);
+    if (!ready || covered || run_.showFails || script_.NextShowFails(profile_)) {
+      raise([self = shared_from_this(), ready, covered] {
+        if (self->events.failedToShow)
+          self->events.failedToShow(!ready    ? "The ad is not ready."
+                                    : covered ? TestAdOverlay::kAlreadyShowing
+                                              : self->profile_.showError);
       });
       return;
     }

@@ -207,8 +207,10 @@ void MaxSandbox::Show(MaxFormat format, const std::string& adUnitId) {
     u.loaded = false;
   }
   const AdInfo ad = info(format, adUnitId);
-  if (!wasReady || run.showFails || scripts_[static_cast<int>(format)].NextShowFails(profile)) {
-    const std::string error = wasReady ? profile.showError : "Ad not ready";
+  // One full-screen ad at a time, as the real clients allow.
+  const bool covered = TestAdOverlay::AnyOnScreen(hub_);
+  if (!wasReady || covered || run.showFails || scripts_[static_cast<int>(format)].NextShowFails(profile)) {
+    const std::string error = !wasReady ? "Ad not ready" : covered ? TestAdOverlay::kAlreadyShowing : profile.showError;
     notify(format, run.offMain, [adUnitId, error, ad](const MaxListener& l) {
       if (l.displayFailed) l.displayFailed(adUnitId, error, ad);
     });

@@ -23,4 +23,10 @@ void TestAdOverlay::Show(ServiceHub& hub) {
   });
 }
 
+bool TestAdOverlay::AnyOnScreen(ServiceHub& hub) {
+  for (const engine::Overlay& o : hub.engine().overlays().open())
+    if (o.kind == "ad") return true;
+  return false;
+}
+
 }  // namespace services

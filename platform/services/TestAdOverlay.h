@@ -17,6 +17,9 @@ struct TestAdOverlay {
 
   /// Main thread.
   void Show(ServiceHub& hub);
+  /// A full-screen test ad is on screen: the clients refuse to show another over it.
+  static bool AnyOnScreen(ServiceHub& hub);
+  static constexpr const char* kAlreadyShowing = "Another full-screen ad is already showing.";
 };
 
 }  // namespace services

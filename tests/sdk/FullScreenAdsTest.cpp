@@ -2,6 +2,8 @@
 // sandboxes: gates, double ads, retries, rewards and the faults real networks show.
 #include <gtest/gtest.h>
 
+#include "platform/services/TestAdOverlay.h"
+
 #include "platform/engine/Time.h"
 #include "sdk/AdmobRVInter.h"
 #include "sdk/InterestitialsManager.h"
@@ -204,9 +206,12 @@ TEST(FullScreenAds, ExpiredAdsAreNotShown) {
   EXPECT_EQ(failed.runs, 2);
   // The expired ads were let go and fresh ones loaded in their place.
   // One interstitial at a time: the manager keeps one game callback.
+  // Full-screen ads show one at a time, each after the last has closed.
   world.Run(2);
   world.vantor->ShowInterestitial(Placeholders::Default, completed.action());
+  world.Run(8);
   world.vantor->showRewardedVideoAds(Placeholders::Default, completed.action(), failed.action());
+  world.Run(8);
   world.vantor->showRVInter(Placeholders::Default, completed.action(), failed.action());
   world.Run(8);
   world.vantor->ShowInterestitial(Placeholders::Menu, completed.action());
@@ -214,6 +219,24 @@ TEST(FullScreenAds, ExpiredAdsAreNotShown) {
   EXPECT_EQ(SdkWorld::Count("overlay: "), 4u);
   EXPECT_EQ(completed.runs, 4);
   EXPECT_EQ(failed.runs, 2);
+}
+
+// While one full-screen ad is on screen the network refuses to show another over it;
+// like any failed show, the refused one calls the game back neither way.
+TEST(FullScreenAds, OneFullScreenAdAtATime) {
+  SdkWorld world;
+  Ads ads = Start(world, R"({"Default":{"Inter":{"Enabled":true,"Network":2},"RV":{"Enabled":true,"Network":2}}})");
+  ads.inter->loadInterestitials();
+  ads.rv->loadRewardedVideoAds();
+  world.Run(2);
+  Counter completed, failed;
+  EXPECT_TRUE(world.vantor->ShowInterestitial(Placeholders::Default, completed.action()));
+  world.vantor->showRewardedVideoAds(Placeholders::Default, completed.action(), failed.action());
+  world.Run(8);
+  EXPECT_EQ(SdkWorld::Count("overlay: "), 1u);
+  EXPECT_EQ(SdkWorld::Count(services::TestAdOverlay::kAlreadyShowing), 1u);
+  EXPECT_EQ(completed.runs, 1) << "only the interstitial closed";
+  EXPECT_EQ(failed.runs, 0);
 }
 
 TEST(FullScreenAds, RewardedInterstitialAndItsFallBack) {
