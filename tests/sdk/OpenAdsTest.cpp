@@ -206,6 +206,27 @@ TEST(OpenAds, ResumeRules) {
   }
 }
 
+// The app regains focus the moment a full-screen ad closes (as some devices report it):
+// the pause every full-screen ad takes keeps the app-open ad away.
+TEST(OpenAds, FocusRightAfterAFullScreenAdShowsNoAppOpenAd) {
+  for (int network : {2, 1}) {
+    SCOPED_TRACE(network);
+    testsupport::TempDir dir;
+    SdkWorld world(Profile(dir, {.network = network, .showOnLaunch = false}, services::ServiceProfile::Default()));
+    Start(world);
+    ASSERT_TRUE(world.RunUntil([&] { return InMenu(world); }, 5));
+    world.Run(2);
+    ASSERT_TRUE(world.vantor->ShowInterestitial(Placeholders::Default, {}));
+    ASSERT_TRUE(world.RunUntil([] { return SdkWorld::Count("overlay: Test ad: interstitial") == 1; }, 5));
+    ASSERT_TRUE(world.RunUntil([&] { return world.engine.overlays().open().empty(); }, 30));
+    world.Frame();  // the close reaches the SDK on the main thread
+    Resume(world);
+    world.Run(8);
+    EXPECT_EQ(SdkWorld::Count("Vantor: Cannot Show Open Ads because they are Temporarily Disabled."), 1u);
+    EXPECT_EQ(SdkWorld::Count("overlay: Test ad: app open"), 0u);
+  }
+}
+
 TEST(OpenAds, AnAdHeldFourHoursIsReplaced) {
   // AdMob's row moves only the device's clock: the controller's own rule lets the ad go. MAX
   // keeps a ready ad and ignores loads for it, so its row moves the network's clock too.
