@@ -92,33 +92,7 @@ void AdmobOpenAds::OnFrame() {
       services::Services().max().Load(services::MaxFormat::Rewarded, v.ApplovoinRewardedVideoUnitID);
     }
   }
-  if (OpenAdDismissed) {
-    OpenAdDismissed = false;
-    if (engine::SceneObject* bg = v.OpenAdBG.get()) bg->SetActive(false);
-  }
-  if (CallFromFirebase_StartOpenAdFuntionality) {
-    CallFromFirebase_StartOpenAdFuntionality = false;
-    startUp();
-  }
-  if (flg_LoadOpenAd) {
-    flg_LoadOpenAd = false;
-    LoadOpenAds();
-  }
-  if (flg_showOpenAd) {
-    flg_showOpenAd = false;
-    showOpenAds();
-  }
-  if (flg_stopSceneWaitCoroutines) {
-    flg_stopSceneWaitCoroutines = false;
-    stopSceneWaitCoroutines();
-    shouldSetMainMenu = true;
-    v.logEventWithIntValueParameter("SDKStartTime", "Seconds",
-                                    static_cast<int64_t>(engine::Time::utcNow() - v.SDKStartTime));
-  }
-  if (shouldSetMainMenu) {
-    shouldSetMainMenu = false;
-    v.setMainmenuScene();
-  }
+  HandleStartUpFlags(v);
 }
 
 void AdmobOpenAds::startUp() {
@@ -145,11 +119,6 @@ void AdmobOpenAds::startUp() {
   flg_LoadOpenAd = true;
   StartRoutine(LoadMenuAfterDelay());
   v.log("Not waiting for OpenAds, Directly Loading Menu.");
-}
-
-engine::Routine AdmobOpenAds::LoadMenuAfterDelay() {
-  co_await engine::WaitForSecondsRealtime{5.f};
-  shouldSetMainMenu = true;
 }
 
 void AdmobOpenAds::onAdmobInitialized() {
@@ -184,13 +153,6 @@ void AdmobOpenAds::onAdmobInitialized() {
     v.log("Inters & RV from Admob.");
   }
 }
-
-void AdmobOpenAds::startSceneWaitCoroutine() {
-  StopRoutine(sceneWait_);
-  sceneWait_ = StartRoutine(SceneWait());
-}
-
-void AdmobOpenAds::stopSceneWaitCoroutines() { StopRoutine(sceneWait_); }
 
 engine::Routine AdmobOpenAds::SceneWait() {
   Vantor& v = *Vantor::Instance();

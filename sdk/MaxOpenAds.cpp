@@ -119,33 +119,7 @@ void MaxOpenAds::OnFrame() {
       services::Services().max().Load(services::MaxFormat::Rewarded, v.ApplovoinRewardedVideoUnitID);
     }
   }
-  if (OpenAdDismissed) {
-    OpenAdDismissed = false;
-    if (engine::SceneObject* bg = v.OpenAdBG.get()) bg->SetActive(false);
-  }
-  if (CallFromFirebase_StartOpenAdFuntionality) {
-    CallFromFirebase_StartOpenAdFuntionality = false;
-    startUp();
-  }
-  if (flg_LoadOpenAd) {
-    flg_LoadOpenAd = false;
-    LoadOpenAds();
-  }
-  if (flg_showOpenAd) {
-    flg_showOpenAd = false;
-    showOpenAds();
-  }
-  if (flg_stopSceneWaitCoroutines) {
-    flg_stopSceneWaitCoroutines = false;
-    stopSceneWaitCoroutines();
-    shouldSetMainMenu = true;
-    v.logEventWithIntValueParameter("SDKStartTime", "Seconds",
-                                    static_cast<int64_t>(engine::Time::utcNow() - v.SDKStartTime));
-  }
-  if (shouldSetMainMenu) {
-    shouldSetMainMenu = false;
-    v.setMainmenuScene();
-  }
+  HandleStartUpFlags(v);
 }
 
 void MaxOpenAds::startUp() {
@@ -187,11 +161,6 @@ void MaxOpenAds::initAdmob(const char* reportLine) {
   }));
 }
 
-engine::Routine MaxOpenAds::LoadMenuAfterDelay() {
-  co_await engine::WaitForSecondsRealtime{5.f};
-  shouldSetMainMenu = true;
-}
-
 void MaxOpenAds::onMaxInitializedForLaunch() {
   Vantor& v = *Vantor::Instance();
   v.log("Max SDK Initted.");
@@ -215,13 +184,6 @@ void MaxOpenAds::onMaxInitializedForLaunch() {
   }
   initAdmob("Admob SDK Initted.");
 }
-
-void MaxOpenAds::startSceneWaitCoroutine() {
-  StopRoutine(sceneWait_);
-  sceneWait_ = StartRoutine(SceneWait());
-}
-
-void MaxOpenAds::stopSceneWaitCoroutines() { StopRoutine(sceneWait_); }
 
 engine::Routine MaxOpenAds::SceneWait() {
   Vantor& v = *Vantor::Instance();

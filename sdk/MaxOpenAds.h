@@ -5,7 +5,7 @@
 // it shows an app-open ad when the app comes back from the background.
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "sdk/OpenAdController.h"
 
 namespace services {
 struct AdInfo;
@@ -13,31 +13,18 @@ struct AdInfo;
 
 namespace sdk {
 
-class MaxOpenAds : public engine::Component {
+class MaxOpenAds : public OpenAdController {
  public:
   /// The live controller, found in the loaded scenes on first use; null if none.
   static MaxOpenAds* Instance();
 
-  bool isShowingOpenAd = false;
-  bool OpenAdDismissed = false;
-  double loadTime = 0;  // UTC seconds
-  bool openAdIsShownOnceOnStart = false;
-  /// Raised by the SDK's start-up; handled on the next frame.
-  bool CallFromFirebase_StartOpenAdFuntionality = false;
-  bool MaxSDKInitted = false, AdmobSDKInnit = false;
-  bool shouldSetMainMenu = false;
-  bool flg_LoadOpenAd = false, flg_showOpenAd = false;
-  bool flg_temp = false;
-  bool flg_stopSceneWaitCoroutines = false;
   /// The launch ad was asked for at start-up.
   bool flg_loadOpenAdonStartUpForInterLoading = false;
 
-  void LoadOpenAds();
-  void showOpenAds();
+  void LoadOpenAds() override;
+  void showOpenAds() override;
   /// The SDK's focus handling asks for a resume ad.
   void checkForOpenAdsOnStateChanged(bool focus);
-  void startSceneWaitCoroutine();
-  void stopSceneWaitCoroutines();
   /// MAX holds an app-open ad for the unit that loaded less than 4 hours ago.
   bool IsOpenAdAvailable();
   bool shouldShowOpenAdOnAppStateChanged();
@@ -47,7 +34,7 @@ class MaxOpenAds : public engine::Component {
   void OnFrame() override;
 
  private:
-  void startUp();
+  void startUp() override;
   void onMaxInitializedForLaunch();
   void initAdmob(const char* reportLine);
   void onLoaded();
@@ -56,12 +43,8 @@ class MaxOpenAds : public engine::Component {
   void onDisplayFailed(const std::string& message);
   void onRevenuePaid(const services::AdInfo& info);
   void requestLoad() { flg_LoadOpenAd = true; }
-  engine::Routine SceneWait();
+  engine::Routine SceneWait() override;
   engine::Routine ShowAfterDelay();
-  engine::Routine LoadMenuAfterDelay();
-
-  engine::RoutineHandle sceneWait_;
-  double closedAt_ = -1e18;  // UTC seconds of the last app-open ad's close
 };
 
 }  // namespace sdk

@@ -1,0 +1,45 @@
+#pragma once
+// What the AdMob and AppLovin MAX app-open controllers share: the flags that the SDK's
+// start-up and the networks raise, handled in one order on the next frame, and the
+// waits of the launch.
+#include "platform/engine/Component.h"
+
+namespace sdk {
+
+class Vantor;
+
+class OpenAdController : public engine::Component {
+ public:
+  /// An app-open ad of this controller is on screen.
+  bool isShowingOpenAd = false;
+  bool OpenAdDismissed = false;
+  double loadTime = 0;  // UTC seconds
+  bool openAdIsShownOnceOnStart = false;
+  /// Raised by the SDK's start-up; handled on the next frame.
+  bool CallFromFirebase_StartOpenAdFuntionality = false;
+  bool MaxSDKInitted = false, AdmobSDKInnit = false;
+  bool shouldSetMainMenu = false;
+  bool flg_LoadOpenAd = false, flg_showOpenAd = false;
+  bool flg_temp = false;
+  bool flg_stopSceneWaitCoroutines = false;
+
+  virtual void LoadOpenAds() = 0;
+  virtual void showOpenAds() = 0;
+  void startSceneWaitCoroutine();
+  void stopSceneWaitCoroutines();
+
+ protected:
+  /// The frame's shared steps, in order: the backdrop, the start request, loads, shows,
+  /// the end of the launch wait and the main menu's release.
+  void HandleStartUpFlags(Vantor& v);
+  virtual void startUp() = 0;
+  /// Waits `maxWaitToShowOpenAd` seconds for the launch ad.
+  virtual engine::Routine SceneWait() = 0;
+  /// Without a launch ad the menu appears five seconds in (real time, so a frozen game gets it too).
+  engine::Routine LoadMenuAfterDelay();
+
+  engine::RoutineHandle sceneWait_;
+  double closedAt_ = -1e18;  // UTC seconds of the last app-open ad's close
+};
+
+}  // namespace sdk
