@@ -1,6 +1,5 @@
 #include "sdk/AdmobOpenAds.h"
 
-#include <sstream>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -20,26 +19,11 @@ namespace {
 using Status = FirebaseManager::AdStatus;
 using Format = FirebaseManager::AdFormats;
 constexpr double kExpiryHours = 4;
-constexpr double kResumeSpacing = 30;
 engine::Ref<AdmobOpenAds> g_instance;
 
-const char* TrueFalse(bool b) { return b ? "True" : "False"; }
-std::string Decimal(double d) {
-  std::ostringstream s;
-  s << d;
-  return s.str();
-}
 std::string Name(Placeholders p) { return std::string(PlaceholderName(p)); }
 void Report(Status s, const services::AdValue* value = nullptr) {
   FirebaseManager::Instance().logAdmobData(s, Format::OpenAd, Name(Vantor::Instance()->Placeholder_OpenAd), value);
-}
-bool InSplash() {
-  const Vantor& v = *Vantor::Instance();
-  return v.currentActiveSceneName == v.SplashSceneName;
-}
-AdType OpenAdSettings() {
-  const Placeholder* o = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
-  return o ? o->OpenAd : AdType{};
 }
 }  // namespace
 
@@ -285,29 +269,5 @@ void AdmobOpenAds::onFailedToShow(const std::string& message) {
   OpenAdDismissed = true;
 }
 
-bool AdmobOpenAds::shouldShowOpenAdOnAppStateChanged() {
-  Vantor& v = *Vantor::Instance();
-  const double now = engine::Time::utcNow();
-  const double sinceLast = now - v.lastAdShownTime;
-  v.log(std::string("Pause OpenAds Value is:") + TrueFalse(v.pauseOpenAds) + " & LastAdShow Time: " + Decimal(sinceLast));
-  // The launch ad's close moves lastAdShownTime back for the interstitials: its own close counts here.
-  return sinceLast > kResumeSpacing && now - closedAt_ > kResumeSpacing && !v.pauseOpenAds &&
-         v.SDKsessionNumber >= OpenAdSettings().ResumeOpenAdSessionNumber;
-}
-
-void AdmobOpenAds::checkForOpenAdsOnStateChanged(bool focus) {
-  Vantor& v = *Vantor::Instance();
-  const bool again = v.getShowMultipleOpenAds();
-  const bool spaced = shouldShowOpenAdOnAppStateChanged();
-  const bool noAdOnScreen = !v.AdShowingAtTheMoment;
-  if (focus && again && spaced && noAdOnScreen) {
-    flg_showOpenAd = true;
-    v.Placeholder_OpenAd = Placeholders::Revive;
-    v.log("Showing OpenAd on State Changed.");
-    return;
-  }
-  v.log(std::string("Cannot Show Open Ads on State Changed.") + TrueFalse(again) + " : " + TrueFalse(spaced) + " : " +
-        TrueFalse(noAdOnScreen));
-}
 
 }  // namespace sdk

@@ -20,11 +20,8 @@ class AdmobOpenAds : public OpenAdController {
 
   void LoadOpenAds() override;
   void showOpenAds() override;
-  /// The SDK's focus handling asks for a resume ad.
-  void checkForOpenAdsOnStateChanged(bool focus);
   /// An ad is held, can still show and loaded less than 4 hours ago.
   bool IsOpenAdAvailable();
-  bool shouldShowOpenAdOnAppStateChanged();
 
   void OnCreated() override;
   void OnFrame() override;

@@ -1,6 +1,5 @@
 #include "sdk/MaxOpenAds.h"
 
-#include <sstream>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -20,26 +19,11 @@ using Status = FirebaseManager::AdStatus;
 using Format = FirebaseManager::AdFormats;
 constexpr auto kAppOpen = services::MaxFormat::AppOpen;
 constexpr double kExpiryHours = 4;
-constexpr double kResumeSpacing = 30;
 engine::Ref<MaxOpenAds> g_instance;
 
-const char* TrueFalse(bool b) { return b ? "True" : "False"; }
-std::string Decimal(double d) {
-  std::ostringstream s;
-  s << d;
-  return s.str();
-}
 std::string Name(Placeholders p) { return std::string(PlaceholderName(p)); }
 void Report(Status s, const services::AdInfo* info = nullptr) {
   FirebaseManager::Instance().logMaxAdData(s, Format::OpenAd, Name(Vantor::Instance()->Placeholder_OpenAd), info);
-}
-bool InSplash() {
-  const Vantor& v = *Vantor::Instance();
-  return v.currentActiveSceneName == v.SplashSceneName;
-}
-AdType OpenAdSettings() {
-  const Placeholder* o = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
-  return o ? o->OpenAd : AdType{};
 }
 // AdMob serves something: a format on AdMob, or the rewarded interstitials.
 bool AdmobNeeded() {
@@ -302,29 +286,5 @@ void MaxOpenAds::onRevenuePaid(const services::AdInfo& info) {
   Report(Status::AdPaid, &info);
 }
 
-bool MaxOpenAds::shouldShowOpenAdOnAppStateChanged() {
-  Vantor& v = *Vantor::Instance();
-  const double now = engine::Time::utcNow();
-  const double sinceLast = now - v.lastAdShownTime;
-  v.log(std::string("Pause OpenAds Value is:") + TrueFalse(v.pauseOpenAds) + " & LastAdShow Time: " + Decimal(sinceLast));
-  // The launch ad's close moves lastAdShownTime back for the interstitials: its own close counts here.
-  return sinceLast > kResumeSpacing && now - closedAt_ > kResumeSpacing && !v.pauseOpenAds &&
-         v.SDKsessionNumber >= OpenAdSettings().ResumeOpenAdSessionNumber;
-}
-
-void MaxOpenAds::checkForOpenAdsOnStateChanged(bool focus) {
-  Vantor& v = *Vantor::Instance();
-  const bool again = v.getShowMultipleOpenAds();
-  const bool spaced = shouldShowOpenAdOnAppStateChanged();
-  const bool noAdOnScreen = !v.AdShowingAtTheMoment;
-  if (focus && again && spaced && noAdOnScreen) {
-    flg_showOpenAd = true;
-    v.Placeholder_OpenAd = Placeholders::Revive;
-    v.log("Showing OpenAd on State Changed.");
-    return;
-  }
-  v.log(std::string("Cannot Show Open Ads on State Changed.") + TrueFalse(again) + " : " + TrueFalse(spaced) + " : " +
-        TrueFalse(noAdOnScreen));
-}
 
 }  // namespace sdk

@@ -23,11 +23,8 @@ class MaxOpenAds : public OpenAdController {
 
   void LoadOpenAds() override;
   void showOpenAds() override;
-  /// The SDK's focus handling asks for a resume ad.
-  void checkForOpenAdsOnStateChanged(bool focus);
   /// MAX holds an app-open ad for the unit that loaded less than 4 hours ago.
   bool IsOpenAdAvailable();
-  bool shouldShowOpenAdOnAppStateChanged();
 
   void OnCreated() override;
   void OnStarted() override;

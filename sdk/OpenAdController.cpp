@@ -1,7 +1,10 @@
 #include "sdk/OpenAdController.h"
 
+#include <sstream>
+
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "sdk/PlaceholderReader.h"
 #include "sdk/Vantor.h"
 
 namespace sdk {
@@ -46,6 +49,47 @@ void OpenAdController::HandleStartUpFlags(Vantor& v) {
     shouldSetMainMenu = false;
     v.setMainmenuScene();
   }
+}
+
+bool OpenAdController::InSplash() {
+  const Vantor& v = *Vantor::Instance();
+  return v.currentActiveSceneName == v.SplashSceneName;
+}
+
+AdType OpenAdController::OpenAdSettings() {
+  const Placeholder* o = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
+  return o ? o->OpenAd : AdType{};
+}
+
+std::string OpenAdController::Decimal(double d) {
+  std::ostringstream s;
+  s << d;
+  return s.str();
+}
+
+bool OpenAdController::shouldShowOpenAdOnAppStateChanged() {
+  Vantor& v = *Vantor::Instance();
+  const double now = engine::Time::utcNow();
+  const double sinceLast = now - v.lastAdShownTime;
+  v.log(std::string("Pause OpenAds Value is:") + TrueFalse(v.pauseOpenAds) + " & LastAdShow Time: " + Decimal(sinceLast));
+  // The launch ad's close moves lastAdShownTime back for the interstitials: its own close counts here.
+  return sinceLast > kResumeSpacing && now - closedAt_ > kResumeSpacing && !v.pauseOpenAds &&
+         v.SDKsessionNumber >= OpenAdSettings().ResumeOpenAdSessionNumber;
+}
+
+void OpenAdController::checkForOpenAdsOnStateChanged(bool focus) {
+  Vantor& v = *Vantor::Instance();
+  const bool again = v.getShowMultipleOpenAds();
+  const bool spaced = shouldShowOpenAdOnAppStateChanged();
+  const bool noAdOnScreen = !v.AdShowingAtTheMoment;
+  if (focus && again && spaced && noAdOnScreen) {
+    flg_showOpenAd = true;
+    v.Placeholder_OpenAd = Placeholders::Revive;
+    v.log("Showing OpenAd on State Changed.");
+    return;
+  }
+  v.log(std::string("Cannot Show Open Ads on State Changed.") + TrueFalse(again) + " : " + TrueFalse(spaced) + " : " +
+        TrueFalse(noAdOnScreen));
 }
 
 }  // namespace sdk

@@ -2,7 +2,10 @@
 // What the AdMob and AppLovin MAX app-open controllers share: the flags that the SDK's
 // start-up and the networks raise, handled in one order on the next frame, and the
 // waits of the launch.
+#include <string>
+
 #include "platform/engine/Component.h"
+#include "sdk/AdConfigRecords.h"
 
 namespace sdk {
 
@@ -27,6 +30,10 @@ class OpenAdController : public engine::Component {
   virtual void showOpenAds() = 0;
   void startSceneWaitCoroutine();
   void stopSceneWaitCoroutines();
+  /// The SDK's focus handling asks for a resume ad.
+  void checkForOpenAdsOnStateChanged(bool focus);
+  /// At least 30 s since the last full-screen ad and this controller's own last close, ads not paused, session reached.
+  bool shouldShowOpenAdOnAppStateChanged();
 
  protected:
   /// The frame's shared steps, in order: the backdrop, the start request, loads, shows,
@@ -37,6 +44,13 @@ class OpenAdController : public engine::Component {
   virtual engine::Routine SceneWait() = 0;
   /// Without a launch ad the menu appears five seconds in (real time, so a frozen game gets it too).
   engine::Routine LoadMenuAfterDelay();
+
+  static bool InSplash();
+  /// The configuration's "OpenAds" record, or its defaults.
+  static AdType OpenAdSettings();
+  static const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+  static std::string Decimal(double d);
+  static constexpr double kResumeSpacing = 30;
 
   engine::RoutineHandle sceneWait_;
   double closedAt_ = -1e18;  // UTC seconds of the last app-open ad's close
