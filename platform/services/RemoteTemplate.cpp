@@ -19,6 +19,14 @@ bool ValidKey(const std::string& key) {
   return true;
 }
 
+// A refused key as an error shows it: cut short, control bytes as '?', so the error stays one line.
+std::string Shown(const std::string& key) {
+  std::string out = key.substr(0, 64);
+  for (char& c : out)
+    if (std::iscntrl(static_cast<unsigned char>(c))) c = '?';
+  return out;
+}
+
 // Firebase keeps JSON and number values as their text.
 std::string AsText(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
 
@@ -58,7 +66,7 @@ std::optional<RemoteTemplate> RemoteTemplate::Parse(const std::string& text, std
   size_t total = 0;
   for (auto it = params->begin(); it != params->end(); ++it) {
     if (!ValidKey(it.key())) {
-      error = "remote template: invalid parameter key \"" + it.key().substr(0, 64) +
+      error = "remote template: invalid parameter key \"" + Shown(it.key()) +
               "\" (at most 256 letters, digits and underscores, starting with a letter or underscore)";
       return std::nullopt;
     }
