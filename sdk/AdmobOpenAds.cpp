@@ -209,28 +209,13 @@ bool AdmobOpenAds::IsOpenAdAvailable() {
   return appOpenAd && appOpenAd->CanShowAd() && hours < kExpiryHours;
 }
 
-void AdmobOpenAds::showOpenAds() {
-  Vantor& v = *Vantor::Instance();
-  if (!IsOpenAdAvailable()) {
-    flg_LoadOpenAd = true;
-    v.log("Open Ad is not Available at the moment.");
-    return;
-  }
-  v.log("Open Ad Show call Started.");
-  if (isShowingOpenAd) {
-    v.log("Open Ad Not Available, Already Showing. Returning.");
-    return;
-  }
-  v.hideBannersForOpenAd();
-  StartRoutine(ShowAfterDelay());
-}
-
 engine::Routine AdmobOpenAds::ShowAfterDelay() {
   co_await engine::WaitForSecondsRealtime{0.2f};
   Vantor& v = *Vantor::Instance();
   Report(Status::AdRequest);
   if (!appOpenAd || !appOpenAd->CanShowAd()) {
     v.log("App open ad is not ready yet.");
+    v.restoreBannersAfterOpenAd();  // nothing shows: the banners hidden for it come back
     co_return;
   }
   if (engine::SceneObject* bg = v.OpenAdBG.get()) bg->SetActive(true);

@@ -19,9 +19,8 @@ class AdmobOpenAds : public OpenAdController {
   services::AdRequest adRequest;
 
   void LoadOpenAds() override;
-  void showOpenAds() override;
   /// An ad is held, can still show and loaded less than 4 hours ago.
-  bool IsOpenAdAvailable();
+  bool IsOpenAdAvailable() override;
 
   void OnCreated() override;
   void OnFrame() override;
@@ -34,7 +33,7 @@ class AdmobOpenAds : public OpenAdController {
   void onFailedToShow(const std::string& message);
   void requestLoad() { flg_LoadOpenAd = true; }
   engine::Routine SceneWait() override;
-  engine::Routine ShowAfterDelay();
+  engine::Routine ShowAfterDelay() override;
 };
 
 }  // namespace sdk

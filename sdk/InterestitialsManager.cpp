@@ -185,6 +185,12 @@ bool InterestitialsManager::ShowInterestitial(engine::Action InterestitialAdClos
           std::to_string(v.SDKsessionNumber));
     return false;
   }
+  // The launch ad's show waits 0.2 s while the menu's loading screen asks for its
+  // interstitial: the ad already under way keeps the screen, one full-screen ad at a time.
+  if (v.isOpenAdUnderWay()) {
+    v.log("Cannot Show Inter, an OpenAd is being shown.");
+    return false;
+  }
   // Kept only once the ad shows: a refused call must neither run later nor displace the callback of an ad on screen.
   auto keep = [&] {
     if (InterestitialAdClosedEvent) InterAdClosedCallBack = std::move(InterestitialAdClosedEvent);

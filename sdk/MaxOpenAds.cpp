@@ -220,22 +220,6 @@ bool MaxOpenAds::IsOpenAdAvailable() {
   return services::Services().max().IsReady(kAppOpen, v.ApplovinOpenAdID) && hours < kExpiryHours;
 }
 
-void MaxOpenAds::showOpenAds() {
-  Vantor& v = *Vantor::Instance();
-  if (!IsOpenAdAvailable()) {
-    flg_LoadOpenAd = true;
-    v.log("Open Ad is not Available at the moment.");
-    return;
-  }
-  v.log("Open Ad Show call Started.");
-  if (isShowingOpenAd) {
-    v.log("Open Ad Not Available, Already Showing. Returning.");
-    return;
-  }
-  v.hideBannersForOpenAd();
-  StartRoutine(ShowAfterDelay());
-}
-
 engine::Routine MaxOpenAds::ShowAfterDelay() {
   co_await engine::WaitForSecondsRealtime{0.2f};
   Vantor& v = *Vantor::Instance();
@@ -243,6 +227,7 @@ engine::Routine MaxOpenAds::ShowAfterDelay() {
   services::MaxClient& max = services::Services().max();
   if (!max.IsReady(kAppOpen, v.ApplovinOpenAdID)) {
     v.log("Cannot Show OpenAd, Either its Null of Its Not Loaded.");
+    v.restoreBannersAfterOpenAd();  // nothing shows: the banners hidden for it come back
     co_return;
   }
   if (engine::SceneObject* bg = v.OpenAdBG.get()) bg->SetActive(true);

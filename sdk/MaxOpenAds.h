@@ -22,9 +22,8 @@ class MaxOpenAds : public OpenAdController {
   bool flg_loadOpenAdonStartUpForInterLoading = false;
 
   void LoadOpenAds() override;
-  void showOpenAds() override;
   /// MAX holds an app-open ad for the unit that loaded less than 4 hours ago.
-  bool IsOpenAdAvailable();
+  bool IsOpenAdAvailable() override;
 
   void OnCreated() override;
   void OnStarted() override;
@@ -41,7 +40,7 @@ class MaxOpenAds : public OpenAdController {
   void onRevenuePaid(const services::AdInfo& info);
   void requestLoad() { flg_LoadOpenAd = true; }
   engine::Routine SceneWait() override;
-  engine::Routine ShowAfterDelay();
+  engine::Routine ShowAfterDelay() override;
 };
 
 }  // namespace sdk

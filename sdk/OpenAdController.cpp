@@ -51,6 +51,22 @@ void OpenAdController::HandleStartUpFlags(Vantor& v) {
   }
 }
 
+void OpenAdController::showOpenAds() {
+  Vantor& v = *Vantor::Instance();
+  if (!IsOpenAdAvailable()) {
+    flg_LoadOpenAd = true;
+    v.log("Open Ad is not Available at the moment.");
+    return;
+  }
+  v.log("Open Ad Show call Started.");
+  if (isOpenAdUnderWay()) {
+    v.log("Open Ad Not Available, Already Showing. Returning.");
+    return;
+  }
+  v.hideBannersForOpenAd();
+  showWait_ = StartRoutine(ShowAfterDelay());
+}
+
 bool OpenAdController::InSplash() {
   const Vantor& v = *Vantor::Instance();
   return v.currentActiveSceneName == v.SplashSceneName;

@@ -27,7 +27,12 @@ class OpenAdController : public engine::Component {
   bool flg_stopSceneWaitCoroutines = false;
 
   virtual void LoadOpenAds() = 0;
-  virtual void showOpenAds() = 0;
+  void showOpenAds();
+  /// The network holds an ad that loaded less than 4 hours ago and can still show.
+  virtual bool IsOpenAdAvailable() = 0;
+  /// An app-open ad is about to show (the short wait before the show) or on screen:
+  /// other full-screen ads wait for it.
+  bool isOpenAdUnderWay() const { return isShowingOpenAd || showWait_.running(); }
   void startSceneWaitCoroutine();
   void stopSceneWaitCoroutines();
   /// The SDK's focus handling asks for a resume ad.
@@ -42,6 +47,8 @@ class OpenAdController : public engine::Component {
   virtual void startUp() = 0;
   /// Waits `maxWaitToShowOpenAd` seconds for the launch ad.
   virtual engine::Routine SceneWait() = 0;
+  /// The network's show, 0.2 s of real time after the show call.
+  virtual engine::Routine ShowAfterDelay() = 0;
   /// Without a launch ad the menu appears five seconds in (real time, so a frozen game gets it too).
   engine::Routine LoadMenuAfterDelay();
 
@@ -53,6 +60,7 @@ class OpenAdController : public engine::Component {
   static constexpr double kResumeSpacing = 30;
 
   engine::RoutineHandle sceneWait_;
+  engine::RoutineHandle showWait_;
   double closedAt_ = -1e18;  // UTC seconds of the last app-open ad's close
 };
 

@@ -446,6 +446,12 @@ void Vantor::hideBannersForOpenAd() {
   }
 }
 
+bool Vantor::isOpenAdUnderWay() const {
+  const AdmobOpenAds* admob = AdmobOpenAds::Instance();
+  const MaxOpenAds* max = MaxOpenAds::Instance();
+  return (admob && admob->isOpenAdUnderWay()) || (max && max->isOpenAdUnderWay());
+}
+
 void Vantor::restoreBannersAfterOpenAd() {
   if (OpenAdCheck_BannerBeingShown) {
     OpenAdCheck_BannerBeingShown = false;

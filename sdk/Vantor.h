@@ -117,6 +117,8 @@ class Vantor : public engine::Component {
   /// Takes the banners on screen down for an app-open ad, to come back when it is over.
   void hideBannersForOpenAd();
   void restoreBannersAfterOpenAd();
+  /// An app-open ad of either network is about to show or on screen.
+  bool isOpenAdUnderWay() const;
   /// The launch app-open ad's session gate: "LaunchOpenAdSessionNumber" is reached.
   bool shouldShowOpenAdsOnStartUpBasedOnSessionNumber();
   /// What AppLovin MAX is started with.

@@ -6,6 +6,9 @@
 #   # expect-untouched       nothing is printed and the data directory stays empty
 #   # expect-setting: KEY    `citydrive settings` afterwards lists KEY
 #   # args: ARGS             more citydrive arguments for the run (e.g. --device low)
+#   # services: FILE         the service profile for the run (and the earlier one), beside the script
+#   # after: SCRIPT          SCRIPT, beside this one, runs first in the same data directory
+#                            and must pass (a later session of the same player)
 set -u
 if [ $# -lt 2 ]; then
   echo "usage: $0 CITYDRIVE SCRIPT [extra args]" >&2
@@ -26,6 +29,16 @@ fail() {
 }
 
 marker() { sed -n "s/^[[:space:]]*# $1[[:space:]]*//p" "$script"; }
+
+dir=$(dirname "$script")
+services=$(marker 'services:' | head -n 1)
+[ -z "$services" ] || set -- --services "$dir/$services" "$@"
+
+earlier=$(marker 'after:' | head -n 1)
+if [ -n "$earlier" ]; then
+  "$bin" --headless --script "$dir/$earlier" --data-dir "$data" "$@" >"$tmp/earlier" 2>&1 ||
+    { cat "$tmp/earlier" >&2; fail "the earlier run $earlier failed"; }
+fi
 
 # Word splitting is wanted: the marker holds plain arguments.
 # shellcheck disable=SC2046

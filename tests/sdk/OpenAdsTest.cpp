@@ -278,6 +278,38 @@ TEST(OpenAds, NoAppOpenAdWithin30SecondsOfAnother) {
   }
 }
 
+// The launch ad waits 0.2 s before its show while the menu's loading screen asks for an
+// interstitial: the launch ad keeps the screen and the refused interstitial never calls back.
+TEST(OpenAds, TheLaunchAdGoesBeforeTheLoadingScreensInterstitial) {
+  for (int network : {2, 1}) {
+    SCOPED_TRACE(network);
+    testsupport::TempDir dir;
+    SdkWorld world(Profile(dir, {.network = network, .adTimer = 30}, services::ServiceProfile::Default()));
+    Start(world);
+    ASSERT_TRUE(world.RunUntil([] { return SdkWorld::Count("Vantor: Open Ad Show call Started.") == 1; }, 5));
+    int closed = 0;
+    EXPECT_FALSE(world.vantor->ShowInterestitial(Placeholders::Default, engine::Action(std::function<void()>([&] { ++closed; }))));
+    EXPECT_EQ(SdkWorld::Count("Vantor: Cannot Show Inter, an OpenAd is being shown."), 1u);
+    ASSERT_TRUE(world.RunUntil([] { return SdkWorld::Count("Vantor: Closed app open ad") == 1; }, 8));
+    EXPECT_EQ(SdkWorld::Count("overlay: Test ad: app open"), 1u);
+    EXPECT_EQ(SdkWorld::Count("Failed to present"), 0u);
+    world.Frame();
+    // The launch ad does not hold back the next interstitial.
+    EXPECT_TRUE(world.vantor->ShowInterestitial(Placeholders::Default, engine::Action(std::function<void()>([&] { ++closed; }))));
+    world.Run(8);
+    EXPECT_EQ(closed, 1);
+  }
+}
+
+// In the menu with the banner loaded and long past the launch, ready for a resume ad.
+bool BannerUpInMenu(SdkWorld& world) {
+  if (!world.RunUntil([&] { return InMenu(world); }, 5)) return false;
+  world.vantor->ShowBanner(Placeholders::Menu, services::AdSize::Banner(), services::AdPosition::Top,
+                           services::BannerPosition::TopCenter);
+  world.Run(40);
+  return world.vantor->bannerBeingShown;
+}
+
 TEST(OpenAds, BannersStepAsideForTheAdAndComeBack) {
   struct Case {
     int network;
@@ -288,11 +320,7 @@ TEST(OpenAds, BannersStepAsideForTheAdAndComeBack) {
     testsupport::TempDir dir;
     SdkWorld world(Profile(dir, {.network = c.network, .showOnLaunch = false}, services::ServiceProfile::Default()));
     Start(world);
-    ASSERT_TRUE(world.RunUntil([&] { return InMenu(world); }, 5));
-    world.vantor->ShowBanner(Placeholders::Menu, services::AdSize::Banner(), services::AdPosition::Top,
-                             services::BannerPosition::TopCenter);
-    world.Run(40);
-    ASSERT_TRUE(world.vantor->bannerBeingShown);
+    ASSERT_TRUE(BannerUpInMenu(world));
     Resume(world);
     EXPECT_FALSE(world.vantor->bannerBeingShown) << "down while the app-open ad shows";
     EXPECT_TRUE(world.vantor->OpenAdCheck_BannerBeingShown);
@@ -302,6 +330,22 @@ TEST(OpenAds, BannersStepAsideForTheAdAndComeBack) {
     EXPECT_TRUE(world.vantor->bannerBeingShown);
     EXPECT_FALSE(world.vantor->OpenAdBG->activeSelf());
   }
+}
+
+TEST(OpenAds, BannersComeBackWhenTheAdIsGoneBeforeItsShow) {
+  testsupport::TempDir dir;
+  SdkWorld world(Profile(dir, {.network = 2, .showOnLaunch = false}, services::ServiceProfile::Default()));
+  Start(world);
+  ASSERT_TRUE(BannerUpInMenu(world));
+  world.engine.SetFocus(false);
+  world.Frame();
+  world.engine.SetFocus(true);
+  ASSERT_TRUE(world.RunUntil([] { return SdkWorld::Count("Vantor: Open Ad Show call Started.") == 1; }, 0.1));
+  AdmobOpenAds::Instance()->appOpenAd.reset();  // gone within the 0.2 s before the show
+  world.Run(1);
+  EXPECT_EQ(SdkWorld::Count("Vantor: App open ad is not ready yet."), 1u);
+  EXPECT_TRUE(world.vantor->bannerBeingShown);
+  EXPECT_FALSE(world.vantor->OpenAdBG->activeSelf());
 }
 
 }  // namespace
