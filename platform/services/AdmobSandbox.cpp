@@ -4,6 +4,7 @@
 
 #include "platform/services/ServiceHub.h"
 #include "platform/services/TestAdOverlay.h"
+#include "platform/services/TestAdView.h"
 
 namespace services {
 namespace {
@@ -93,6 +94,12 @@ class AdmobSandbox::Ad final : public AdmobFullScreenAd, public std::enable_shar
           if (self->events.closed) self->events.closed();
         });
     };
+    overlay.onClicked = [self = shared_from_this()] {
+      self->raise([self] {
+        if (self->events.clicked) self->events.clicked();
+      });
+    };
+    if (run_.clicked) overlay.clickAfter = 1;
     overlay.Show(hub_);
   }
 
@@ -141,18 +148,40 @@ class AdmobSandbox::BannerView final : public AdmobBannerView, public std::enabl
                    if (events.loaded) events.loaded();
                    if (events.paid) events.paid(value);
                  });
+    // A loaded view is on screen at once; the screen is the main thread's.
+    if (run.fills)
+      hub.Schedule(profile.loadLatency, ServiceHub::On::Main, [self = shared_from_this(), events = events, run, main] {
+        if (!self->destroyed_.load()) self->place(events, run.clicked, main);
+      });
   }
 
   void Destroy() override {
-    if (!destroyed_.exchange(true)) sandbox_.hub_.Record("admob.banner.destroy " + unit_);
+    if (destroyed_.exchange(true)) return;
+    sandbox_.hub_.Record("admob.banner.destroy " + unit_);
+    onScreen_.Remove(sandbox_.hub_);
   }
 
  private:
+  // A tap opens the ad (the player leaves for it) and closes it on the way back.
+  void place(const Events& events, bool scriptedClick, bool main) {
+    ServiceHub& hub = sandbox_.hub_;
+    const bool medium = size_ == kMediumRectangle;
+    onScreen_.Show(hub, std::string("Test ad: ") + (medium ? "medium rectangle" : "banner") + " (AdMob) " + unit_, size_,
+                   TestAdView::Of(position_), scriptedClick, [self = shared_from_this(), events, main] {
+                     if (self->destroyed_.load()) return;
+                     self->sandbox_.hub_.Schedule(0, main ? ServiceHub::On::Main : ServiceHub::On::Worker, [events] {
+                       if (events.opened) events.opened();
+                       if (events.closed) events.closed();
+                     });
+                   });
+  }
+
   AdmobSandbox& sandbox_;
   std::string unit_;
   AdSize size_;
   AdPosition position_;
   std::atomic<bool> destroyed_{false};
+  TestAdView onScreen_;  // main thread
 };
 
 void AdmobSandbox::Initialize(std::function<void()> done) {

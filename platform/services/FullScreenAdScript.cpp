@@ -27,6 +27,7 @@ AdRun FullScreenAdScript::NextLoad(const FullScreenAdProfile& p) {
   run.rewardTwice = s == "reward-twice";
   run.closeTwice = s == "close-twice";
   run.offMain = s == "off-main";
+  run.clicked = s == "click";
   return run;
 }
 

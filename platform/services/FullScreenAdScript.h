@@ -18,6 +18,7 @@ struct AdRun {
   bool rewardTwice = false;
   bool closeTwice = false;
   bool offMain = false;
+  bool clicked = false;
 };
 
 class FullScreenAdScript {

@@ -4,6 +4,7 @@
 
 #include "platform/services/ServiceHub.h"
 #include "platform/services/TestAdOverlay.h"
+#include "platform/services/TestAdView.h"
 
 namespace services {
 namespace {
@@ -70,7 +71,9 @@ void MaxSandbox::CreateAdView(MaxFormat format, const std::string& adUnitId, Ban
     View& v = views_[static_cast<int>(format)][adUnitId];
     generation = v.generation = ++nextGeneration_;
     v.shown = v.loaded = v.paid = false;
-    run = scripts_[static_cast<int>(format)].NextLoad(profile);
+    v.position = position;
+    v.onScreen.Remove(hub_);
+    run = v.run = scripts_[static_cast<int>(format)].NextLoad(profile);
   }
   const AdInfo ad = info(format, adUnitId);
   const std::string error = profile.loadError;
@@ -88,6 +91,7 @@ void MaxSandbox::CreateAdView(MaxFormat format, const std::string& adUnitId, Ban
         it->second.loaded = run.fills;
         pay = run.fills && it->second.shown && !it->second.paid;
         it->second.paid = it->second.paid || pay;
+        if (pay) place(format, adUnitId, it->second);
       }
     }
     notify(format, run.offMain, [adUnitId, run, ad, error, pay](const MaxListener& l) {
@@ -120,6 +124,7 @@ void MaxSandbox::ShowAdView(MaxFormat format, const std::string& adUnitId) {
     it->second.shown = true;
     pay = it->second.loaded && !it->second.paid;
     it->second.paid = it->second.paid || pay;
+    if (it->second.loaded) place(format, adUnitId, it->second);
   }
   if (!pay) return;
   const AdInfo ad = info(format, adUnitId);
@@ -130,7 +135,23 @@ void MaxSandbox::ShowAdView(MaxFormat format, const std::string& adUnitId) {
 
 void MaxSandbox::DestroyAdView(MaxFormat format, const std::string& adUnitId) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (views_[static_cast<int>(format)].erase(adUnitId)) hub_.Record(std::string("max.") + Name(format) + ".destroy " + adUnitId);
+  auto& views = views_[static_cast<int>(format)];
+  auto it = views.find(adUnitId);
+  if (it == views.end()) return;
+  it->second.onScreen.Remove(hub_);
+  views.erase(it);
+  hub_.Record(std::string("max.") + Name(format) + ".destroy " + adUnitId);
+}
+
+void MaxSandbox::place(MaxFormat format, const std::string& adUnitId, View& v) {
+  const AdSize size = format == MaxFormat::MRec ? AdSize{300, 250} : AdSize{320, 50};
+  v.onScreen.Show(hub_, std::string("Test ad: ") + Name(format) + " (AppLovin MAX) " + adUnitId, size,
+                  TestAdView::Of(v.position), v.run.clicked, [this, format, adUnitId, offMain = v.run.offMain] {
+                    const AdInfo ad = info(format, adUnitId);
+                    notify(format, offMain, [adUnitId, ad](const MaxListener& l) {
+                      if (l.clicked) l.clicked(adUnitId, ad);
+                    });
+                  });
 }
 
 void MaxSandbox::AddListener(MaxFormat format, MaxListener listener) {
@@ -236,6 +257,12 @@ void MaxSandbox::Show(MaxFormat format, const std::string& adUnitId) {
         if (l.hidden) l.hidden(adUnitId, ad);
       });
   };
+  overlay.onClicked = [this, format, run, adUnitId, ad] {
+    notify(format, run.offMain, [adUnitId, ad](const MaxListener& l) {
+      if (l.clicked) l.clicked(adUnitId, ad);
+    });
+  };
+  if (run.clicked) overlay.clickAfter = 1;
   overlay.Show(hub_);
 }
 

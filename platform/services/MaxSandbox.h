@@ -10,6 +10,7 @@
 
 #include "platform/services/FullScreenAdScript.h"
 #include "platform/services/MaxClient.h"
+#include "platform/services/TestAdView.h"
 
 namespace services {
 
@@ -37,6 +38,9 @@ class MaxSandbox final : public MaxClient {
   struct View {
     uint64_t generation = 0;
     bool shown = false, loaded = false, paid = false;
+    BannerPosition position{};
+    AdRun run;
+    TestAdView onScreen;
   };
   struct Unit {
     bool loading = false, loaded = false;
@@ -46,6 +50,8 @@ class MaxSandbox final : public MaxClient {
   bool ready(const Unit& u) const;
   void notify(MaxFormat format, bool offMain, std::function<void(const MaxListener&)> fn);
   AdInfo info(MaxFormat format, const std::string& adUnitId) const;
+  /// Main thread, lock held: a loaded view that was asked to show is on screen.
+  void place(MaxFormat format, const std::string& adUnitId, View& v);
 
   ServiceHub& hub_;
   static constexpr int kFormats = 5;

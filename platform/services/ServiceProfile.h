@@ -28,7 +28,8 @@ struct FullScreenAdProfile {
   std::string adUnitId{};  // empty: the unit the ad was loaded for
   std::string formatName{};
   /// What the next loads do, one step each, before the rates apply again: "fill", "no-fill",
-  /// "show-fail", "no-reward", "expire", "reward-twice", "close-twice", "off-main".
+  /// "show-fail", "no-reward", "expire", "reward-twice", "close-twice", "off-main", "click"
+  /// (the player clicks the ad a second into its show, or a second after a banner appears).
   std::vector<std::string> sequence{};
 };
 

@@ -10,11 +10,15 @@ void TestAdOverlay::Show(ServiceHub& hub) {
   engine::Overlay o;
   o.kind = "ad";
   o.title = title;
-  o.body = earns ? "Reward in " + std::to_string(static_cast<int>(rewardAfter)) + " s" : "Test ad";
+  o.body = "Test ad";
+  if (earns) o.rewardAt = rewardAfter;
   o.autoCloseAfter = duration;
   o.closeEnabled = !earns;
   o.onClosed = [done = std::move(onClosed)](int) { done(); };
+  o.onClicked = std::move(onClicked);
   const uint64_t id = overlays.Show(std::move(o));
+  if (clickAfter >= 0 && clickAfter < duration)
+    hub.Schedule(clickAfter, ServiceHub::On::Main, [&overlays, id] { overlays.Click(id); });
   if (!earns) return;
   hub.Schedule(rewardAfter, ServiceHub::On::Main, [&overlays, id, reward = std::move(onReward)] {
     if (!overlays.IsOpen(id)) return;

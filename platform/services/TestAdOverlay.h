@@ -1,6 +1,7 @@
 #pragma once
 // A full-screen test ad on the engine's overlays: headless it closes after its duration;
-// a rewarded one keeps its close control off until the reward is earned.
+// a rewarded one counts down to its reward and keeps its close control off until then.
+// Its content can be clicked (the window's "Learn more", or a scripted click).
 #include <functional>
 #include <string>
 
@@ -13,7 +14,9 @@ struct TestAdOverlay {
   double duration = 5;
   /// Seconds into the show when the reward is earned; negative: no reward.
   double rewardAfter = -1;
-  std::function<void()> onReward, onClosed;
+  /// Seconds into the show when the profile's script clicks the ad; negative: never.
+  double clickAfter = -1;
+  std::function<void()> onReward, onClosed, onClicked;
 
   /// Main thread.
   void Show(ServiceHub& hub);

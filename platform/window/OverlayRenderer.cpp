@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,7 +13,8 @@
 namespace window {
 namespace {
 
-void DrawOverlay(const engine::Overlay& o, float w, float h, std::optional<std::pair<uint64_t, int>>& chosen) {
+void DrawOverlay(const engine::Overlay& o, float w, float h, std::optional<std::pair<uint64_t, int>>& chosen,
+                 std::optional<uint64_t>& clicked) {
   const bool ad = o.kind == "ad";
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize({w, h});
@@ -28,8 +30,9 @@ void DrawOverlay(const engine::Overlay& o, float w, float h, std::optional<std::
   if (ad) ImGui::TextColored({1, 0.8f, 0.2f, 1}, "TEST AD");
   ImGui::TextWrapped("%s", o.title.c_str());
   ImGui::SetWindowFontScale(1.2f);
-  if (!o.body.empty()) ImGui::TextWrapped("%s", o.body.c_str());
+  if (const std::string caption = o.caption(); !caption.empty()) ImGui::TextWrapped("%s", caption.c_str());
   ImGui::Spacing();
+  if (o.onClicked && ImGui::Button("Learn more", {panelW * 0.3f, 0})) clicked = o.id;
   for (size_t i = 0; i < o.buttons.size(); ++i) {
     if (i) ImGui::SameLine();
     // A rewarded ad keeps its close control disabled until the reward is earned.
@@ -42,7 +45,28 @@ void DrawOverlay(const engine::Overlay& o, float w, float h, std::optional<std::
   ImGui::End();
 }
 
+// A banner or medium rectangle: a framed test-ad box at its place on the screen.
+void DrawAdView(ImDrawList& dl, const engine::AdView& v, float w, float h, float dpi) {
+  const engine::Rect r = v.PixelRect(w, h, dpi);
+  const ImVec2 min{r.x, r.y}, max{r.x + r.width, r.y + r.height};
+  dl.AddRectFilled(min, max, IM_COL32(250, 245, 225, 255));
+  dl.AddRect(min, max, IM_COL32(60, 60, 60, 255), 0, 0, 2);
+  const float size = std::min(r.height * 0.3f, h / 36);
+  dl.AddText(ImGui::GetFont(), size, {min.x + size * 0.5f, min.y + size * 0.3f}, IM_COL32(200, 120, 0, 255), "TEST AD");
+  dl.AddText(ImGui::GetFont(), size, {min.x + size * 0.5f, min.y + size * 1.4f}, IM_COL32(30, 30, 30, 255),
+             v.title.c_str(), nullptr, r.width - size);
+}
+
 }  // namespace
+
+std::optional<uint64_t> OverlayRenderer::AdViewAt(engine::Engine& engine, float x, float yDown) {
+  const float w = static_cast<float>(engine.screen().width), h = static_cast<float>(engine.screen().height);
+  const auto& views = engine.overlays().adViews();
+  // The last placed is drawn on top.
+  for (auto it = views.rbegin(); it != views.rend(); ++it)
+    if (it->PixelRect(w, h, engine.screen().dpi).Contains({x, yDown})) return it->id;
+  return std::nullopt;
+}
 
 bool OverlayRenderer::Covering(engine::Engine& engine) { return !engine.overlays().open().empty(); }
 
@@ -56,8 +80,12 @@ void OverlayRenderer::Draw(engine::Engine& engine) {
                  ImGui::ColorConvertFloat4ToU32({l.color.r, l.color.g, l.color.b, l.color.a}),
                  engine::Text::Alignment::UpperLeft);
 
+  for (const engine::AdView& v : engine.overlays().adViews()) DrawAdView(bg, v, w, h, engine.screen().dpi);
+
   std::optional<std::pair<uint64_t, int>> chosen;
-  for (const engine::Overlay& o : engine.overlays().open()) DrawOverlay(o, w, h, chosen);
+  std::optional<uint64_t> clicked;
+  for (const engine::Overlay& o : engine.overlays().open()) DrawOverlay(o, w, h, chosen, clicked);
+  if (clicked) engine.overlays().Click(*clicked);
   if (chosen) engine.overlays().Close(chosen->first, chosen->second);
 
   // Toasts stack upwards from the bottom centre.

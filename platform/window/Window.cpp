@@ -145,6 +145,12 @@ struct Window::Impl {
         pointer = ToScreen(e.button.x, e.button.y);
         // An overlay covers the game: its own buttons take the clicks.
         if (OverlayRenderer::Covering(engine)) return;
+        if (e.button.button == SDL_BUTTON_LEFT && e.type == SDL_MOUSEBUTTONDOWN)
+          // A banner on top of the game takes the tap, as on the phone.
+          if (const auto view = OverlayRenderer::AdViewAt(engine, pointer.x, static_cast<float>(screenH()) - pointer.y)) {
+            engine.overlays().ClickAdView(*view);
+            return;
+          }
         if (e.button.button == SDL_BUTTON_LEFT) {
           if (e.type == SDL_MOUSEBUTTONDOWN)
             ui.PointerDown(engine, pointer);

@@ -79,8 +79,13 @@ TEST(Banners, ShownPaidAndHiddenOnEachNetwork) {
     EXPECT_EQ(Calls(c.created), 1u);
     EXPECT_TRUE(OnScreen(v, c.big));
     EXPECT_EQ(SdkWorld::Count(c.paid) + world.Events(c.paid), 1u);
+    const auto& views = world.engine.overlays().adViews();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].height, c.big ? 250 : 50);
+    EXPECT_EQ(views[0].anchorY, c.big ? 1 : 0) << "bottom left or top";
     Hide(v, c.big);
     EXPECT_FALSE(OnScreen(v, c.big));
+    EXPECT_TRUE(views.empty()) << "gone from the screen";
     EXPECT_EQ(SdkWorld::Count(c.hidden), c.hiddenLines);
   }
 }
@@ -204,19 +209,27 @@ TEST(Banners, MaxBannerBeforeInitIsShownByInit) {
 
 TEST(Banners, TapPausesAppOpenAdsUntil15SecondsAfterTheReturn) {
   struct Case {
+    int network;
     bool big;
     const char* opened;
-  } cases[] = {{false, "BannerAd Clicked"}, {true, "BigBannerHandleAdOpened event received"}};
+  } cases[] = {{2, false, "BannerAd Clicked"},
+               {2, true, "BigBannerHandleAdOpened event received"},
+               {1, false, "BannerAd Clicked"},
+               {1, true, "BannerAd Clicked"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.opened);
+    SCOPED_TRACE(std::to_string(c.network) + " " + c.opened);
     SdkWorld world;
-    Controllers ctl = Start(world, 2);
+    Start(world, c.network);
+    FirebaseManager::Instance().logBannerAdData = true;  // MAX banner data reaches Firebase only when asked
     Vantor& v = *world.vantor;
     Show(v, c.big);
     world.Run(1);
-    (c.big ? ctl.admob->BigBannerView : ctl.admob->SimplebannerView)->events.opened();
-    world.Frame();
+    engine::Overlays& overlays = world.engine.overlays();
+    ASSERT_EQ(overlays.adViews().size(), 1u);
+    overlays.ClickAdView(overlays.adViews()[0].id);  // the player's tap
+    world.Run(0.1);
     EXPECT_EQ(SdkWorld::Count(c.opened), 1u);
+    EXPECT_EQ(world.AdFormatsOf("AdClick", "firebase"), std::vector<std::string>{c.big ? "MedRect" : "Banner"});
     EXPECT_TRUE(v.isBannerClicked);
     EXPECT_TRUE(v.pauseOpenAds);
     world.engine.SetFocus(false);

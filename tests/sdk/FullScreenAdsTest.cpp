@@ -239,6 +239,54 @@ TEST(FullScreenAds, OneFullScreenAdAtATime) {
   EXPECT_EQ(failed.runs, 0);
 }
 
+// The player clicks the ad a second into its show: each format on each network reports the
+// click once, with its own format, and the ad still closes and calls the game back.
+TEST(FullScreenAds, ClicksAreReportedForEveryFormat) {
+  enum class Show { Inter, Rewarded, RVInter };
+  struct Case {
+    int network;
+    Show show;
+    const char* format;
+    const char* line;  // the manager's own log of the click, if it has one
+  } cases[] = {
+      {2, Show::Inter, "Interestitial", "AdmobInterHandleAdClicked event received"},
+      {1, Show::Inter, "Interestitial", nullptr},
+      {2, Show::Rewarded, "RewardedVideo", "HandleRewardedVideoAdClicked event received"},
+      {1, Show::Rewarded, "RewardedVideo", nullptr},
+      {2, Show::RVInter, "RewardedInterestitial", "Rewarded interstitial ad was clicked."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " on " + std::to_string(c.network));
+    services::ServiceProfile profile = services::ServiceProfile::Default();
+    for (services::FullScreenAdProfile* f : {&profile.admob.interstitial, &profile.admob.rewarded,
+                                             &profile.admob.rewardedInterstitial, &profile.max.interstitial,
+                                             &profile.max.rewarded})
+      f->sequence = {"click"};
+    SdkWorld world(profile);
+    const std::string net = std::to_string(c.network);
+    const std::string doc = R"({"Default":{"Inter":{"Enabled":true,"Network":)" + net +
+                            R"(},"RV":{"Enabled":true,"Network":)" + net +
+                            R"(}},"RVInters":{"RVInter":{"Enabled":true,"Network":2}}})";
+    Ads ads = Start(world, doc.c_str());
+    world.vantor->enabelRVInterAds();
+    ads.inter->loadInterestitials();
+    ads.rv->loadRewardedVideoAds();
+    ads.rvInter->loadAdmobRVInter();
+    world.Run(1);
+    Counter done, failed;
+    switch (c.show) {
+      case Show::Inter: world.vantor->ShowInterestitial(Placeholders::Default, done.action()); break;
+      case Show::Rewarded: world.vantor->showRewardedVideoAds(Placeholders::Default, done.action(), failed.action()); break;
+      case Show::RVInter: world.vantor->showRVInter(Placeholders::Default, done.action(), failed.action()); break;
+    }
+    world.Run(8);
+    EXPECT_EQ(world.AdFormatsOf("AdClick", "firebase"), std::vector<std::string>{c.format});
+    if (c.line) EXPECT_EQ(SdkWorld::Count(c.line), 1u);
+    EXPECT_EQ(done.runs, 1);
+    EXPECT_EQ(failed.runs, 0);
+  }
+}
+
 TEST(FullScreenAds, RewardedInterstitialAndItsFallBack) {
   for (int network : {2, 1}) {
     SCOPED_TRACE(network);

@@ -73,6 +73,15 @@ class SdkWorld {
     for (const auto& e : journal.Entries()) n += e.name == name && (sink.empty() || e.service == sink);
     return n;
   }
+  /// The "AdFormat" of each event `name` journaled for `sink`, in order.
+  std::vector<std::string> AdFormatsOf(std::string_view name, std::string_view sink) const {
+    std::vector<std::string> formats;
+    for (const auto& e : journal.Entries())
+      if (e.name == name && e.service == sink)
+        for (const auto& p : e.params)
+          if (p.name == "AdFormat") formats.push_back(std::get<std::string>(p.value));
+    return formats;
+  }
   bool Called(std::string_view prefix) const {
     for (const std::string& c : services::Services().calls())
       if (c.starts_with(prefix)) return true;

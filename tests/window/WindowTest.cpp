@@ -178,6 +178,45 @@ TEST_F(WindowTest, FixtureSceneColoursAreAtTheirPlaces) {
   EXPECT_GT(toast, 100) << "no toast at the bottom";
 }
 
+// A banner sits at the bottom centre as a framed test ad and takes the tap; a full-screen
+// ad over it takes the pointer instead.
+TEST_F(WindowTest, BannerIsDrawnAtItsPlaceAndTakesTheTap) {
+  engine_.screen().width = 640;
+  engine_.screen().height = 360;
+  int taps = 0;
+  engine::AdView banner;
+  banner.title = "Test ad: banner";
+  banner.anchorX = 0.5f;
+  banner.anchorY = 1;
+  banner.onClicked = [&] { ++taps; };
+  engine_.overlays().ShowAdView(std::move(banner));
+
+  const std::string shot = dir_.file("banner.png");
+  Open({.screenshotAt = 0.1, .screenshotFile = shot});
+  if (!window_) return;
+  Run(0.2);
+  const Image img = Load(shot);
+  ASSERT_TRUE(img.data) << "no screenshot at " << shot;
+  // 320x50 at the bottom centre: x 160..480, y 0..50 from the bottom.
+  EXPECT_TRUE(Near(img.at(470, 10), {250 / 255.f, 245 / 255.f, 225 / 255.f})) << "the banner's face";
+  EXPECT_FALSE(Near(img.at(100, 10), {250 / 255.f, 245 / 255.f, 225 / 255.f})) << "nothing left of it";
+
+  window_->Tap({470, 25});
+  Run(0.1);
+  EXPECT_EQ(taps, 1);
+  window_->Tap({100, 25});
+  Run(0.1);
+  EXPECT_EQ(taps, 1) << "a tap beside the banner is not the banner's";
+
+  engine::Overlay ad;
+  ad.kind = "ad";
+  ad.autoCloseAfter = -1;
+  engine_.overlays().Show(std::move(ad));
+  window_->Tap({470, 25});
+  Run(0.1);
+  EXPECT_EQ(taps, 1) << "covered by the full-screen ad";
+}
+
 // The menu as the start-up chain reaches it, once its cover is gone: its title in white, and the first usable
 // button in its own colour beside its label.
 TEST_F(WindowTest, MenuShowsItsTitleAndButtons) {
