@@ -179,6 +179,32 @@ TEST(FullScreenAds, RewardedVideoOutcomes) {
   }
 }
 
+// Nothing to show on either network: the failure callback runs at once and the failure is
+// reported through MAX analytics, for an AdMob placeholder too.
+TEST(FullScreenAds, RewardedVideoWithNothingReadyFailsThroughMaxAnalytics) {
+  for (int network : {2, 1}) {
+    SCOPED_TRACE(network);
+    services::ServiceProfile profile = services::ServiceProfile::Default();
+    profile.admob.rewarded.fillRate = profile.max.rewarded.fillRate = 0;
+    SdkWorld world(profile);
+    const std::string doc = R"({"Reward":{"RV":{"Enabled":true,"Network":)" + std::to_string(network) + "}}}";
+    Ads ads = Start(world, doc.c_str());
+    ads.rv->loadRewardedVideoAds();
+    world.Run(1);
+    Counter completed, failed;
+    world.vantor->showRewardedVideoAds(Placeholders::Reward, completed.action(), failed.action());
+    world.Run(1);
+    EXPECT_EQ(failed.runs, 1);
+    EXPECT_EQ(completed.runs, 0);
+    EXPECT_EQ(world.AdFormatsOf("AdFailedToShow", "firebase"), std::vector<std::string>{"RewardedVideo"});
+    const engine::AnalyticsParam max{"AdPlatform", std::string("Max")};
+    size_t viaMax = 0;
+    for (const engine::JournalEntry& e : world.journal.Entries())
+      if (e.name == "AdFailedToShow") viaMax += std::count(e.params.begin(), e.params.end(), max);
+    EXPECT_EQ(viaMax, 1u);
+  }
+}
+
 // An ad that expired while held is not shown: the failure path runs and a new ad is asked for.
 TEST(FullScreenAds, ExpiredAdsAreNotShown) {
   services::ServiceProfile profile = services::ServiceProfile::Default();
