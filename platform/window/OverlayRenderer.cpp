@@ -32,13 +32,16 @@ void DrawOverlay(const engine::Overlay& o, float w, float h, std::optional<std::
   ImGui::SetWindowFontScale(1.2f);
   if (const std::string caption = o.caption(); !caption.empty()) ImGui::TextWrapped("%s", caption.c_str());
   ImGui::Spacing();
-  if (o.onClicked && ImGui::Button("Learn more", {panelW * 0.3f, 0})) clicked = o.id;
   for (size_t i = 0; i < o.buttons.size(); ++i) {
     if (i) ImGui::SameLine();
     // A rewarded ad keeps its close control disabled until the reward is earned.
     ImGui::BeginDisabled(!o.closeEnabled);
     if (ImGui::Button(o.buttons[i].c_str(), {panelW * 0.3f, 0})) chosen = {o.id, static_cast<int>(i)};
     ImGui::EndDisabled();
+  }
+  if (o.onClicked) {
+    ImGui::SameLine();
+    if (ImGui::Button("Learn more", {panelW * 0.3f, 0})) clicked = o.id;
   }
   if (!o.closeEnabled) ImGui::TextDisabled("(the close control unlocks with the reward)");
   ImGui::EndChild();
