@@ -100,6 +100,7 @@ class AdmobSandbox::Ad final : public AdmobFullScreenAd, public std::enable_shar
       });
     };
     if (run_.clicked) overlay.clickAfter = 1;
+    overlay.focusAfterClose = run_.focusAfterClose;
     overlay.Show(hub_);
   }
 

@@ -28,6 +28,7 @@ AdRun FullScreenAdScript::NextLoad(const FullScreenAdProfile& p) {
   run.closeTwice = s == "close-twice";
   run.offMain = s == "off-main";
   run.clicked = s == "click";
+  run.focusAfterClose = s == "focus-after-close";
   return run;
 }
 

@@ -19,6 +19,7 @@ struct AdRun {
   bool closeTwice = false;
   bool offMain = false;
   bool clicked = false;
+  bool focusAfterClose = false;
 };
 
 class FullScreenAdScript {

@@ -263,6 +263,7 @@ void MaxSandbox::Show(MaxFormat format, const std::string& adUnitId) {
     });
   };
   if (run.clicked) overlay.clickAfter = 1;
+  overlay.focusAfterClose = run.focusAfterClose;
   overlay.Show(hub_);
 }
 

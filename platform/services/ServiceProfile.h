@@ -29,7 +29,8 @@ struct FullScreenAdProfile {
   std::string formatName{};
   /// What the next loads do, one step each, before the rates apply again: "fill", "no-fill",
   /// "show-fail", "no-reward", "expire", "reward-twice", "close-twice", "off-main", "click"
-  /// (the player clicks the ad a second into its show, or a second after a banner appears).
+  /// (the player clicks the ad a second into its show, or a second after a banner appears),
+  /// "focus-after-close" (the app loses and regains focus as the ad closes).
   std::vector<std::string> sequence{};
 };
 

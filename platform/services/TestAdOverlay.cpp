@@ -14,7 +14,12 @@ void TestAdOverlay::Show(ServiceHub& hub) {
   if (earns) o.rewardAt = rewardAfter;
   o.autoCloseAfter = duration;
   o.closeEnabled = !earns;
-  o.onClosed = [done = std::move(onClosed)](int) { done(); };
+  o.onClosed = [done = std::move(onClosed), &engine = hub.engine(), focus = focusAfterClose](int) {
+    done();
+    if (!focus) return;
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+  };
   o.onClicked = std::move(onClicked);
   const uint64_t id = overlays.Show(std::move(o));
   if (clickAfter >= 0 && clickAfter < duration)

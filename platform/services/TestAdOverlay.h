@@ -16,6 +16,8 @@ struct TestAdOverlay {
   double rewardAfter = -1;
   /// Seconds into the show when the profile's script clicks the ad; negative: never.
   double clickAfter = -1;
+  /// The app loses and regains focus as the ad closes, before its close reaches the SDK.
+  bool focusAfterClose = false;
   std::function<void()> onReward, onClosed, onClicked;
 
   /// Main thread.

@@ -307,7 +307,9 @@ TEST(FullScreenAds, ClicksAreReportedForEveryFormat) {
     }
     world.Run(8);
     EXPECT_EQ(world.AdFormatsOf("AdClick", "firebase"), std::vector<std::string>{c.format});
-    if (c.line) EXPECT_EQ(SdkWorld::Count(c.line), 1u);
+    if (c.line) {
+      EXPECT_EQ(SdkWorld::Count(c.line), 1u);
+    }
     EXPECT_EQ(done.runs, 1);
     EXPECT_EQ(failed.runs, 0);
   }

@@ -208,23 +208,31 @@ TEST(OpenAds, ResumeRules) {
 
 // The app regains focus the moment a full-screen ad closes (as some devices report it):
 // the pause every full-screen ad takes keeps the app-open ad away.
+// The network's activity ends and the app regains focus in the frame the ad closes, before
+// its close reaches the SDK: no app-open ad follows the interstitial or the rewarded video.
 TEST(OpenAds, FocusRightAfterAFullScreenAdShowsNoAppOpenAd) {
-  for (int network : {2, 1}) {
-    SCOPED_TRACE(network);
-    testsupport::TempDir dir;
-    SdkWorld world(Profile(dir, {.network = network, .showOnLaunch = false}, services::ServiceProfile::Default()));
-    Start(world);
-    ASSERT_TRUE(world.RunUntil([&] { return InMenu(world); }, 5));
-    world.Run(2);
-    ASSERT_TRUE(world.vantor->ShowInterestitial(Placeholders::Default, {}));
-    ASSERT_TRUE(world.RunUntil([] { return SdkWorld::Count("overlay: Test ad: interstitial") == 1; }, 5));
-    ASSERT_TRUE(world.RunUntil([&] { return world.engine.overlays().open().empty(); }, 30));
-    world.Frame();  // the close reaches the SDK on the main thread
-    Resume(world);
-    world.Run(8);
-    EXPECT_EQ(SdkWorld::Count("Vantor: Cannot Show Open Ads because they are Temporarily Disabled."), 1u);
-    EXPECT_EQ(SdkWorld::Count("overlay: Test ad: app open"), 0u);
-  }
+  for (int network : {2, 1})
+    for (bool rewarded : {false, true}) {
+      SCOPED_TRACE(std::to_string(network) + (rewarded ? " rewarded" : " interstitial"));
+      testsupport::TempDir dir;
+      services::ServiceProfile p = services::ServiceProfile::Default();
+      for (services::FullScreenAdProfile* f :
+           {&p.admob.interstitial, &p.admob.rewarded, &p.max.interstitial, &p.max.rewarded})
+        f->sequence.assign(3, "focus-after-close");
+      SdkWorld world(Profile(dir, {.network = network, .showOnLaunch = false}, p));
+      Start(world);
+      ASSERT_TRUE(world.RunUntil([&] { return InMenu(world); }, 5));
+      world.Run(40);  // long after the start: only the ad just closed holds the app-open ad back
+      if (rewarded)
+        world.vantor->showRewardedVideoAds(Placeholders::Default, {}, {});
+      else
+        ASSERT_TRUE(world.vantor->ShowInterestitial(Placeholders::Default, {}));
+      ASSERT_TRUE(world.RunUntil([] { return SdkWorld::Count("overlay: Test ad: ") == 1; }, 5));
+      ASSERT_TRUE(world.RunUntil([&] { return world.engine.overlays().open().empty(); }, 30));
+      world.Run(8);
+      EXPECT_EQ(SdkWorld::Count("Vantor: Cannot Show Open Ads"), 1u) << "the return was seen and refused";
+      EXPECT_EQ(SdkWorld::Count("overlay: Test ad: app open"), 0u);
+    }
 }
 
 TEST(OpenAds, AnAdHeldFourHoursIsReplaced) {
