@@ -83,6 +83,7 @@ struct ProcessStateReset {
     engine::AnalyticsJournal::SetCurrent(nullptr);
     engine::Log::SetFile("");
     engine::Log::SetConsole(false);
+    engine::Log::SetCapture(true);
   }
 };
 
@@ -180,6 +181,11 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& e
       !failure.empty()) {
     err << "citydrive: " << failure << "\n";
     return kExitFailure;
+  }
+  if (run.windowed() && !runner.quit()) {
+    // The script's expectations are over: a long session keeps its log and journal in the files only.
+    engine::Log::SetCapture(false);
+    journal.SetKeepEntries(false);
   }
   while (run.windowed() && !runner.quit() && run.Step()) {
   }

@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 struct LogState {
   bool console = false;
+  bool capture = true;
   std::ofstream file;
   std::vector<LogRecord> records;
 };
@@ -26,12 +27,23 @@ std::string Log::Format(const LogRecord& r) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = state();
-  s.records.push_back({level, std::string(text)});
-  if (!s.console && !s.file.is_open()) return;
-  std::string line = Format(s.records.back());
-  line += '\n';
-  if (s.console) std::fwrite(line.data(), 1, line.size(), stdout);
-  if (s.file.is_open()) s.file << line << std::flush;
+  LogRecord record{level, std::string(text)};
+  if (s.console || s.file.is_open()) {
+    std::string line = Format(record);
+    line += '\n';
+    if (s.console) std::fwrite(line.data(), 1, line.size(), stdout);
+    if (s.file.is_open()) s.file << line << std::flush;
+  }
+  if (s.capture) s.records.push_back(std::move(record));
+}
+
+void Log::SetCapture(bool on) {
+  LogState& s = state();
+  s.capture = on;
+  if (!on) {
+    s.records.clear();
+    s.records.shrink_to_fit();
+  }
 }
 
 void Log::SetConsole(bool on) { state().console = on; }

@@ -27,8 +27,10 @@ class Log {
   static void SetConsole(bool on);
   /// Also appends every line to `path`; an empty path closes the file. Returns false if it cannot be opened.
   static bool SetFile(const std::string& path);
-  /// Every line written since the last Clear, in order.
+  /// Every line written since the last Clear, in order, while the capture is on.
   static const std::vector<LogRecord>& Records();
+  /// Keeps lines for Records (on by default); off drops the kept ones, so a long session does not grow.
+  static void SetCapture(bool on);
   static void ClearRecords();
   /// True if some record contains `needle`.
   static bool Contains(std::string_view needle);

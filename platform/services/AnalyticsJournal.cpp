@@ -51,12 +51,20 @@ void AnalyticsJournal::Append(JournalEntry entry) {
   if (file_.is_open()) {
     file_ << ToJsonLine(entry) << '\n' << std::flush;
     if (!file_ && !writeFailed_) {
-      // Once: a full disk must not flood the log; the entries stay in memory.
+      // Once: a full disk must not flood the log.
       Log::Error("analytics journal could not be written to " + path_);
       writeFailed_ = true;
     }
   }
-  entries_.push_back(std::move(entry));
+  if (keep_) entries_.push_back(std::move(entry));
+}
+
+void AnalyticsJournal::SetKeepEntries(bool on) {
+  keep_ = on;
+  if (!on) {
+    entries_.clear();
+    entries_.shrink_to_fit();
+  }
 }
 
 std::optional<size_t> AnalyticsJournal::FindEvent(std::string_view name, size_t fromIndex) const {

@@ -50,6 +50,9 @@ class AnalyticsJournal {
   void Append(JournalEntry entry);
 
   const std::vector<JournalEntry>& Entries() const { return entries_; }
+  /// Keeps entries for Entries and FindEvent (on by default); off drops the kept ones, so a
+  /// long session only writes the file.
+  void SetKeepEntries(bool on);
   /// Index of the first entry at or after `fromIndex` named `name`.
   std::optional<size_t> FindEvent(std::string_view name, size_t fromIndex = 0) const;
   bool HasEvent(std::string_view name, size_t fromIndex = 0) const { return FindEvent(name, fromIndex).has_value(); }
@@ -67,6 +70,7 @@ class AnalyticsJournal {
   std::string path_;
   std::ofstream file_;
   bool writeFailed_ = false;
+  bool keep_ = true;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/services/AnalyticsJournal.h"
 #include "tests/support/TempDir.h"
 
@@ -92,6 +93,34 @@ TEST(AnalyticsJournal, OpenFailsWithOneLineAndCurrentFallsBackToMemory) {
   AnalyticsJournal::SetCurrent(nullptr);
   EXPECT_EQ(journal.Entries().size(), 1u);
   EXPECT_NE(&AnalyticsJournal::Current(), &journal);
+}
+
+// A window session plays on after its script: the log and the journal then go to their
+// files only, and nothing is kept in memory.
+TEST(AnalyticsJournal, AfterTheScriptOnlyTheFilesGrow) {
+  testsupport::TempDir dir;
+  AnalyticsJournal journal;
+  std::string error;
+  ASSERT_TRUE(journal.Open(dir.file("journal.jsonl"), error)) << error;
+  ASSERT_TRUE(engine::Log::SetFile(dir.file("log.txt")));
+  engine::Log::Info("during the script");
+  journal.Append({.service = "Firebase", .name = "during"});
+
+  engine::Log::SetCapture(false);
+  journal.SetKeepEntries(false);
+  EXPECT_TRUE(engine::Log::Records().empty());
+  EXPECT_TRUE(journal.Entries().empty());
+  engine::Log::Warning("played on");
+  journal.Append({.service = "Firebase", .name = "after"});
+  EXPECT_TRUE(engine::Log::Records().empty());
+  EXPECT_FALSE(journal.HasEvent("after"));
+  engine::Log::SetCapture(true);
+  engine::Log::SetFile("");
+
+  EXPECT_EQ(Lines(dir.file("log.txt")), (std::vector<std::string>{"during the script", "warning: played on"}));
+  const std::vector<std::string> lines = Lines(dir.file("journal.jsonl"));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["name"], "after");
 }
 
 }  // namespace
