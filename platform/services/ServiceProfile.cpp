@@ -98,9 +98,9 @@ void GetAd(const Json& network, const char* format, FullScreenAdProfile& out) {
     if (!it->is_array()) throw Bad("sequence must be a list");
     out.sequence.clear();
     for (const Json& step : *it) {
-      static constexpr const char* kSteps[] = {"fill",        "no-fill",  "show-fail", "no-reward",
-                                               "expire",      "reward-twice", "close-twice", "off-main",
-                                               "click",       "focus-after-close"};
+      static constexpr const char* kSteps[] = {"fill",         "no-fill",     "show-fail", "no-reward",
+                                               "expire",       "reward-twice", "close-twice", "off-main",
+                                               "click",        "focus-after-close"};
       if (!step.is_string() || std::find(std::begin(kSteps), std::end(kSteps), step.get<std::string>()) == std::end(kSteps))
         throw Bad("sequence step " + step.dump() + " is not one of fill, no-fill, show-fail, no-reward, expire, "
                   "reward-twice, close-twice, off-main, click, focus-after-close");

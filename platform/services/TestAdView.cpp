@@ -10,7 +10,7 @@ TestAdView::Anchor TestAdView::Of(AdPosition p) {
 }
 
 TestAdView::Anchor TestAdView::Of(BannerPosition p) {
-  static constexpr Anchor kAnchors[] = {{0, 0},       {0.5f, 0}, {1, 0},    {0.5f, 0.5f}, {0, 0.5f},
+  static constexpr Anchor kAnchors[] = {{0, 0},    {0.5f, 0}, {1, 0},    {0.5f, 0.5f}, {0, 0.5f},
                                         {1, 0.5f}, {0, 1},    {0.5f, 1}, {1, 1}};
   return kAnchors[static_cast<int>(p)];
 }
