@@ -2,46 +2,21 @@
 // sandboxes: gates, double ads, retries, rewards and the faults real networks show.
 #include <gtest/gtest.h>
 
-#include "platform/services/TestAdOverlay.h"
-
 #include "platform/engine/Time.h"
-#include "sdk/AdmobRVInter.h"
-#include "sdk/InterestitialsManager.h"
-#include "sdk/RVManager.h"
+#include "platform/services/TestAdOverlay.h"
+#include "tests/sdk/AdManagers.h"
 #include "tests/sdk/SdkWorld.h"
 
 namespace sdk {
 namespace {
 
 using testing::SdkWorld;
-
-struct Ads {
-  InterestitialsManager* inter = nullptr;
-  RVManager* rv = nullptr;
-  AdmobRVInter* rvInter = nullptr;
-};
+using Ads = testing::AdManagers;
 
 // The SDK object with its managers, past start-up, on the document `doc` with every network flag up.
 Ads Start(SdkWorld& world, const char* doc) {
   Ads ads;
-  world.Start([&](Vantor& v) {
-    v.AdmobInterID = "admob-inter";
-    v.AdmobRVideoID = "admob-rv";
-    v.AdmobRVInterID = "admob-rvinter";
-    v.ApplovoinInterestitialUnitID = "max-inter-1";
-    v.ApplovoinInterestitialUnitIDWithoutAdmob = "max-inter-2";
-    v.ApplovoinRewardedVideoUnitID = "max-rv";
-    auto child = [&](const char* name) -> engine::SceneObject& {
-      return world.engine.CreateObject(name, &v.object().transform());
-    };
-    ads.inter = child("InterestitialsManager").AddComponent<InterestitialsManager>();
-    ads.rv = child("RVManager").AddComponent<RVManager>();
-    engine::SceneObject& rvInterObj = child("RVInterObj");
-    rvInterObj.SetActive(false);
-    v.RVInterObj = rvInterObj;
-    ads.rvInter = rvInterObj.AddComponent<AdmobRVInter>();
-    v.setManagers(ads.inter, ads.rv, ads.rvInter);
-  });
+  world.Start([&](Vantor& v) { ads = testing::AddAdManagers(world.engine, v); });
   world.Run(3);  // the remote fetch has applied its document by then
   PlaceholderReader& reader = PlaceholderReader::Instance();
   reader.root = Root::Parse(doc);

@@ -7,12 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Time.h"
-#include "sdk/AdmobBanners.h"
-#include "sdk/AdmobOpenAds.h"
-#include "sdk/InterestitialsManager.h"
-#include "sdk/MaxBanners.h"
-#include "sdk/MaxOpenAds.h"
-#include "sdk/RVManager.h"
+#include "tests/sdk/AdManagers.h"
 #include "tests/sdk/SdkWorld.h"
 #include "tests/support/TempDir.h"
 
@@ -55,30 +50,7 @@ services::ServiceProfile Profile(const testsupport::TempDir& dir, const Doc& d, 
 
 // The SDK object with its ad managers and controllers, as the splash scene has them.
 void Start(SdkWorld& world) {
-  world.Start([&](Vantor& v) {
-    v.AdmobOpenAdID = "admob-open";
-    v.AdmobInterID = "admob-inter";
-    v.AdmobRVideoID = "admob-rv";
-    v.AdmobBannerID = "admob-banner";
-    v.ApplovinOpenAdID = "max-open";
-    v.ApplovoinInterestitialUnitID = "max-inter-1";
-    v.ApplovoinInterestitialUnitIDWithoutAdmob = "max-inter-2";
-    v.ApplovoinRewardedVideoUnitID = "max-rv";
-    v.ApplovinBannerUnitID = "max-banner";
-    auto child = [&](const char* name) -> engine::SceneObject& {
-      return world.engine.CreateObject(name, &v.object().transform());
-    };
-    engine::SceneObject& bg = child("OpenAdBG");
-    bg.SetActive(false);
-    v.OpenAdBG = bg;
-    auto* inter = child("InterestitialsManager").AddComponent<InterestitialsManager>();
-    auto* rv = child("RVManager").AddComponent<RVManager>();
-    v.setManagers(inter, rv);
-    child("AdmobBanners").AddComponent<AdmobBanners>();
-    child("MaxBanners").AddComponent<MaxBanners>();
-    child("AdmobOpenAds").AddComponent<AdmobOpenAds>();
-    child("MaxOpenAds").AddComponent<MaxOpenAds>();
-  });
+  world.Start([&](Vantor& v) { testing::AddAdManagers(world.engine, v, {.openAds = true, .banners = true}); });
   world.vantor->initVantor(services::AdPosition::Top, services::BannerPosition::TopCenter, false);
 }
 

@@ -14,11 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "sdk/AdmobOpenAds.h"
-#include "sdk/AdmobRVInter.h"
-#include "sdk/InterestitialsManager.h"
-#include "sdk/MaxOpenAds.h"
-#include "sdk/RVManager.h"
+#include "tests/sdk/AdManagers.h"
 #include "tests/sdk/SdkWorld.h"
 #include "tests/support/TempDir.h"
 
@@ -27,11 +23,7 @@ namespace {
 
 using testing::SdkWorld;
 
-struct Ads {
-  InterestitialsManager* inter = nullptr;
-  RVManager* rv = nullptr;
-  AdmobRVInter* rvInter = nullptr;
-};
+using Ads = testing::AdManagers;
 
 // "Default" shows AdMob, "Menu" shows MAX; no launch or resume ad competes for the screen.
 // Every load of the five formats takes `step`, so whichever load an ad comes from has it.
@@ -68,32 +60,7 @@ services::ServiceProfile Profile(const testsupport::TempDir& dir, const char* st
 // networks (and ask AdMob for main-thread events) as the splash scene does.
 Ads Start(SdkWorld& world, bool launch) {
   Ads ads;
-  world.Start([&](Vantor& v) {
-    v.AdmobOpenAdID = "admob-open";
-    v.AdmobInterID = "admob-inter";
-    v.AdmobRVideoID = "admob-rv";
-    v.AdmobRVInterID = "admob-rvinter";
-    v.ApplovinOpenAdID = "max-open";
-    v.ApplovoinInterestitialUnitID = "max-inter-1";
-    v.ApplovoinInterestitialUnitIDWithoutAdmob = "max-inter-2";
-    v.ApplovoinRewardedVideoUnitID = "max-rv";
-    auto child = [&](const char* name) -> engine::SceneObject& {
-      return world.engine.CreateObject(name, &v.object().transform());
-    };
-    ads.inter = child("InterestitialsManager").AddComponent<InterestitialsManager>();
-    ads.rv = child("RVManager").AddComponent<RVManager>();
-    engine::SceneObject& rvInterObj = child("RVInterObj");
-    rvInterObj.SetActive(false);
-    v.RVInterObj = rvInterObj;
-    ads.rvInter = rvInterObj.AddComponent<AdmobRVInter>();
-    v.setManagers(ads.inter, ads.rv, ads.rvInter);
-    if (!launch) return;
-    engine::SceneObject& bg = child("OpenAdBG");
-    bg.SetActive(false);
-    v.OpenAdBG = bg;
-    child("AdmobOpenAds").AddComponent<AdmobOpenAds>();
-    child("MaxOpenAds").AddComponent<MaxOpenAds>();
-  });
+  world.Start([&](Vantor& v) { ads = testing::AddAdManagers(world.engine, v, {.openAds = launch}); });
   world.vantor->initVantor(services::AdPosition::Top, services::BannerPosition::TopCenter, false);
   return ads;
 }
