@@ -88,15 +88,7 @@ void AdmobOpenAds::startUp() {
     admob.Initialize(OnMainThread(this, [](AdmobOpenAds& c) { c.onAdmobInitialized(); }));
     return;
   }
-  if (reader.areBannerMax || reader.areInterMax || reader.areRewardedMax) {
-    services::MaxClient& max = services::Services().max();
-    max.AddSdkInitializedListener(OnMainThread(this, [](AdmobOpenAds& c) {
-      Vantor::Instance()->showMaxDebugger();
-      c.MaxSDKInitted = true;
-      Vantor::Instance()->log("Max SDK Initted.");
-    }));
-    max.InitializeSdk(v.maxSdkSettings());
-  }
+  if (reader.areBannerMax || reader.areInterMax || reader.areRewardedMax) startMax(v);
   admob.SetRaiseAdEventsOnMainThread(true);
   admob.Initialize(OnMainThread(this, [](AdmobOpenAds& c) { c.AdmobSDKInnit = true; }));
   openAdIsShownOnceOnStart = true;
@@ -126,30 +118,10 @@ void AdmobOpenAds::onAdmobInitialized() {
   const PlaceholderReader& reader = PlaceholderReader::Instance();
   if (reader.areBannerMax || reader.areInterMax || reader.areRewardedMax) {
     v.log("Inters or Rewarded are Max, Initing Max.");
-    services::MaxClient& max = services::Services().max();
-    max.AddSdkInitializedListener(OnMainThread(this, [](AdmobOpenAds& c) {
-      c.MaxSDKInitted = true;
-      Vantor::Instance()->showMaxDebugger();
-      Vantor::Instance()->log("Max SDK Initted.");
-    }));
-    max.InitializeSdk(v.maxSdkSettings());
+    startMax(v);
   } else {
     v.log("Inters & RV from Admob.");
   }
-}
-
-engine::Routine AdmobOpenAds::SceneWait() {
-  Vantor& v = *Vantor::Instance();
-  const float seconds = v.maxWaitToShowOpenAd;
-  co_await engine::WaitForSecondsRealtime{seconds};
-  sceneWait_ = {};
-  if (!InSplash()) co_return;
-  v.log("Scene Switched after Waiting for Ad. " + Decimal(seconds) + "S");
-  // The launch ad is no longer wanted: one that loads now is held for the next resume.
-  openAdIsShownOnceOnStart = true;
-  flg_temp = false;
-  shouldSetMainMenu = true;
-  v.logEventWithIntValueParameter("SDKStartTime", "Seconds", static_cast<int64_t>(engine::Time::utcNow() - v.SDKStartTime));
 }
 
 void AdmobOpenAds::LoadOpenAds() {
@@ -189,7 +161,7 @@ void AdmobOpenAds::onLoaded(std::shared_ptr<services::AdmobFullScreenAd> ad, con
     Vantor::Instance()->log("Displayed app open ad");
   });
   e.closed = OnMainThread(this, [](AdmobOpenAds& c) { c.onClosed(); });
-  e.failedToShow = OnMainThread(this, [](AdmobOpenAds& c, std::string message) { c.onFailedToShow(message); });
+  e.failedToShow = OnMainThread(this, [](AdmobOpenAds& c, std::string message) { c.failShownAd(message); });
   loadTime = engine::Time::utcNow();
   if (InSplash() && !openAdIsShownOnceOnStart) {
     flg_stopSceneWaitCoroutines = true;
@@ -225,34 +197,9 @@ engine::Routine AdmobOpenAds::ShowAfterDelay() {
 }
 
 void AdmobOpenAds::onClosed() {
-  if (!isShowingOpenAd) return;  // a close delivered twice counts once
-  Vantor& v = *Vantor::Instance();
-  v.log("Closed app open ad");
-  isShowingOpenAd = false;
-  const double now = engine::Time::utcNow();
-  closedAt_ = now;
-  if (flg_temp) {
-    flg_temp = false;
-    v.lastAdShownTime = now - v.adTimerInter;
-  } else {
-    v.lastAdShownTime = now;
-  }
-  v.restoreBannersAfterOpenAd();
-  OpenAdDismissed = true;
+  if (!closeShownAd(*Vantor::Instance())) return;
   if (InSplash()) flg_stopSceneWaitCoroutines = true;
-  if (v.getShowMultipleOpenAds()) Invoke(&AdmobOpenAds::requestLoad, 1.f);
   appOpenAd.reset();
 }
-
-void AdmobOpenAds::onFailedToShow(const std::string& message) {
-  Vantor& v = *Vantor::Instance();
-  v.log("Failed to present the ad (reason: {0}) " + message);
-  isShowingOpenAd = false;
-  flg_temp = false;
-  v.restoreBannersAfterOpenAd();
-  if (InSplash()) flg_stopSceneWaitCoroutines = true;
-  OpenAdDismissed = true;
-}
-
 
 }  // namespace sdk

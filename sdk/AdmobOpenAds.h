@@ -30,9 +30,7 @@ class AdmobOpenAds : public OpenAdController {
   void onAdmobInitialized();
   void onLoaded(std::shared_ptr<services::AdmobFullScreenAd> ad, const std::string& error);
   void onClosed();
-  void onFailedToShow(const std::string& message);
-  void requestLoad() { flg_LoadOpenAd = true; }
-  engine::Routine SceneWait() override;
+  void launchAdGivenUp() override { flg_temp = false; }
   engine::Routine ShowAfterDelay() override;
 };
 

@@ -58,7 +58,7 @@ void MaxOpenAds::OnStarted() {
     Vantor::Instance()->log("Displayed app open ad");
   });
   l.displayFailed =
-      ForOpenAdUnit(this, [](MaxOpenAds& c, std::string message, services::AdInfo) { c.onDisplayFailed(message); });
+      ForOpenAdUnit(this, [](MaxOpenAds& c, std::string message, services::AdInfo) { c.failShownAd(message); });
   l.hidden = ForOpenAdUnit(this, [](MaxOpenAds& c, services::AdInfo) { c.onHidden(); });
   l.loadFailed = ForOpenAdUnit(this, [](MaxOpenAds& c, std::string error) { c.onLoadFailed(error); });
   l.loaded = ForOpenAdUnit(this, [](MaxOpenAds& c, services::AdInfo) { c.onLoaded(); });
@@ -108,24 +108,15 @@ void MaxOpenAds::OnFrame() {
 
 void MaxOpenAds::startUp() {
   Vantor& v = *Vantor::Instance();
-  services::MaxClient& max = services::Services().max();
-  if (v.shouldShowOpenAdsOnStartUpBasedOnSessionNumber()) {
+  const bool launchAd = v.shouldShowOpenAdsOnStartUpBasedOnSessionNumber();
+  if (launchAd) {
     startSceneWaitCoroutine();
-    max.AddSdkInitializedListener(OnMainThread(this, [](MaxOpenAds& c) { c.onMaxInitializedForLaunch(); }));
-    max.AddSdkInitializedListener(OnMainThread(this, [](MaxOpenAds& c) {
-      Vantor::Instance()->showMaxDebugger();
-      Vantor::Instance()->log("Max SDK Initted.");
-      c.MaxSDKInitted = true;
-    }));
-    max.InitializeSdk(v.maxSdkSettings());
-    return;
+    // Ahead of the report's common handler, as MAX calls its listeners in order.
+    services::Services().max().AddSdkInitializedListener(
+        OnMainThread(this, [](MaxOpenAds& c) { c.onMaxInitializedForLaunch(); }));
   }
-  max.AddSdkInitializedListener(OnMainThread(this, [](MaxOpenAds& c) {
-    Vantor::Instance()->showMaxDebugger();
-    Vantor::Instance()->log("Max SDK Initted.");
-    c.MaxSDKInitted = true;
-  }));
-  max.InitializeSdk(v.maxSdkSettings());
+  startMax(v);
+  if (launchAd) return;
   if (AdmobNeeded())
     initAdmob("Admob SDK Inited");
   else
@@ -167,19 +158,6 @@ void MaxOpenAds::onMaxInitializedForLaunch() {
     return;
   }
   initAdmob("Admob SDK Initted.");
-}
-
-engine::Routine MaxOpenAds::SceneWait() {
-  Vantor& v = *Vantor::Instance();
-  const float seconds = v.maxWaitToShowOpenAd;
-  co_await engine::WaitForSecondsRealtime{seconds};
-  sceneWait_ = {};
-  if (!InSplash()) co_return;
-  v.log("Scene Switched after Waiting for Ad. " + Decimal(seconds) + "S");
-  // The launch ad is no longer wanted: one that loads now is held for the next resume.
-  openAdIsShownOnceOnStart = true;
-  shouldSetMainMenu = true;
-  v.logEventWithIntValueParameter("SDKStartTime", "Seconds", static_cast<int64_t>(engine::Time::utcNow() - v.SDKStartTime));
 }
 
 void MaxOpenAds::LoadOpenAds() {
@@ -236,33 +214,8 @@ engine::Routine MaxOpenAds::ShowAfterDelay() {
 }
 
 void MaxOpenAds::onHidden() {
-  if (!isShowingOpenAd) return;  // a close delivered twice counts once
-  Vantor& v = *Vantor::Instance();
-  v.log("Closed app open ad");
-  isShowingOpenAd = false;
-  const double now = engine::Time::utcNow();
-  closedAt_ = now;
-  if (flg_temp) {
-    flg_temp = false;
-    v.lastAdShownTime = now - v.adTimerInter;
-    v.log("Setting LAST at HandleAdDidDismissFullScreenContent if ");
-  } else {
-    v.lastAdShownTime = now;
-    v.log("Setting LAST at HandleAdDidDismissFullScreenContent else ");
-  }
-  v.restoreBannersAfterOpenAd();
-  OpenAdDismissed = true;
-  if (v.getShowMultipleOpenAds()) Invoke(&MaxOpenAds::requestLoad, 1.f);
-}
-
-void MaxOpenAds::onDisplayFailed(const std::string& message) {
-  Vantor& v = *Vantor::Instance();
-  v.log("Failed to present the ad (reason: {0}) " + message);
-  isShowingOpenAd = false;
-  flg_temp = false;
-  v.restoreBannersAfterOpenAd();
-  if (InSplash()) flg_stopSceneWaitCoroutines = true;
-  OpenAdDismissed = true;
+  closeShownAd(*Vantor::Instance(), "Setting LAST at HandleAdDidDismissFullScreenContent if ",
+               "Setting LAST at HandleAdDidDismissFullScreenContent else ");
 }
 
 void MaxOpenAds::onRevenuePaid(const services::AdInfo& info) {

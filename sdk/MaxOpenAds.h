@@ -36,10 +36,7 @@ class MaxOpenAds : public OpenAdController {
   void onLoaded();
   void onLoadFailed(const std::string& error);
   void onHidden();
-  void onDisplayFailed(const std::string& message);
   void onRevenuePaid(const services::AdInfo& info);
-  void requestLoad() { flg_LoadOpenAd = true; }
-  engine::Routine SceneWait() override;
   engine::Routine ShowAfterDelay() override;
 };
 

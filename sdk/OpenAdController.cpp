@@ -4,6 +4,8 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/services/ServiceHub.h"
+#include "sdk/OnMainThread.h"
 #include "sdk/PlaceholderReader.h"
 #include "sdk/Vantor.h"
 
@@ -42,13 +44,66 @@ void OpenAdController::HandleStartUpFlags(Vantor& v) {
     flg_stopSceneWaitCoroutines = false;
     stopSceneWaitCoroutines();
     shouldSetMainMenu = true;
-    v.logEventWithIntValueParameter("SDKStartTime", "Seconds",
-                                    static_cast<int64_t>(engine::Time::utcNow() - v.SDKStartTime));
+    logStartTime(v);
   }
   if (shouldSetMainMenu) {
     shouldSetMainMenu = false;
     v.setMainmenuScene();
   }
+}
+
+void OpenAdController::startMax(Vantor& v) {
+  services::MaxClient& max = services::Services().max();
+  max.AddSdkInitializedListener(OnMainThread(this, [](OpenAdController& c) {
+    Vantor::Instance()->showMaxDebugger();
+    Vantor::Instance()->log("Max SDK Initted.");
+    c.MaxSDKInitted = true;
+  }));
+  max.InitializeSdk(v.maxSdkSettings());
+}
+
+void OpenAdController::logStartTime(Vantor& v) {
+  v.logEventWithIntValueParameter("SDKStartTime", "Seconds", static_cast<int64_t>(engine::Time::utcNow() - v.SDKStartTime));
+}
+
+engine::Routine OpenAdController::SceneWait() {
+  Vantor& v = *Vantor::Instance();
+  const float seconds = v.maxWaitToShowOpenAd;
+  co_await engine::WaitForSecondsRealtime{seconds};
+  sceneWait_ = {};
+  if (!InSplash()) co_return;
+  v.log("Scene Switched after Waiting for Ad. " + Decimal(seconds) + "S");
+  // The launch ad is no longer wanted: one that loads now is held for the next resume.
+  openAdIsShownOnceOnStart = true;
+  launchAdGivenUp();
+  shouldSetMainMenu = true;
+  logStartTime(v);
+}
+
+bool OpenAdController::closeShownAd(Vantor& v, const char* launchLine, const char* resumeLine) {
+  if (!isShowingOpenAd) return false;
+  v.log("Closed app open ad");
+  isShowingOpenAd = false;
+  const double now = engine::Time::utcNow();
+  closedAt_ = now;
+  const bool launchAd = flg_temp;
+  flg_temp = false;
+  v.lastAdShownTime = launchAd ? now - v.adTimerInter : now;
+  if (const char* line = launchAd ? launchLine : resumeLine) v.log(line);
+  v.restoreBannersAfterOpenAd();
+  OpenAdDismissed = true;
+  if (v.getShowMultipleOpenAds()) Invoke(&OpenAdController::requestLoad, 1.f);
+  return true;
+}
+
+void OpenAdController::failShownAd(const std::string& message) {
+  Vantor& v = *Vantor::Instance();
+  v.log("Failed to present the ad (reason: {0}) " + message);
+  isShowingOpenAd = false;
+  flg_temp = false;
+  v.restoreBannersAfterOpenAd();
+  if (InSplash()) flg_stopSceneWaitCoroutines = true;
+  OpenAdDismissed = true;
 }
 
 void OpenAdController::showOpenAds() {

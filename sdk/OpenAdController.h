@@ -46,11 +46,25 @@ class OpenAdController : public engine::Component {
   void HandleStartUpFlags(Vantor& v);
   virtual void startUp() = 0;
   /// Waits `maxWaitToShowOpenAd` seconds for the launch ad.
-  virtual engine::Routine SceneWait() = 0;
+  engine::Routine SceneWait();
+  /// The launch wait ran out: a controller that marks the launch ad when asking for it forgets the mark.
+  virtual void launchAdGivenUp() {}
   /// The network's show, 0.2 s of real time after the show call.
   virtual engine::Routine ShowAfterDelay() = 0;
   /// Without a launch ad the menu appears five seconds in (real time, so a frozen game gets it too).
   engine::Routine LoadMenuAfterDelay();
+
+  /// The shown ad closed: the interstitial clock (moved back for the launch ad), the banners,
+  /// the backdrop and the next load. `launchLine` and `resumeLine`, when given, are logged as
+  /// the clock is set. False for a close delivered twice, which counts once.
+  bool closeShownAd(Vantor& v, const char* launchLine = nullptr, const char* resumeLine = nullptr);
+  /// The shown ad failed to present.
+  void failShownAd(const std::string& message);
+  void requestLoad() { flg_LoadOpenAd = true; }
+  /// Starts AppLovin MAX; its report shows the debugger, logs and raises `MaxSDKInitted`.
+  void startMax(Vantor& v);
+  /// "SDKStartTime": whole seconds since the SDK started.
+  static void logStartTime(Vantor& v);
 
   static bool InSplash();
   /// The configuration's "OpenAds" record, or its defaults.
