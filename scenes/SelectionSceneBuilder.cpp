@@ -13,6 +13,7 @@
 #include "scenes/QualityTuners.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/CharacterModel.h"
 #include "scenes/VehicleTemplates.h"
 
 namespace scenes {

@@ -1,12 +1,8 @@
 // Shape casts against a world of 1,000 static colliders, with the heap allocations each
 // cast makes (through the global allocator and Bullet's own), and one step of 200 bodies.
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/AllocationCounter.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -14,52 +10,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-void* Counted(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-void* CountedAligned(std::size_t size, std::size_t alignment) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  void* p = nullptr;
-  if (posix_memalign(&p, alignment < sizeof(void*) ? sizeof(void*) : alignment, size ? size : 1) != 0) return nullptr;
-  return p;
-}
-
-void* BulletAlloc(size_t size) { return Counted(size); }
-void* BulletAlignedAlloc(size_t size, int alignment) { return CountedAligned(size, static_cast<size_t>(alignment)); }
-void BulletFree(void* p) { std::free(p); }
-
-// Installed before main, so that no Bullet block is allocated by one allocator and freed by another.
-const bool g_bulletCounted = [] {
-  btAlignedAllocSetCustom(&BulletAlloc, &BulletFree);
-  btAlignedAllocSetCustomAligned(&BulletAlignedAlloc, &BulletFree);
-  return true;
-}();
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Counted(size); }
-void* operator new[](std::size_t size) { return Counted(size); }
-void* operator new(std::size_t size, std::align_val_t a) {
-  if (void* p = CountedAligned(size, static_cast<std::size_t>(a))) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t a) { return operator new(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -102,14 +52,14 @@ void RunCasts(benchmark::State& state, Cast&& cast) {
     return cast(from, hits);
   };
   next();  // the query stack grows to its size once
-  const long long before = g_allocations.load();
+  const long long before = bench::AllocationCount();
   for (auto _ : state) {
     int n = next();
     found += n;
     benchmark::DoNotOptimize(n);
   }
   const double casts = static_cast<double>(state.iterations());
-  state.counters["allocs_per_cast"] = static_cast<double>(g_allocations.load() - before) / casts;
+  state.counters["allocs_per_cast"] = static_cast<double>(bench::AllocationCount() - before) / casts;
   state.counters["hits_per_cast"] = static_cast<double>(found) / casts;
 }
 
@@ -158,10 +108,10 @@ void BM_PhysicsStep(benchmark::State& state) {
   }
   engine::PhysicsWorld& world = e.system<engine::PhysicsWorld>();
   for (int i = 0; i < 120; ++i) world.PhysicsStep(dt);
-  const long long before = g_allocations.load();
+  const long long before = bench::AllocationCount();
   for (auto _ : state) world.PhysicsStep(dt);
   state.counters["allocs_per_step"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhysicsStep)->Arg(200)->Unit(benchmark::kMicrosecond);
 
