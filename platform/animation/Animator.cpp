@@ -99,6 +99,15 @@ void Animator::bind() {
       d.tagHash = StringToHash(s.tag);
       d.length = std::isfinite(s.length) && s.length > 0 ? s.length : 1.f;
       d.speed = std::isfinite(s.speed) ? s.speed : 0.f;
+      if (!s.speedParameter.empty()) {
+        const int h = StringToHash(s.speedParameter);
+        for (size_t pi = 0; pi < parameters_.size(); ++pi)
+          if (parameters_[pi].hash == h && parameters_[pi].type == AnimatorControllerParameterType::Float)
+            d.speedParameter = static_cast<int>(pi);
+        if (d.speedParameter < 0)
+          Log::Warning("Animator on '" + name() + "': state '" + s.name + "' names no float parameter '" +
+                       s.speedParameter + "' for its speed");
+      }
     }
     auto indexOf = [&](const std::string& name) {
       for (size_t si = 0; si < cl.states.size(); ++si)
@@ -227,9 +236,15 @@ AnimatorStateInfo Animator::info(int layer, const StateRun& run) const {
   i.tagHash = d.tagHash;
   i.normalizedTime = static_cast<float>(run.normalized);
   i.length = d.length;
-  i.speed = d.speed;
+  i.speed = stateSpeed(d);
   i.loop = controller_->layers[layer].states[run.state].loop;
   return i;
+}
+
+float Animator::stateSpeed(const StateData& d) const {
+  if (d.speedParameter < 0) return d.speed;
+  const float m = parameters_[static_cast<size_t>(d.speedParameter)].f;
+  return d.speed * (std::isfinite(m) ? m : 0.f);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
@@ -403,7 +418,7 @@ void Animator::advance(int layer, double rate) {
     if (r->state < 0) continue;
     const StateData& d = l.states[r->state];
     r->before = r->normalized;
-    r->normalized += rate * d.speed / d.length;
+    r->normalized += rate * stateSpeed(d) / d.length;
     r->advanced = true;
     r->fromStart = r->fresh;
     r->fresh = false;

@@ -146,6 +146,7 @@ class Animator : public Component {
     int hash = 0, fullPathHash = 0, tagHash = 0;
     float length = 1;
     float speed = 1;
+    int speedParameter = -1;  // index of the multiplying float parameter, -1 for none
     std::vector<int> transitionTargets;               // per transition, -1 when its destination is unknown
     std::vector<std::vector<int>> conditionParams;  // per transition and condition, -1 when unknown
   };
@@ -191,6 +192,8 @@ class Animator : public Component {
   StateRun startRun(int state, double normalizedTime);
   void leave(int layer, const StateRun& run);
   AnimatorStateInfo info(int layer, const StateRun& run) const;
+  /// The state's speed times its speed parameter.
+  float stateSpeed(const StateData& d) const;
   const Parameter* parameter(int hash, uint32_t typeMask, std::string_view name) const;
   Parameter* parameter(int hash, uint32_t typeMask, std::string_view name);
   /// True the first time `key` warns on this animator.

@@ -58,6 +58,8 @@ struct AnimatorState {
   /// Seconds one cycle lasts at speed 1; a length that is not positive plays as 1 s.
   float length = 1;
   float speed = 1;
+  /// A float parameter that multiplies `speed` while the state plays ("AnimationSpeed"); empty for none.
+  std::string speedParameter;
   bool loop = false;
   /// Root motion while the state plays: metres per second along the object's own axes,
   /// and degrees per second about its up axis. A non-looping state stops moving at its end.
