@@ -29,13 +29,15 @@ float Offset(float v, float deadRange, float range) {
   return engine::Mathf::Clamp(v, -std::fabs(range), std::fabs(range));
 }
 
-bool IsPointerAxis(const std::string& name) { return name == "Mouse X" || name == "Mouse Y"; }
-
-float ReadAxis(const std::string& name) {
+// A binding without a name is not in use and reads 0. The pointer turns the look only
+// while it drags the look pad (or the left button is held), so moving the mouse across the
+// window leaves the view alone.
+float ReadAxis(const engine::GenericInput& in) {
+  const std::string& name = in.name();
   if (name.empty()) return 0;
-  float v = engine::Input::GetAxis(name);
-  // The pointer moves the look only while the left button drags it.
-  if (IsPointerAxis(name) && !engine::Input::GetMouseButton(0)) {
+  float v = in.GetAxis();
+  const bool pointerAxis = name == "Mouse X" || name == "Mouse Y";
+  if (pointerAxis && !engine::Input::GetButton(engine::kLookPadButton) && !engine::Input::GetMouseButton(0)) {
     const engine::Vector2 d = engine::Engine::Get().input().pointerDelta();
     v -= name == "Mouse X" ? d.x : d.y;
   }
@@ -43,17 +45,6 @@ float ReadAxis(const std::string& name) {
 }
 
 }  // namespace
-
-bool zvVehicleCamera::ButtonInput::GetButtonDown() const {
-  return (key != engine::KeyCode::None && engine::Input::GetKeyDown(key)) ||
-         (!button.empty() && engine::Input::GetButtonDown(button));
-}
-
-float zvVehicleCamera::AxisInput::GetAxis() const {
-  const float k = ReadAxis(keyboard);
-  if (k != 0) return k;
-  return joystick == keyboard ? 0.f : ReadAxis(joystick);
-}
 
 void zvVehicleCamera::SetMainTarget(engine::Transform* target, VehicleCameraMode mode, engine::Transform* inside,
                                     engine::Transform* outside, std::shared_ptr<zvInsideModeData> insideData,
@@ -163,8 +154,8 @@ void zvVehicleCamera::ChangeCameraViewInput() {
 void zvVehicleCamera::CameraInput() {
   input = {};
   if (!lockCameraInput) {
-    if (cameraXInput.inUse()) input.x = cameraXInput.GetAxis();
-    if (cameraYInput.inUse()) input.y = cameraYInput.GetAxis();
+    input.x = ReadAxis(cameraXInput);
+    input.y = ReadAxis(cameraYInput);
   }
   if (invertCameraInputHorizontal) input.x = -input.x;
   if (invertCameraInputVertical) input.y = -input.y;
@@ -206,9 +197,9 @@ void zvVehicleCamera::OutsideCameraMode() {
 }
 
 void zvVehicleCamera::CameraZoomInput() {
-  if (cameraMode != Mode::Orbit || !orbitModeData || !cameraZoomInput.inUse()) return;
+  if (cameraMode != Mode::Orbit || !orbitModeData || cameraZoomInput.name().empty()) return;
   zvFloatMinMax& d = orbitModeData->distance;
-  d.current = engine::Mathf::Clamp(d.current - cameraZoomInput.GetAxis() * orbitModeData->zoomSpeed, d.min, d.max);
+  d.current = engine::Mathf::Clamp(d.current - ReadAxis(cameraZoomInput) * orbitModeData->zoomSpeed, d.min, d.max);
 }
 
 void zvVehicleCamera::OrbitCameraMode() {

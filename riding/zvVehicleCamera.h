@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/engine/Camera.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/GenericInput.h"
 #include "platform/engine/Transform.h"
 #include "platform/packages/vMonoBehaviour.h"
 #include "riding/zvCameraModeData.h"
@@ -18,25 +18,11 @@ class zvVehicleCamera : public packages::vMonoBehaviour {
  public:
   enum class VehicleCameraMode : int { None = 0, Inside = 1, Outside = 2, Orbit = 3 };
 
-  /// A button read from a key or a named button.
-  struct ButtonInput {
-    engine::KeyCode key = engine::KeyCode::None;
-    std::string button;
-    bool GetButtonDown() const;
-  };
-  /// An axis read from its keyboard, joystick and mobile names; the pointer's share of
-  /// "Mouse X" and "Mouse Y" counts only while the left button drags.
-  struct AxisInput {
-    std::string keyboard, joystick, mobile;
-    /// An axis without names is not in use and reads 0.
-    bool inUse() const { return !keyboard.empty() || !joystick.empty() || !mobile.empty(); }
-    float GetAxis() const;
-  };
-
-  ButtonInput changeCameraViewInput{engine::KeyCode::C, "C"};
-  AxisInput cameraXInput{"Mouse X", "RightAnalogHorizontal", "Mouse X"};
-  AxisInput cameraYInput{"Mouse Y", "RightAnalogVertical", "Mouse Y"};
-  AxisInput cameraZoomInput{"Mouse ScrollWheel", "", ""};
+  engine::GenericInput changeCameraViewInput{"C", "C", "C"};
+  /// Look axes; the pointer's share of "Mouse X" and "Mouse Y" counts only while it drags the look pad.
+  engine::GenericInput cameraXInput{"Mouse X", "RightAnalogHorizontal", "Mouse X"};
+  engine::GenericInput cameraYInput{"Mouse Y", "RightAnalogVertical", "Mouse Y"};
+  engine::GenericInput cameraZoomInput{"Mouse ScrollWheel", "", ""};
   bool invertCameraInputHorizontal = false;
   bool invertCameraInputVertical = true;
   /// Ignores the look and view-change input.

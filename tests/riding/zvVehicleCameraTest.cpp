@@ -167,6 +167,19 @@ TEST_F(zvVehicleCameraTest, LockedInputIgnoresCAndTheLook) {
   EXPECT_EQ(cam->look, engine::Vector2{});
 }
 
+TEST_F(zvVehicleCameraTest, ThePointerTurnsTheLookOnlyWhileItDrags) {
+  SetUp(Mode::Orbit);
+  engine.input().Queue({.type = InputEvent::Type::PointerMove, .position = {100, 100}});
+  Frames(1);
+  engine.input().Queue({.type = InputEvent::Type::PointerMove, .position = {130, 100}});
+  Frames(1);
+  EXPECT_FLOAT_EQ(cam->look.x, 0) << "a plain mouse move";
+  engine.input().Queue({.type = InputEvent::Type::PointerDown, .position = {130, 100}});
+  engine.input().Queue({.type = InputEvent::Type::PointerMove, .position = {150, 100}});
+  Frames(1);
+  EXPECT_FLOAT_EQ(cam->look.x, 20) << "a drag";
+}
+
 TEST_F(zvVehicleCameraTest, ReleaseUnparentsKeepingLocalValuesAndStopsMoving) {
   cam->debugMode = true;
   SetUp(Mode::Outside);
