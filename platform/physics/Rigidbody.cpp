@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -172,7 +173,9 @@ void Rigidbody::OnEnabled() {
 }
 
 void Rigidbody::OnDisabled() {
-  if (proxy_ && proxy_->world) proxy_->world->Remove(*proxy_);
+  if (!proxy_ || !proxy_->world) return;
+  Joint::BodyLeaving(*proxy_);
+  proxy_->world->Remove(*proxy_);
 }
 
 }  // namespace engine

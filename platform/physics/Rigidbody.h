@@ -102,6 +102,7 @@ class Rigidbody final : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class Joint;
   float mass_ = 1.f;
   Vector3 velocity_, angularVelocity_;  // kept while the body is out of the world
   bool kinematic_ = false;
