@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Layers.h"
+#include "platform/packages/ChaseCamera.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+namespace packages {
+namespace {
+
+using engine::Vector3;
+
+class OtherDriver : public CameraDriver {};
+
+class ChaseCameraTest : public engine::test::EngineTest {
+ protected:
+  ChaseCameraTest() {
+    engine.time().fixedDeltaTime = 0.0334f;
+    engine.system<engine::PhysicsWorld>();
+    Box("ground", {0, -1, 0}, {200, 2, 200}, engine::Layers::Default);
+    car = &Box("car", {0, 0.7f, 0}, {1.8f, 1.2f, 4.2f}, engine::Layers::Vehicle);
+    camera = scene().CreateObject("PackageCamera").AddComponent<ChaseCamera>();
+    camera->target = &car->transform();
+  }
+  engine::SceneObject& Box(const char* name, Vector3 at, Vector3 size, int layer) {
+    engine::SceneObject& o = scene().CreateObject(name);
+    o.setLayer(layer);
+    o.transform().setPosition(at);
+    o.AddComponent<engine::BoxCollider>()->setSize(size);
+    return o;
+  }
+  void Frames(int n) { EngineTest::Frames(n, 0.0334); }
+  Vector3 at() const { return camera->transform().position(); }
+  engine::SceneObject* car;
+  ChaseCamera* camera;
+};
+
+TEST_F(ChaseCameraTest, FollowsBehindTheCarAndTurnsWithIt) {
+  Frames(1);
+  EXPECT_NEAR(at().z, car->transform().position().z - camera->distance, 0.01f);
+  EXPECT_NEAR(at().y, car->transform().position().y + camera->height, 0.01f);
+  EXPECT_GT(Vector3::Dot(camera->transform().forward(), Vector3::forward()), 0.9f) << "looks at the car";
+  car->transform().setEulerAngles({0, 90, 0});
+  car->transform().setPosition({30, 0.7f, 0});
+  Frames(1);
+  EXPECT_GT(Vector3::Distance(at(), {30 - camera->distance, 2.9f, 0}), 1.f) << "smooth, not a jump";
+  Frames(90);
+  EXPECT_NEAR(Vector3::Distance(at(), {30 - camera->distance, 2.9f, 0}), 0, 0.05f);
+}
+
+TEST_F(ChaseCameraTest, StaysOutOfABuildingPlacedBehindTheCar) {
+  // The building's front wall is 3 m behind the car's centre; the camera would be 6.5 m back.
+  Box("building", {0, 5, -8}, {10, 10, 10}, engine::Layers::Building);
+  Frames(30);
+  EXPECT_GT(at().z, -3.f) << "in front of the wall";
+  engine::RaycastHit hits[4];
+  const int inside = engine::Physics::OverlapSphere(at(), 0.05f, hits, 1u << engine::Layers::Building);
+  EXPECT_EQ(inside, 0);
+  EXPECT_LT(at().z, 0.f) << "still behind the car";
+  // Driving away from the building lets it fall back to its full distance.
+  car->transform().setPosition({0, 0.7f, 20});
+  Frames(120);
+  EXPECT_NEAR(at().z, 20 - camera->distance, 0.05f);
+}
+
+TEST_F(ChaseCameraTest, AnotherCameraDriverOnTheObjectTakesOver) {
+  Frames(1);
+  auto* other = camera->object().AddComponent<OtherDriver>();
+  camera->transform().setPosition({50, 50, 50});
+  Frames(10);
+  EXPECT_EQ(at(), (Vector3{50, 50, 50}));
+  other->setEnabled(false);
+  Frames(1);
+  EXPECT_NEAR(at().z, -camera->distance, 0.01f) << "back on its own follow, snapped behind the car";
+}
+
+}  // namespace
+}  // namespace packages
