@@ -1,10 +1,12 @@
 #pragma once
 // An articulated ragdoll on a character's root: one Bullet body per part of the humanoid rig
-// (pelvis, chest, head, upper and lower arms and legs), joined by limited joints. While active
-// the character's own capsule body is kinematic with its colliders off and the model's parts
-// follow the part bodies; once the bodies are slow and the character is alive, recovery stands
-// the character up at the pelvis and gives the capsule back.
+// (pelvis, chest, head, upper and lower arms and legs), joined by joints limited like a body's.
+// While active the character's own body is kinematic with its colliders off, the model's parts
+// follow the part bodies (late frame, after the animators) and the root follows the pelvis
+// across the ground. Once the bodies are slow and the character is alive, recovery stands the
+// character up at the pelvis and gives its body back.
 #include <array>
+#include <vector>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
@@ -14,8 +16,8 @@
 #include "platform/packages/vMonoBehaviour.h"
 
 namespace engine {
+class Collider;
 class Rigidbody;
-class Joint;
 }  // namespace engine
 
 namespace packages {
@@ -25,16 +27,18 @@ class vHealthController;
 class vRagdoll : public vMonoBehaviour {
  public:
   /// Seconds the part bodies must stay slow before recovery.
-  float recoveryDelay = 0.6f;
-  /// Pelvis speed (m/s) below which the ragdoll counts as slow.
-  float recoverySpeed = 0.25f;
+  float recoveryDelay = 0.5f;
+  /// Speed (m/s) every part body must stay below to count as slow.
+  float recoverySpeed = 0.3f;
   /// Total mass of the part bodies in kilograms.
   float totalMass = 70.f;
+  /// Speed (m/s) a damage's sender adds, away from it, on activation.
+  float hitPush = 2.f;
 
   /// Ragdolled: the part bodies move the model.
   bool isActive() const { return active_; }
-  /// Goes limp, the part bodies taking the character's velocity; a damage record's sender
-  /// pushes it away. Does nothing while already active or without a complete rig.
+  /// Goes limp, the part bodies taking the character's velocity. Nothing while already active
+  /// or without a complete rig (a vHumanoid on this object).
   void ActivateRagdoll(const vDamage* damage = nullptr);
   /// Stands the character up at the pelvis at once and ends the ragdoll.
   void Recover();
@@ -52,20 +56,23 @@ class vRagdoll : public vMonoBehaviour {
 
  private:
   void onDamage(const vDamage& damage);
-  void buildBodies();
-  void removeBodies();
+  void onDead(engine::SceneObject* dead);
+  void buildBodies(const HumanoidRig& rig);
+  bool isSlow() const;
 
   struct Part {
-    engine::Ref<engine::SceneObject> bodyObject;  // the Bullet body, at the part's segment centre
+    engine::Ref<engine::SceneObject> bodyObject;  // sits at the part's joint, turned like the part
     engine::Ref<engine::Rigidbody> body;
-    engine::Ref<engine::Transform> model;         // the model part it moves
-    engine::Transform* restParent = nullptr;
+    engine::Ref<engine::Transform> model;
     engine::Vector3 restLocalPosition;
-    engine::Quaternion restLocalRotation;
   };
   std::array<Part, kHumanBoneCount> parts_{};
+  std::vector<engine::Ref<engine::Collider>> disabledColliders_;
   engine::Ref<vHealthController> health_;
+  float restPelvisHeight_ = 0.f;
+  bool built_ = false;
   bool active_ = false;
+  bool wasKinematic_ = false;
   float slowTime_ = 0.f;
 };
 

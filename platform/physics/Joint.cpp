@@ -72,7 +72,8 @@ void Joint::tryForm() {
   btTransform baseFrame = JointFrame(connectedAnchor, connectedRotation, axis, secondaryAxis);
   if (b) baseFrame = InBody(*b, baseFrame);
   btRigidBody& base = b ? *b->body : btTypedConstraint::getFixedBody();
-  constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(base, *a.body, baseFrame, ownFrame);
+  // Bullet measures the first body's turn in the second's frame.
+  constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(*a.body, base, ownFrame, baseFrame);
   constraint_->setUserConstraintType(kJointConstraint);
   constraint_->setUserConstraintPtr(this);
   constraint_->setLinearLowerLimit(btVector3(0, 0, 0));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/Joint.h"
 #include "tests/platform/physics/PhysicsFixture.h"
@@ -33,6 +34,7 @@ struct SwingCase {
   const char* name;
   Vector3 lower, upper;
   float maxAngleAtMost, maxAngleAtLeast;
+  float minAboutX = -180, maxAboutX = 180;  // signed degrees about x
 };
 
 TEST_F(JointTest, AHangingRodSwingsAboutItsAnchorWithinItsLimits) {
@@ -40,6 +42,7 @@ TEST_F(JointTest, AHangingRodSwingsAboutItsAnchorWithinItsLimits) {
       {"hinge limited to 30 degrees about x", {-30, 0, 0}, {30, 0, 0}, 32.f, 25.f},
       {"hinge free about x", {1, 0, 0}, {-1, 0, 0}, 180.f, 60.f},
       {"locked", {0, 0, 0}, {0, 0, 0}, 1.f, 0.f},
+      {"hinge turning one way only", {-40, 0, 0}, {0, 0, 0}, 42.f, 30.f, -42.f, 2.f},
   };
   for (const SwingCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -49,18 +52,24 @@ TEST_F(JointTest, AHangingRodSwingsAboutItsAnchorWithinItsLimits) {
     auto* body = rod.GetComponent<Rigidbody>();
     ASSERT_TRUE(rod.GetComponent<Joint>()->isFormed());
     body->setVelocity({0, 0, 5});
-    float maxAngle = 0, maxGap = 0, maxOffAxis = 0;
+    float maxAngle = 0, maxGap = 0, maxOffAxis = 0, minX = 180, maxX = -180;
     for (int i = 0; i < 150; ++i) {
       Steps(1);
       Quaternion q = rod.transform().rotation();
+      if (q.w < 0) q = {-q.x, -q.y, -q.z, -q.w};
       maxAngle = std::max(maxAngle, Quaternion::Angle(Quaternion::identity(), q));
       maxGap = std::max(maxGap, Vector3::Distance(rod.transform().position(), {0, 5, 0}));
       maxOffAxis = std::max(maxOffAxis, Vector3::Angle(q * Vector3::right(), Vector3::right()));
+      float aboutX = 2 * std::atan2(q.x, q.w) * Mathf::Rad2Deg;
+      minX = std::min(minX, aboutX);
+      maxX = std::max(maxX, aboutX);
     }
     EXPECT_LE(maxAngle, c.maxAngleAtMost);
     EXPECT_GE(maxAngle, c.maxAngleAtLeast);
     EXPECT_LT(maxGap, 0.02f) << "the anchor stays where the joint formed";
     EXPECT_LT(maxOffAxis, 1.f) << "y and z stay locked";
+    EXPECT_GE(minX, c.minAboutX);
+    EXPECT_LE(maxX, c.maxAboutX);
     engine.Destroy(rod);
     Steps(1);
   }
