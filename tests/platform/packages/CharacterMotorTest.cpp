@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/platform/packages/CharacterFixture.h"
+
+namespace packages::test {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+TEST_F(CharacterTest, WalksRunsAndSprintsAtItsSpeedSetsAndFacesTheWay) {
+  struct Case {
+    const char* name;
+    Vector2 axes;
+    bool sprint, strafe;
+    float expected;
+  } cases[] = {
+      {"walk", {0, 0.5f}, false, false, 2.f},  {"run", {0, 1}, false, false, 4.f},
+      {"sprint", {0, 1}, true, false, 6.f},    {"run right", {1, 0}, false, false, 4.f},
+      {"strafe run", {0, 1}, false, true, 3.f},
+  };
+  float x = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Character& c = MakeCharacter({x, 0, 0}, k.name);
+    x += 10;
+    if (k.strafe) c.Strafe();
+    for (int i = 0; i < 60; ++i) {
+      c.SetInput(k.axes, nullptr);
+      c.Sprint(k.sprint);
+      Frames(1);
+    }
+    const Vector3 start = c.transform().position();
+    for (int i = 0; i < 120; ++i) {
+      c.SetInput(k.axes, nullptr);
+      c.Sprint(k.sprint);
+      Frames(1);
+    }
+    const Vector3 moved = c.transform().position() - start;
+    EXPECT_NEAR(moved.magnitude() / 2.f, k.expected, 0.15f);
+    EXPECT_NEAR(c.transform().position().y, 0, 0.05f) << "stays on the ground";
+    EXPECT_TRUE(c.isGrounded);
+    if (!k.strafe) {
+      const Vector3 way = Vector3(k.axes.x, 0, k.axes.y).normalized();
+      EXPECT_GT(Vector3::Dot(c.transform().forward(), way), 0.99f) << "turns towards its move direction";
+    } else {
+      EXPECT_GT(c.transform().forward().z, 0.99f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace packages::test
+
+namespace packages::test {
+namespace {
+
+TEST_F(CharacterTest, JumpsOntoAOneMetreLedge) {
+  Box("Ledge", {0, 0.5f, 6}, {6, 1, 8});  // front face at z = 2, top at y = 1
+  Character& c = MakeCharacter({0, 0, -1});
+  while (c.transform().position().z < 0.5f) Move(c, {0, 1}, 1.f / 60);
+  EXPECT_TRUE(c.Jump());
+  EXPECT_TRUE(c.isJumping);
+  EXPECT_FALSE(c.Jump()) << "no second jump in the air";
+  float top = 0;
+  for (int i = 0; i < 75; ++i) {
+    Move(c, {0, 1}, 1.f / 60);
+    top = std::max(top, c.heightReached);
+  }
+  EXPECT_NEAR(c.transform().position().y, 1.f, 0.05f) << "stands on the ledge";
+  EXPECT_GT(c.transform().position().z, 2.5f);
+  EXPECT_TRUE(c.isGrounded);
+  EXPECT_FALSE(c.isJumping) << "landing ends the jump";
+  EXPECT_GT(top, 1.3f) << "the feet rose about the jump height";
+  EXPECT_EQ(c.currentHealth(), 100.f) << "a jump is no fall";
+}
+
+TEST_F(CharacterTest, WalkingOffAFiveMetreLedgeFallsLandsAndTakesFallDamage) {
+  Box("Tower", {0, 2.5f, 0}, {4, 5, 4});  // top at y = 5, edge at z = 2
+  Character& c = MakeCharacter({0, 5, 1});
+  c.fallMinVerticalVelocity = -5;
+  c.fallDamageFactor = 10;
+  bool fell = false;
+  float ground = 0;
+  for (int i = 0; i < 240 && !(fell && c.isGrounded); ++i) {
+    Move(c, {0, 0.5f}, 1.f / 60);
+    if (!c.isGrounded) {
+      fell = true;
+      ground = c.groundDistance;
+    }
+  }
+  ASSERT_TRUE(fell);
+  EXPECT_NEAR(c.transform().position().y, 0, 0.05f);
+  EXPECT_GT(ground, 0.f) << "the probe measured the way down";
+  // The truncated height fallen times the factor: 5 m, less what the probe's reach of the ground
+  // and the rounded edge take off.
+  const float damage = 100.f - c.currentHealth();
+  EXPECT_GE(damage, 47.f);
+  EXPECT_LE(damage, 50.f);
+  EXPECT_EQ(damage, std::floor(damage)) << "whole points";
+  Move(c, {0, 0}, 0.5f);
+  EXPECT_EQ(100.f - c.currentHealth(), damage) << "one landing, one damage";
+  EXPECT_NEAR(c.heightReached, c.transform().position().y, 0.02f) << "standing resets the highest height";
+}
+
+TEST_F(CharacterTest, CrouchesUnderABeamAndCannotStandUntilClear) {
+  Box("Beam", {0, 1.55f, 5}, {4, 0.5f, 1});  // underside at 1.3 m, from z = 4.5 to 5.5
+  Character& standing = MakeCharacter({-1.5f, 0, 2}, "Standing");
+  Move(standing, {0, 1}, 2.f);
+  EXPECT_LT(standing.transform().position().z, 4.3f) << "a standing character is stopped by the beam";
+
+  Character& c = MakeCharacter({1, 0, 2});
+  c.Crouch();
+  Move(c, {0, 0}, 0.2f);
+  EXPECT_TRUE(c.isCrouching);
+  EXPECT_NEAR(c.capsule->height(), 1.8f * c.crouchHeightFactor, 1e-4f) << "a lower capsule";
+  EXPECT_NEAR(c.capsule->center().y, 0.9f * c.crouchHeightFactor, 1e-4f) << "its bottom stays at the feet";
+  while (c.transform().position().z < 5.f) Move(c, {0, 1}, 1.f / 60);
+  EXPECT_FALSE(c.CanExitCrouch(true));
+  c.Crouch();
+  Move(c, {0, 0}, 0.3f);
+  EXPECT_TRUE(c.isCrouching) << "the beam keeps it down";
+  EXPECT_NEAR(c.capsule->height(), 1.8f * c.crouchHeightFactor, 1e-4f);
+  EXPECT_FALSE(c.Jump()) << "no jump under the beam";
+  Move(c, {0, 1}, 1.5f);
+  EXPECT_GT(c.transform().position().z, 6.2f);
+  EXPECT_TRUE(c.CanExitCrouch(true));
+  Move(c, {0, 0}, 0.3f);
+  EXPECT_FALSE(c.isCrouching) << "clear of the beam, the kept crouch ends";
+  EXPECT_NEAR(c.capsule->height(), 1.8f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace packages::test
