@@ -76,6 +76,8 @@ struct CarSettings {
   /// The gearbox shifts up above this rpm and down below the lower one.
   float shiftUpRpm = 5600.f;
   float shiftDownRpm = 2400.f;
+  /// Drag of the engine in gear off the throttle, as a share of its peak torque.
+  float engineBraking = 0.12f;
   /// Seconds the drive is cut during a shift.
   float shiftTime = 0.2f;
   /// km/h the car cannot exceed under power.
@@ -141,7 +143,7 @@ class CarController : public engine::Component {
   /// Lying on its side or roof (its up points below the horizon's 60 degrees).
   bool overturned() const;
 
-  /// Uses the preset's handling (scaling the builder's figures).
+  /// Uses the preset's handling (scaling the builder's figures); preset 0 until set.
   void ApplyBehavior(const CarBehavior& b);
 
   void OnCreated() override;
@@ -150,12 +152,12 @@ class CarController : public engine::Component {
 
  private:
   void readPlayerInput();
-  void updateGearbox(float dt, float wheelRpm);
   float engineTorque(float rpm) const;
-  void applyWheels(float driveTorque);
 
   CarSettings settings_{};
   CarHandling handling_{};  // the settings' handling scaled by the behaviour
+  const CarBehavior* behavior_ = nullptr;
+  std::array<float, 2> baseGrip_{1.3f, 0.9f};  // the wheels' own peak and sliding grip
   engine::Ref<engine::Rigidbody> rb_;
   engine::Ref<engine::VehicleWheels> wheels_;
   bool canControl_ = false;
@@ -164,7 +166,6 @@ class CarController : public engine::Component {
   float rpm_ = 0;
   float shiftTimer_ = 0;
   float steerAngle_ = 0;
-  float reverseHold_ = 0;
 };
 
 }  // namespace packages

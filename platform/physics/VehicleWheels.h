@@ -38,7 +38,8 @@ struct WheelSettings {
   float slipFull = 4.0f;
   /// Lateral grip scale while the wheel is locked (a handbrake on a rear wheel).
   float lockedLateralGrip = 0.35f;
-  /// The visible wheel, placed each step at the suspension's length, steer and spin.
+  /// The visible wheel, a child of the body's object placed each step at the suspension's
+  /// length, steer and spin; it carries no collider.
   Ref<Transform> visual;
 };
 
@@ -84,6 +85,8 @@ class VehicleWheels final : public Component {
 
   /// Newtons per metre of compression difference between the wheels 2k and 2k+1 (an axle).
   float antiRoll = 8000.f;
+  /// 0 applies the tyres' side push at the ground, 1 at the centre of mass' height (no roll).
+  float rollInfluence = 0.35f;
   /// Layers the wheels stand on.
   uint32_t groundLayers = Physics::DefaultRaycastLayers;
 

@@ -1,0 +1,206 @@
+#include "platform/packages/CarController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/packages/CarBehavior.h"
+#include "platform/packages/VehicleSceneManager.h"
+
+namespace packages {
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kMsToKmh = 3.6f;
+constexpr float kRadPerSecToRpm = 9.5492966f;
+constexpr float kReverseMaxSpeed = 35.f;  // km/h
+constexpr float kRestSpeed = 1.f;         // km/h under which brake turns into reverse and back
+
+float Input01(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
+float InputSigned(float v) { return std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f; }
+
+}  // namespace
+
+bool CarSettings::AddWheel(Vector3 position, bool front, engine::Ref<engine::Transform> visual) {
+  if (wheelCount >= MaxWheels) return false;
+  wheels[wheelCount++] = CarWheel{position, front, visual};
+  return true;
+}
+
+CarController::CarController() = default;
+CarController::~CarController() = default;
+
+void CarController::OnCreated() {
+  rb_ = GetComponent<engine::Rigidbody>();
+  wheels_ = GetComponent<engine::VehicleWheels>();
+}
+
+void CarController::OnStarted() {
+  if (VehicleSceneManager* m = VehicleSceneManager::Find(); m && m->behaviorIndex() >= 0)
+    ApplyBehavior(CarBehaviorPreset(m->behaviorIndex()));
+}
+
+void CarController::Configure(const CarSettings& s) {
+  settings_ = s;
+  settings_.gearCount = std::clamp(s.gearCount, 1, static_cast<int>(s.gearRatios.size()));
+  settings_.wheelCount = std::clamp(s.wheelCount, 0, CarSettings::MaxWheels);
+  engine::SceneObject& o = object();
+  rb_ = o.GetComponent<engine::Rigidbody>();
+  if (!rb_) rb_ = o.AddComponent<engine::Rigidbody>();
+  rb_->setMass(settings_.mass);
+  wheels_ = o.GetComponent<engine::VehicleWheels>();
+  if (!wheels_) wheels_ = o.AddComponent<engine::VehicleWheels>();
+  engine::VehicleWheels& w = *wheels_;
+  // Wheels already there (a second Configure) are set again in place.
+  for (int i = 0; i < settings_.wheelCount; ++i) {
+    engine::WheelSettings ws;
+    ws.position = settings_.wheels[i].position;
+    ws.radius = settings_.wheelRadius;
+    ws.suspensionTravel = settings_.suspensionTravel;
+    ws.springStiffness = settings_.springStiffness;
+    ws.damping = settings_.damping;
+    ws.visual = settings_.wheels[i].visual;
+    if (i < w.wheelCount())
+      w.settings(i) = ws;
+    else
+      w.AddWheel(ws);
+  }
+  w.antiRoll = settings_.antiRoll;
+  fuelTank = settings_.fuelCapacity;
+  baseGrip_ = {w.wheelCount() > 0 ? w.settings(0).peakGrip : 1.3f, w.wheelCount() > 0 ? w.settings(0).slideGrip : 0.9f};
+  ApplyBehavior(behavior_ ? *behavior_ : CarBehaviorPreset(0));
+}
+
+void CarController::ApplyBehavior(const CarBehavior& b) {
+  behavior_ = &b;
+  const CarHandling& h = settings_.handling;
+  handling_ = h;
+  handling_.engineTorque = h.engineTorque * b.torque;
+  handling_.brakeTorque = h.brakeTorque * b.brakes;
+  handling_.grip = h.grip * b.grip;
+  handling_.maxSteerAngle = h.maxSteerAngle * b.steering;
+  handling_.highSpeedSteerAngle = h.highSpeedSteerAngle * b.steering;
+  handling_.driftGrip = b.driftGrip;
+  if (!wheels_) return;
+  for (int i = 0; i < wheels_->wheelCount() && i < settings_.wheelCount; ++i) {
+    engine::WheelSettings& ws = wheels_->settings(i);
+    ws.peakGrip = baseGrip_[0] * handling_.grip;
+    ws.slideGrip = baseGrip_[1] * handling_.grip;
+    ws.lockedLateralGrip = handling_.driftGrip;
+  }
+}
+
+void CarController::SetCanControl(bool on) {
+  if (on == canControl_) return;
+  canControl_ = on;
+  if (!on) throttleInput = brakeInput = handbrakeInput = steerInput = 0;
+  (on ? onEnter : onExit).Invoke();
+  if (!engine::Engine::Exists()) return;
+  for (engine::Camera* cam : engine::Engine::Get().FindObjectsOfType<engine::Camera>())
+    cam->object().SendMessage("ToggleCamera", engine::MessageArg{on ? 1 : 0});
+}
+
+void CarController::StartEngine() {
+  if (useFuelConsumption && fuelTank <= 0) return;
+  engineRunning = true;
+}
+
+void CarController::KillEngine() { engineRunning = false; }
+
+bool CarController::overturned() const { return transform().up().y < 0.5f; }
+
+void CarController::readPlayerInput() {
+  float vertical = engine::Input::GetAxis("Vertical");
+  throttleInput = std::max(0.f, vertical);
+  brakeInput = std::max(0.f, -vertical);
+  steerInput = engine::Input::GetAxis("Horizontal");
+  handbrakeInput = engine::Input::GetKey(engine::KeyCode::Space) ? 1.f : 0.f;
+}
+
+float CarController::engineTorque(float rpm) const {
+  const CarSettings& s = settings_;
+  if (rpm >= s.maxRpm) return 0;
+  // Rises from 60% at idle to the peak, then falls to 70% at the limiter.
+  float shape = rpm <= s.peakRpm
+                    ? 0.6f + 0.4f * std::clamp((rpm - s.idleRpm) / std::max(1.f, s.peakRpm - s.idleRpm), 0.f, 1.f)
+                    : 1.f - 0.3f * std::clamp((rpm - s.peakRpm) / std::max(1.f, s.maxRpm - s.peakRpm), 0.f, 1.f);
+  return handling_.engineTorque * shape;
+}
+
+void CarController::OnPhysicsStep() {
+  if (!rb_ || !wheels_) return;
+  float dt = engine::Time::fixedDeltaTime();
+  if (canControl_) readPlayerInput();
+  float throttle = Input01(throttleInput), brake = Input01(brakeInput), handbrake = Input01(handbrakeInput);
+  float steer = InputSigned(steerInput);
+  float fuel = Input01(fuelInput);
+  const CarSettings& s = settings_;
+
+  speedKmh_ = Vector3::Dot(rb_->velocity(), transform().forward()) * kMsToKmh;
+  float kmh = speed();
+  bool handbraked = handbrake > 0.5f;
+
+  // Brake held at rest turns into reverse; throttle at rest turns back into forward.
+  if (gear_ >= 0 && brake > 0.1f && throttle < 0.05f && !handbraked && speedKmh_ < kRestSpeed) gear_ = -1;
+  if (gear_ < 0 && throttle > 0.1f && speedKmh_ > -kRestSpeed) gear_ = 0;
+  bool reversing = gear_ < 0;
+  float drivePedal = reversing ? brake : throttle;
+  float brakePedal = reversing ? throttle : brake;
+
+  float radius = std::max(s.wheelRadius, 0.05f);
+  float wheelRpm = std::fabs(speedKmh_ / kMsToKmh) / radius * kRadPerSecToRpm;
+  if (shiftTimer_ > 0) shiftTimer_ -= dt;
+  if (!reversing && shiftTimer_ <= 0) {
+    float upRpm = wheelRpm * s.gearRatios[gear_] * s.finalDrive;
+    if (upRpm > s.shiftUpRpm && gear_ + 1 < s.gearCount) {
+      ++gear_;
+      shiftTimer_ = s.shiftTime;
+    } else if (upRpm < s.shiftDownRpm && gear_ > 0 &&
+               wheelRpm * s.gearRatios[gear_ - 1] * s.finalDrive < s.shiftUpRpm * 0.9f) {
+      --gear_;
+      shiftTimer_ = s.shiftTime;
+    }
+  }
+  float ratio = (reversing ? s.reverseRatio : s.gearRatios[gear_]) * s.finalDrive;
+  rpm_ = engineRunning ? std::clamp(wheelRpm * ratio, s.idleRpm, s.maxRpm) : 0.f;
+
+  float limit = reversing ? kReverseMaxSpeed : s.maxSpeed;
+  float wheelTorque = 0;
+  if (engineRunning && shiftTimer_ <= 0 && kmh < limit)
+    wheelTorque = engineTorque(rpm_) * drivePedal * fuel * ratio * (reversing ? -1.f : 1.f);
+  float engineDrag = wheelTorque == 0 ? handling_.engineTorque * s.engineBraking * ratio : 0.f;
+
+  int driven = 0;
+  for (int i = 0; i < s.wheelCount; ++i) driven += (s.wheels[i].front ? s.frontDrive : s.rearDrive) ? 1 : 0;
+  float lock = handling_.maxSteerAngle +
+               (handling_.highSpeedSteerAngle - handling_.maxSteerAngle) *
+                   std::clamp(kmh / std::max(1.f, handling_.steerSpeed), 0.f, 1.f);
+  steerAngle_ = steer * lock;
+  engine::VehicleWheels& w = *wheels_;
+  for (int i = 0; i < s.wheelCount && i < w.wheelCount(); ++i) {
+    bool front = s.wheels[i].front;
+    bool drives = front ? s.frontDrive : s.rearDrive;
+    w.setSteerAngle(i, front ? steerAngle_ : 0.f);
+    w.setDriveTorque(i, drives && driven > 0 ? wheelTorque / driven : 0.f);
+    w.setBrakeTorque(i, handling_.brakeTorque * brakePedal + (drives && driven > 0 ? engineDrag / driven : 0.f));
+    w.setLocked(i, !front && handbraked);
+  }
+  if (s.downforce > 0) rb_->AddForce(transform().up() * (-s.downforce * kmh * kmh));
+
+  if (useFuelConsumption && engineRunning) {
+    fuelTank -= s.fuelConsumption * std::max(drivePedal * fuel, 0.05f) * (rpm_ / std::max(1.f, s.maxRpm)) * dt;
+    if (fuelTank <= 0) {
+      fuelTank = 0;
+      fuelInput = 0;
+      KillEngine();
+    }
+  }
+}
+
+}  // namespace packages

@@ -1,0 +1,81 @@
+#include "platform/packages/VehicleSceneManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/packages/CarBehavior.h"
+#include "platform/packages/CarController.h"
+
+namespace packages {
+
+namespace {
+
+constexpr float kResetSpeed = 5.f;  // km/h under which an overturned car counts as stuck
+engine::Ref<VehicleSceneManager> g_instance;
+
+}  // namespace
+
+VehicleSceneManager* VehicleSceneManager::Find() {
+  if (!g_instance && engine::Engine::Exists())
+    g_instance = engine::Engine::Get().FindObjectOfType<VehicleSceneManager>(true);
+  return g_instance.get();
+}
+
+VehicleSceneManager& VehicleSceneManager::Instance() {
+  if (VehicleSceneManager* m = Find()) return *m;
+  engine::SceneObject& o = engine::Engine::Get().scenes().activeScene().CreateObject("VehicleSceneManager");
+  return *o.AddComponent<VehicleSceneManager>();
+}
+
+void VehicleSceneManager::OnCreated() {
+  if (!g_instance) g_instance = this;
+}
+
+void VehicleSceneManager::OnDestroyed() {
+  if (g_instance.get() == this) g_instance = nullptr;
+}
+
+void VehicleSceneManager::SetBehavior(int index) {
+  if (index < 0 || index >= CarBehaviorCount) {
+    engine::Log::Warning("Behavior preset " + std::to_string(index) + " does not exist");
+    return;
+  }
+  behavior_ = index;
+  for (CarController* car : engine::Engine::Get().FindObjectsOfType<CarController>(true))
+    car->ApplyBehavior(CarBehaviorPreset(index));
+}
+
+void VehicleSceneManager::Upright(CarController& car) {
+  engine::Rigidbody* rb = car.rigidbody();
+  if (!rb) return;
+  engine::Vector3 forward = car.transform().forward();
+  forward.y = 0;
+  if (forward.x * forward.x + forward.z * forward.z < 1e-6f) forward = car.transform().up() * -1.f;
+  forward.y = 0;
+  engine::Quaternion heading = engine::Quaternion::LookRotation(forward, engine::Vector3::up());
+  rb->setVelocity({});
+  rb->setAngularVelocity({});
+  rb->setPosition(rb->position() + engine::Vector3{0, 1, 0});
+  rb->setRotation(heading);
+}
+
+void VehicleSceneManager::OnPhysicsStep() {
+  CarController* car = activePlayerVehicle.get();
+  if (!autoReset || !car || !car->rigidbody() || car->rigidbody()->isKinematic()) {
+    overturnedFor_ = 0;
+    return;
+  }
+  if (!car->overturned() || car->speed() > kResetSpeed) {
+    overturnedFor_ = 0;
+    return;
+  }
+  overturnedFor_ += engine::Time::fixedDeltaTime();
+  if (overturnedFor_ < autoResetTime) return;
+  overturnedFor_ = 0;
+  Upright(*car);
+}
+
+}  // namespace packages
