@@ -1,0 +1,46 @@
+#include "platform/packages/vObjectDamage.h"
+
+#include <algorithm>
+
+#include "platform/packages/vDamageDelivery.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+
+namespace packages {
+
+engine::Ref<vObjectDamage> vObjectDamage::instance;
+std::function<void(vObjectDamage&, engine::SceneObject&)> vObjectDamage::afterDamage;
+
+void vObjectDamage::OnStarted() { instance = this; }
+
+bool vObjectDamage::isTarget(engine::SceneObject& o) const {
+  if (tags.empty()) return true;
+  const engine::SceneObject& root = o.transform().root().object();
+  return std::any_of(tags.begin(), tags.end(), [&](const std::string& t) { return o.CompareTag(t) || root.CompareTag(t); });
+}
+
+bool vObjectDamage::ApplyDamage(engine::SceneObject& target, engine::Vector3 hitPosition) {
+  if (!isTarget(target) || target.transform().IsChildOf(transform().root())) return false;
+  vDamage d = damage;
+  d.sender = &transform();
+  d.hitPosition = hitPosition;
+  if (DeliverDamage(target, d) == DamageTaker::None) return false;
+  if (afterDamage) afterDamage(*this, target);
+  return true;
+}
+
+void vObjectDamage::OnTriggerEnter(engine::Collider& other) {
+  if (collisionMethod == CollisionMethod::OnTriggerEnter) ApplyDamage(other.object(), other.transform().position());
+}
+
+void vObjectDamage::OnCollisionEnter(const engine::Collision& collision) {
+  if (collisionMethod != CollisionMethod::OnCollisionEnter || !collision.collider) return;
+  engine::Vector3 at = collision.contacts.empty() ? collision.collider->transform().position() : collision.contacts[0].point;
+  ApplyDamage(collision.object(), at);
+}
+
+void vObjectDamage::OnParticleCollision(engine::SceneObject& other) {
+  if (collisionMethod == CollisionMethod::OnParticleCollision) ApplyDamage(other, other.transform().position());
+}
+
+}  // namespace packages
