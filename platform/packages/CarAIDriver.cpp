@@ -32,7 +32,7 @@ void CarAIDriver::OnPhysicsStep() {
   car->handbrakeInput = 0;
   if (!goal) {
     car->throttleInput = car->steerInput = 0;
-    car->brakeInput = 1;
+    car->brakeInput = car->handbrakeInput = 1;  // held, not backing away
     return;
   }
   if (reverseLeft_ > 0) {

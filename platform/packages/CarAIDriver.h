@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the vehicle package's AI driver: steers and throttles the car controller on
 // its object towards a target, leading a moving target so that it rams it, and reverses
-// out (steering the other way) when it has been stuck for `stuckTime` seconds.
+// out (steering the other way) when it has been stuck for `stuckTime` seconds. Without a
+// target it holds the car on its brakes.
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
 
