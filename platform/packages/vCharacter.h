@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/packages/vCharacterAnimator.h"
 #include "platform/packages/vRagdoll.h"
 
 namespace packages {
@@ -24,6 +25,15 @@ class vCharacter : public Base {
     Base::OnStarted();
     characterAnimator = this->object().template GetComponentInChildren<engine::Animator>();
     ragdoll_ = this->object().template GetComponent<vRagdoll>();
+    this->onReceiveDamage.AddListener(this, [this](const vDamage& d) { HitReaction(d); });
+  }
+
+ protected:
+  /// Plays the upper body's hit state unless the damage ignores hit reactions or killed.
+  void HitReaction(const vDamage& damage) {
+    engine::Animator* a = characterAnimator.get();
+    if (damage.ignoreHitReaction || this->isDead() || !a || a->layerCount() < 2) return;
+    a->Play(vAnimatorHashes::Get().hit, 1);
   }
 
  private:

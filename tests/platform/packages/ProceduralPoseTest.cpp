@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "platform/packages/vCharacterAnimator.h"
+#include "platform/packages/vProceduralPose.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+namespace packages::test {
+namespace {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+class ProceduralPoseTest : public engine::test::EngineTest {
+ protected:
+  ProceduralPoseTest() {
+    engine::SceneObject& root = scene().CreateObject("Figure");
+    animator = root.AddComponent<engine::Animator>();
+    animator->setController(MakeCharacterAnimatorController());
+    auto* humanoid = root.AddComponent<vHumanoid>();
+    for (std::size_t i = 0; i < kHumanBoneCount; ++i) {
+      const auto bone = static_cast<HumanBone>(i);
+      engine::Transform* parent =
+          bone == HumanBone::Hips ? &root.transform() : humanoid->rig[HumanoidRig::ParentOf(bone)].transform.get();
+      engine::SceneObject& part = scene().CreateObject("Part" + std::to_string(i), parent);
+      part.transform().setLocalPosition(bone == HumanBone::Hips ? Vector3{0, 1, 0} : Vector3{0, -0.4f, 0});
+      humanoid->rig.parts[i] = {&part.transform(), 0.4f, 0.05f};
+    }
+    rig = &humanoid->rig;
+    root.AddComponent<vProceduralPose>();
+    Frames(1);
+  }
+
+  /// Thigh swing (the largest turn between the thighs), hips height and the right arm's
+  /// forward reach over one second of a state.
+  struct Trace {
+    float swing = 0, hipsMin = 10, armForward = -1;
+    std::vector<Quaternion> first;
+  };
+  Trace Sample(std::string_view state, float magnitude, bool aiming) {
+    animator->Play(state, 0);
+    animator->SetFloat("InputMagnitude", magnitude);
+    animator->SetBool("IsAiming", aiming);
+    Frames(30);
+    Trace t;
+    for (int f = 0; f < 60; ++f) {
+      Frames(1);
+      const Quaternion l = (*rig)[HumanBone::UpperLegL].transform->localRotation();
+      const Quaternion r = (*rig)[HumanBone::UpperLegR].transform->localRotation();
+      t.swing = std::max(t.swing, Quaternion::Angle(l, r));
+      t.hipsMin = std::min(t.hipsMin, (*rig)[HumanBone::Hips].transform->position().y);
+      const Vector3 arm = (*rig)[HumanBone::UpperArmR].transform->rotation() * Vector3{0, -1, 0};
+      t.armForward = std::max(t.armForward, arm.z);
+      if (f == 0)
+        for (const HumanoidPart& p : rig->parts) t.first.push_back(p.transform->localRotation());
+    }
+    return t;
+  }
+
+  engine::Animator* animator = nullptr;
+  HumanoidRig* rig = nullptr;
+};
+
+TEST_F(ProceduralPoseTest, LimbPosesDifferBetweenIdleWalkRunCrouchAndAim) {
+  const Trace idle = Sample(vAnimatorStates::FreeLocomotion, 0, false);
+  const Trace walk = Sample(vAnimatorStates::FreeLocomotion, 0.5f, false);
+  const Trace run = Sample(vAnimatorStates::FreeLocomotion, 1, false);
+  const Trace crouch = Sample(vAnimatorStates::CrouchLocomotion, 0, false);
+  const Trace aim = Sample(vAnimatorStates::FreeLocomotion, 0, true);
+
+  EXPECT_LT(idle.swing, 1.f) << "standing still, the legs stay together";
+  EXPECT_GT(walk.swing, 20.f);
+  EXPECT_GT(run.swing, walk.swing + 15.f) << "running strides further than walking";
+  EXPECT_LT(crouch.hipsMin, idle.hipsMin - 0.3f) << "crouching lowers the hips";
+  EXPECT_GT(aim.armForward, 0.95f) << "aiming holds the right arm out in front";
+  EXPECT_LT(idle.armForward, 0.3f);
+
+  const Trace* poses[] = {&idle, &walk, &run, &crouch, &aim};
+  const char* names[] = {"idle", "walk", "run", "crouch", "aim"};
+  for (int i = 0; i < 5; ++i)
+    for (int j = i + 1; j < 5; ++j) {
+      float total = 0;
+      for (std::size_t b = 0; b < kHumanBoneCount; ++b)
+        total += Quaternion::Angle(poses[i]->first[b], poses[j]->first[b]);
+      EXPECT_GT(total, 20.f) << names[i] << " and " << names[j] << " look alike";
+    }
+}
+
+TEST_F(ProceduralPoseTest, JumpFallHitAndDeathEachShowInThePose) {
+  const Trace idle = Sample(vAnimatorStates::FreeLocomotion, 0, false);
+  animator->SetFloat("VerticalVelocity", -6);
+  const Trace fall = Sample(vAnimatorStates::Airborne, 0, false);
+  EXPECT_GT(fall.swing, 20.f) << "legs apart in the air";
+  const Trace death = Sample(vAnimatorStates::Death, 0, false);
+  EXPECT_LT(death.hipsMin, idle.hipsMin - 0.5f) << "the dead lie on the ground";
+
+  Sample(vAnimatorStates::FreeLocomotion, 0, false);
+  const Quaternion before = (*rig)[HumanBone::Spine].transform->localRotation();
+  animator->Play(vAnimatorStates::Hit, 1);
+  Frames(2);
+  EXPECT_GT(Quaternion::Angle(before, (*rig)[HumanBone::Spine].transform->localRotation()), 10.f) << "hit recoil";
+  Frames(60);
+  EXPECT_LT(Quaternion::Angle(before, (*rig)[HumanBone::Spine].transform->localRotation()), 1.f) << "and back";
+}
+
+}  // namespace
+}  // namespace packages::test
