@@ -519,6 +519,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     body.setLinearVelocity(body.getLinearVelocity() / (1.f + b->rb.drag() * dt));
     b->velocityBeforeStep = body.getLinearVelocity();
   }
+  for (btActionInterface* a : preStep) a->updateAction(&world, dt);
   world.stepSimulation(dt, 0);
   WriteBack();
   contacts.Scan(*this, dispatcher);

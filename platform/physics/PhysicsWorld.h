@@ -1,9 +1,10 @@
 #pragma once
 // The engine's physics world: Bullet bodies and colliders, the layer matrix, ignored
 // pairs and the contact reports. Each fixed step (frame step 4, after the physics-step
-// hooks) it picks up transforms that game code moved, steps Bullet once, writes the
-// bodies' poses back to their transforms and then delivers trigger and collision
-// callbacks. Made once per engine with `engine.system<PhysicsWorld>()`.
+// hooks) it picks up transforms that game code moved, runs the raycast wheels (their
+// suspension and tyre impulses), steps Bullet once, writes the bodies' poses back to
+// their transforms and then delivers trigger and collision callbacks. Made once per
+// engine with `engine.system<PhysicsWorld>()`.
 #include <cstdint>
 #include <memory>
 

@@ -108,6 +108,8 @@ struct PhysicsWorld::Impl {
   btCompoundCollisionAlgorithm::CreateFunc compoundPairs;
   ContactTracker contacts;
   WorldQuery queries;
+  /// Run just before Bullet integrates each step (raycast wheels), in the order added.
+  std::vector<btActionInterface*> preStep;
 
   std::vector<ColliderProxy*> colliders;  // in the world, by id
   std::vector<BodyProxy*> bodies;         // in the world, by id

@@ -36,7 +36,7 @@ float EffectiveMass(const btRigidBody& body, const btVector3& point, const btVec
 
 }  // namespace
 
-/// Bullet runs it inside the world step, after the bodies moved.
+/// The world runs it at the start of each step, before Bullet integrates the bodies.
 struct WheelAction final : btActionInterface {
   explicit WheelAction(VehicleWheels& w) : wheels(w) {}
   void updateAction(btCollisionWorld*, btScalar dt) override { Step(dt); }
@@ -51,9 +51,7 @@ struct WheelAction final : btActionInterface {
 
 VehicleWheels::VehicleWheels() : action_(std::make_unique<WheelAction>(*this)) {}
 
-VehicleWheels::~VehicleWheels() {
-  if (action_->world) action_->world->world.removeAction(action_.get());
-}
+VehicleWheels::~VehicleWheels() { OnDisabled(); }
 
 int VehicleWheels::AddWheel(const WheelSettings& s) {
   if (count_ >= MaxWheels) return -1;
@@ -87,12 +85,12 @@ int VehicleWheels::groundedCount() const {
 void VehicleWheels::OnEnabled() {
   if (action_->world) return;
   action_->world = &PhysicsWorld::Get().impl();
-  action_->world->world.addAction(action_.get());
+  action_->world->preStep.push_back(action_.get());
 }
 
 void VehicleWheels::OnDisabled() {
   if (!action_->world) return;
-  action_->world->world.removeAction(action_.get());
+  std::erase(action_->world->preStep, action_.get());
   action_->world = nullptr;
   for (int i = 0; i < count_; ++i) wheels_[i].state = WheelState{};
 }
@@ -210,7 +208,6 @@ void WheelAction::Step(float dt) {
           float k = c.limit / total;
           forward *= k;
           side *= k;
-          wheels.wheels_[i].state.sliding = true;
         }
         body.applyImpulse(c.forward * (forward - c.forwardImpulse) + c.side * (side - c.sideImpulse), rel);
         c.forwardImpulse = forward;

@@ -1,9 +1,9 @@
 #pragma once
 // Raycast wheels under the rigid body on the same object: each wheel casts down from its
 // mount, a spring and damper hold the body up, and the tyre pushes at the contact with a
-// grip that falls from its peak to its sliding value as the contact slips. The wheels act
-// inside the world step (after Bullet integrates the bodies, like its own actions) from the
-// torques and steering angles game code set in the physics-step hooks before it.
+// grip that falls from its peak to its sliding value as the contact slips. The wheels act at
+// the start of the world step, before Bullet integrates the bodies, from the torques and
+// steering angles game code set in the physics-step hooks.
 #include <array>
 #include <cstdint>
 #include <memory>
