@@ -40,6 +40,12 @@ void CarSelectionManager::OnStarted() {
   if (!bikes.empty()) lastSelectedBike = tempBike = bikes.front();
   if (AudioManager* audio = AudioManager::instance()) audio->PlaySelectionBGM();
   engine::Physics::setGravity({0, -40.f, 0});
+  RefreshList();
+}
+
+void CarSelectionManager::RefreshList() {
+  for (const engine::Ref<VehicleListEntry>& e : listEntries)
+    if (VehicleListEntry* entry = e.get()) entry->Refresh(entry->model && (entry->model == tempVehicle || entry->model == tempBike));
 }
 
 void CarSelectionManager::LoadingFalseStart() { SetActive(LoadingPanel2, false); }
@@ -62,6 +68,7 @@ void CarSelectionManager::ShowRecord(UnlockRecord& record) {
   if (engine::Text* t = rewardTarget.get()) t->text = std::to_string(record.rewardsTarget);
   SetActive(selectBtn, record.isUnlocked);
   SetActive(unlockBtn, !record.isUnlocked);
+  RefreshList();
 }
 
 void CarSelectionManager::CarSelect(int n) {
@@ -125,6 +132,7 @@ void CarSelectionManager::Reward(UnlockRecord* record) {
   if (engine::Text* t = rewardWatched.get()) t->text = std::to_string(record->rewardsWatched);
   if (record->rewardsWatched < record->rewardsTarget) return;
   record->Unlock();
+  RefreshList();
   SetActive(confettiObj, true);
   if (AudioManager* audio = AudioManager::instance()) audio->EnableMusic();
   Invoke(&CarSelectionManager::Deactivate_Confetti, 3.f);

@@ -8,6 +8,7 @@
 
 #include "flow/StageOrbitCamera.h"
 #include "flow/UnlockRecord.h"
+#include "flow/VehicleListEntry.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneManager.h"
@@ -41,6 +42,8 @@ class CarSelectionManager : public engine::Component {
   std::vector<float> camDistance;
 
   engine::Ref<engine::ParticleSystem> fallEffect, fallEffectBike;
+  /// The lists' entries, refreshed whenever the shown vehicle or its unlock state changes.
+  std::vector<engine::Ref<VehicleListEntry>> listEntries;
 
   float loadingDelay = 1.f;
   std::string sceneToLoad;
@@ -79,6 +82,7 @@ class CarSelectionManager : public engine::Component {
   engine::SceneObject* Show(const std::vector<engine::Ref<engine::SceneObject>>& list, int n,
                             engine::Ref<engine::SceneObject>& lastSelected);
   void ShowRecord(UnlockRecord& record);
+  void RefreshList();
   void Reward(UnlockRecord* record);
 };
 

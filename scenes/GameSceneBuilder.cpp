@@ -25,8 +25,9 @@ engine::SceneObject& MakePausePanel(engine::Scene& scene, engine::SceneObject& c
                                     const std::string& name, const std::string& suffix) {
   engine::SceneObject& panel = MakePanel(scene, canvas, name, {0, 0, 0, 0.7f}, false);
   MakeText(scene, panel, name + "Title", Centered(0, 200, 600, 80), "Paused", 48);
-  BindPanel(MakeButton(scene, panel, "ResumeButton" + suffix, Centered(0, 60, 320, 70), "Resume"), ui,
-            &flow::UIManager::Resume, panel, "Resume");
+  engine::Button& resume = MakeButton(scene, panel, "ResumeButton" + suffix, Centered(0, 60, 320, 70), "Resume");
+  resume.isBackAction = true;
+  BindPanel(resume, ui, &flow::UIManager::Resume, panel, "Resume");
   Bind(MakeButton(scene, panel, "RestartButton" + suffix, Centered(0, -30, 320, 70), "Restart"), ui,
        &flow::UIManager::Restart, "Restart");
   Bind(MakeButton(scene, panel, "HomeButton" + suffix, Centered(0, -120, 320, 70), "Home"), ui,
@@ -58,39 +59,44 @@ void BuildGame(engine::Scene& scene) {
   ui->timeDelayForAd = 30;
   ui->loadingDelay = 2.f;
 
-  engine::SceneObject& pausePlayer = MakePausePanel(scene, canvas, ui, "PausePanelPlayer", "");
-  engine::SceneObject& pauseCar = MakePausePanel(scene, canvas, ui, "PausePanelCar", "Car");
-  ui->pausePanelPlayer = pausePlayer;
-  ui->pausePanelCar = pauseCar;
-  BindPanel(MakeButton(scene, canvas, "PauseButton", {{1, 1}, {1, 1}, {-60, -50}, {90, 60}}, "II"), ui,
-            &flow::UIManager::PauseGame, pausePlayer, "PauseGame");
-  engine::Button& pauseBike = MakeButton(scene, canvas, "PauseButtonBike", {{1, 1}, {1, 1}, {-60, -50}, {90, 60}}, "II");
-  BindPanel(pauseBike, ui, &flow::UIManager::PauseGame, pauseCar, "PauseGame");
+  // The HUD's controls come first: the panels after them draw on top and take the pointer.
+  engine::Button& pause = MakeButton(scene, canvas, "PauseButton", At({1, 1}, -60, -50, 90, 60), "II");
+  engine::Button& pauseBike = MakeButton(scene, canvas, "PauseButtonBike", At({1, 1}, -60, -50, 90, 60), "II");
+  pause.isBackAction = pauseBike.isBackAction = true;
   pauseBike.object().SetActive(false);
   ui->pauseBtnBike = pauseBike.object();
 
-  engine::SceneObject& sliderObject = MakeElement(scene, canvas, "SensitivitySlider", {{0, 1}, {0, 1}, {160, -50}, {260, 30}});
+  engine::SceneObject& sliderObject = MakeElement(scene, canvas, "SensitivitySlider", At({0, 1}, 160, -50, 260, 30));
   sliderObject.AddComponent<engine::Image>()->color = {0.2f, 0.2f, 0.2f, 0.8f};
   auto* slider = sliderObject.AddComponent<engine::Slider>();
   slider->minValue = 1;
   slider->maxValue = 10;
+  slider->valueText = MakeText(scene, canvas, "SensitivityValue", At({0, 1}, 330, -50, 70, 40), "", 26);
   slider->SetValue(4);
   ui->sensitivitySlider = slider;
+
+  engine::SceneObject& pausePlayer = MakePausePanel(scene, canvas, ui, "PausePanelPlayer", "");
+  engine::SceneObject& pauseCar = MakePausePanel(scene, canvas, ui, "PausePanelCar", "Car");
+  ui->pausePanelPlayer = pausePlayer;
+  ui->pausePanelCar = pauseCar;
+  BindPanel(pause, ui, &flow::UIManager::PauseGame, pausePlayer, "PauseGame");
+  BindPanel(pauseBike, ui, &flow::UIManager::PauseGame, pauseCar, "PauseGame");
 
   engine::SceneObject& revive = MakePanel(scene, canvas, "RevivePanel", {0, 0, 0, 0.7f}, false);
   MakeText(scene, revive, "ReviveTitle", Centered(0, 150, 700, 80), "Revive?", 44);
   Bind(MakeButton(scene, revive, "ReviveButton", Centered(0, 20, 360, 70), "Watch ad to revive"), ui,
        &flow::UIManager::ReviveNow, "ReviveNow");
-  Bind(MakeButton(scene, revive, "NoThanksButton", Centered(0, -70, 360, 70), "No thanks"), ui,
-       &flow::UIManager::NoThanksOfRevive, "NoThanksOfRevive");
+  engine::Button& noThanks = MakeButton(scene, revive, "NoThanksButton", Centered(0, -70, 360, 70), "No thanks");
+  noThanks.isBackAction = true;
+  Bind(noThanks, ui, &flow::UIManager::NoThanksOfRevive, "NoThanksOfRevive");
   ui->revivePanel = revive;
 
-  engine::Button& skip = MakeButton(scene, canvas, "SkipButton", {{1, 0}, {1, 0}, {-110, 60}, {180, 60}}, "Skip");
+  engine::Button& skip = MakeButton(scene, canvas, "SkipButton", At({1, 0}, -110, 60, 180, 60), "Skip");
   Bind(skip, ui, &flow::UIManager::SkipCutscene, "SkipCutscene");
   skip.object().SetActive(false);
   ui->skipBtn = skip.object();
 
-  engine::SceneObject& adLoading = MakeElement(scene, canvas, "AdLoading", Centered(0, 250, 420, 60));
+  engine::SceneObject& adLoading = MakeElement(scene, canvas, "AdLoading", At({0.5f, 1}, 0, -150, 420, 60));
   adLoading.AddComponent<engine::Image>()->color = {0, 0, 0, 0.6f};
   MakeText(scene, adLoading, "AdLoadingLabel", Centered(-40, 0, 300, 60), "Ad in", 28);
   ui->adTimeCounter = MakeText(scene, adLoading, "AdTimeCounter", Centered(120, 0, 60, 60), "", 28);

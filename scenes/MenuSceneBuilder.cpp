@@ -25,6 +25,10 @@ void TogglePair(engine::Scene& scene, engine::SceneObject& panel, const std::str
   MakeText(scene, panel, what + "Label", Centered(-200, y, 300, 60), what, 30);
   engine::Button& onButton = MakeButton(scene, panel, what + "Enabled", Centered(150, y, 220, 60), "ON");
   engine::Button& offButton = MakeButton(scene, panel, what + "Disabled", Centered(150, y, 220, 60), "OFF");
+  // ON lit, OFF dimmed: the state reads at a glance.
+  onButton.object().GetComponent<engine::Image>()->color = {0.15f, 0.65f, 0.3f, 1};
+  offButton.object().GetComponent<engine::Image>()->color = {0.3f, 0.3f, 0.33f, 1};
+  offButton.object().GetComponentInChildren<engine::Text>(true)->color = {0.75f, 0.75f, 0.75f, 1};
   Bind(onButton, s, disable, disableName);
   Bind(offButton, s, enable, enableName);
   onButton.object().SetActive(enabledShown);
@@ -46,7 +50,7 @@ void BuildMenu(engine::Scene& scene) {
   engine::SceneObject& mainMenu = MakePanel(scene, canvas, "MainMenu", {0.05f, 0.08f, 0.14f, 1}, true);
   MakeText(scene, mainMenu, "Title", Centered(0, 250, 900, 120), "City Drive", 72);
   engine::SceneObject& modes = MakePanel(scene, canvas, "ModeSelection", {0.06f, 0.1f, 0.16f, 1}, false);
-  engine::SceneObject& settingsPanel = MakePanel(scene, canvas, "SettingsPanel", {0, 0, 0, 0.9f}, false);
+  engine::SceneObject& settingsPanel = MakePanel(scene, canvas, "SettingsPanel", {0.04f, 0.05f, 0.08f, 1}, false);
 
   engine::Button& play = MakeButton(scene, mainMenu, "PlayButton", Centered(0, 60, 360, 90), "Play");
   Bind(play, menu, &flow::MenuManager::PlayClickSound, "PlayClickSound");
@@ -63,7 +67,7 @@ void BuildMenu(engine::Scene& scene) {
   Linked(scene, mainMenu, "MoreGamesButton", Centered(-260, -160, 240, 70), "More Games", menu,
          &flow::MenuManager::GameLinks, "GameLinks", "https://citydrive.example/more-games");
   Linked(scene, mainMenu, "RateUsButton", Centered(0, -160, 240, 70), "Rate Us", menu, &flow::MenuManager::GameLinks,
-         "GameLinks", "https://citydrive.example/rate");
+         "GameLinks", "market://details?id=com.brennix.citydrive");
   Linked(scene, mainMenu, "PrivacyButton", Centered(260, -160, 240, 70), "Privacy", menu,
          &flow::MenuManager::GameLinks, "GameLinks", "https://citydrive.example/privacy");
 
@@ -84,8 +88,9 @@ void BuildMenu(engine::Scene& scene) {
   MakeText(scene, lock, "LockText", Centered(0, 50, 360, 60), "Locked", 34);
   Bind(MakeButton(scene, lock, "UnlockModeButton", Centered(0, -50, 300, 70), "Watch Ad to Unlock"), menu,
        &flow::MenuManager::UnlockModeAd, "UnlockModeAd");
-  Bind(MakeButton(scene, modes, "ModeBackButton", Centered(0, -280, 240, 70), "Back"), menu,
-       &flow::MenuManager::ModeSelectionBack, "ModeSelectionBack");
+  engine::Button& modeBack = MakeButton(scene, modes, "ModeBackButton", Centered(0, -280, 240, 70), "Back");
+  modeBack.isBackAction = true;
+  Bind(modeBack, menu, &flow::MenuManager::ModeSelectionBack, "ModeSelectionBack");
 
   auto* sc = settingsPanel.AddComponent<flow::SettingsController>();
   MakeText(scene, settingsPanel, "SettingsTitle", Centered(0, 280, 600, 80), "Settings", 52);
@@ -102,8 +107,10 @@ void BuildMenu(engine::Scene& scene) {
   slider->minValue = 1;
   slider->maxValue = 10;
   slider->onValueChanged.AddListener(sc, &flow::SettingsController::OnSensitivityChange, "OnSensitivityChange");
+  slider->valueText = MakeText(scene, settingsPanel, "SensitivityValue", Centered(370, -110, 100, 60), "", 30);
   sc->sensitivitySlider = slider;
   engine::Button& close = MakeButton(scene, settingsPanel, "SettingsCloseButton", Centered(0, -240, 240, 70), "Close");
+  close.isBackAction = true;
   Bind(close, menu, &flow::MenuManager::PlayClickSound, "PlayClickSound");
   close.onClick.AddListener(menu, [p = engine::Ref<engine::SceneObject>(settingsPanel)] {
     if (p) p->SetActive(false);

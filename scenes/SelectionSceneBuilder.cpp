@@ -1,4 +1,7 @@
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "flow/CarSelectionManager.h"
 #include "flow/PlayerSelection.h"
@@ -6,15 +9,17 @@
 #include "flow/RotateGun.h"
 #include "flow/RotateOnClick.h"
 #include "flow/StageOrbitCamera.h"
+#include "flow/VehicleListEntry.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/GridLayout.h"
 #include "scenes/QualityTuners.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/CharacterModel.h"
-#include "scenes/VehicleTemplates.h"
+#include "scenes/VehicleCatalogue.h"
 
 namespace scenes {
 namespace {
@@ -24,6 +29,8 @@ using flow::CarSelectionManager;
 constexpr int kCars = 29;
 constexpr int kMonsterTrucks = 6;
 constexpr int kBikes = 6;
+// The vehicle lists fill the bottom of the screen up to this fraction of its height.
+constexpr float kListTop = 0.34f;
 
 // The first of each category is free; every fourth after it too; the rest need 1 to 3 ads.
 int AdsToUnlock(int n) { return n == 0 || n % 4 == 1 ? 0 : 1 + n % 3; }
@@ -57,25 +64,42 @@ void MakeModels(engine::Scene& scene, engine::Transform& stage, VehicleKind kind
   }
 }
 
-// A scrolling row of numbered entries that each show one vehicle of the category.
-engine::SceneObject& List(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, int n,
+// The name a list shows for a vehicle: its kind and number in the category.
+std::string VehicleName(const char* kind, int n) { return std::string(kind) + " " + std::to_string(n + 1); }
+
+// A grid of entries, one per vehicle of the category, that reflows with the screen's width:
+// each shows the vehicle's name over a swatch of its paint, and a lock mark while it is locked.
+engine::SceneObject& List(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                          const std::vector<engine::Ref<engine::SceneObject>>& models, int firstPaint,
                           CarSelectionManager* m, void (CarSelectionManager::*select)(int), const char* method,
-                          const char* label) {
-  engine::SceneObject& list = MakeElement(scene, parent, name, {{0, 0}, {1, 0}, {0, 90}, {0, 80}});
-  for (int i = 0; i < n; ++i) {
-    const float x = -880.f + static_cast<float>(i % 15) * 125.f;
-    const float y = i < 15 ? 30.f : -40.f;
-    engine::Button& b = MakeButton(scene, list, label + std::to_string(i), Centered(x, y, 115, 60),
-                                   label + std::to_string(i + 1));
+                          const char* kind, const char* entryPrefix) {
+  engine::SceneObject& list = MakeElement(scene, parent, name, {{0, 0}, {1, kListTop}, {0, 0}, {-40, -20}});
+  auto* grid = list.AddComponent<engine::GridLayout>();
+  grid->cellSize = {180, 96};
+  grid->spacing = {8, 8};
+  for (int i = 0; i < static_cast<int>(models.size()); ++i) {
+    engine::Button& b = MakeButton(scene, list, entryPrefix + std::to_string(i), FullScreen(), VehicleName(kind, i));
     b.onClick.AddListener(m, select, i, method, std::to_string(i));
+    engine::SceneObject& o = b.object();
+    auto* label = o.GetComponentInChildren<engine::Text>(true)->object().GetComponent<engine::RectTransform>();
+    label->anchorMin = {0, 1};
+    label->anchorMax = {1, 1};
+    label->anchoredPosition = {0, -28};
+    label->sizeDelta = {-12, 52};
+    auto* entry = o.AddComponent<flow::VehicleListEntry>();
+    entry->model = models[static_cast<size_t>(i)];
+    entry->background = o.GetComponent<engine::Image>();
+    entry->normalColor = kButtonColor;
+    entry->chosenColor = kChosenColor;
+    MakeImage(scene, o, o.name() + "Picture", {{0, 0}, {1, 0}, {0, 5}, {-24, 8}}, Paint(i + firstPaint)).raycastTarget =
+        false;
+    engine::Image& lock = MakeImage(scene, o, o.name() + "Lock", {{0, 0}, {1, 0}, {0, 25}, {-2, 30}}, {0.55f, 0.08f, 0.08f, 1});
+    lock.raycastTarget = false;
+    entry->lockMark = lock.object();
+    entry->lockText = MakeText(scene, lock.object(), o.name() + "LockText", FullScreen(), "Locked", 18);
+    m->listEntries.push_back(entry);
   }
   return list;
-}
-
-
-void ShowOnly(const std::vector<engine::Ref<engine::SceneObject>>& all, const engine::Ref<engine::SceneObject>& shown) {
-  for (const auto& o : all)
-    if (o) o->SetActive(o == shown);
 }
 
 }  // namespace
@@ -155,16 +179,16 @@ void BuildSelection(engine::Scene& scene) {
   drag->gunObject = &skins->players[0]->transform();
   drag->rotateToViewObject = hint;
 
-  // Skin choice first, then the vehicles.
+  // Skin choice first, then the vehicles; each screen's title at the top, Back in the top left corner.
   engine::SceneObject& skinPanel = MakeElement(scene, canvas, "SkinPanel", FullScreen());
   engine::SceneObject& vehiclePanel = MakeElement(scene, canvas, "VehiclePanel", FullScreen());
   vehiclePanel.SetActive(false);
-  MakeText(scene, skinPanel, "SkinTitle", Centered(0, 440, 800, 90), "Choose your character", 48);
-  engine::Button& left = MakeButton(scene, skinPanel, "SkinLeftButton", Centered(-500, 0, 100, 100), "<");
+  MakeText(scene, skinPanel, "SkinTitle", At({0.5f, 1}, 0, -70, 620, 90), "Choose your character", 48);
+  engine::Button& left = MakeButton(scene, skinPanel, "SkinLeftButton", At({0, 0.5f}, 90, 0, 100, 100), "<");
   Bind(left, skins, &flow::PlayerSelection::SwitchToLeftPlayer, "SwitchToLeftPlayer");
-  engine::Button& right = MakeButton(scene, skinPanel, "SkinRightButton", Centered(500, 0, 100, 100), ">");
+  engine::Button& right = MakeButton(scene, skinPanel, "SkinRightButton", At({1, 0.5f}, -90, 0, 100, 100), ">");
   Bind(right, skins, &flow::PlayerSelection::SwitchToRightPlayer, "SwitchToRightPlayer");
-  engine::Button& skinPlay = MakeButton(scene, skinPanel, "SkinPlayButton", Centered(0, -380, 320, 90), "Play");
+  engine::Button& skinPlay = MakeButton(scene, skinPanel, "SkinPlayButton", At({0.5f, 0}, 0, 110, 320, 90), "Play");
   skinPlay.onClick.AddListener(m, [s = engine::Ref<engine::SceneObject>(skinPanel),
                                    v = engine::Ref<engine::SceneObject>(vehiclePanel)] {
     if (s) s->SetActive(false);
@@ -172,26 +196,27 @@ void BuildSelection(engine::Scene& scene) {
   }, {"OpenVehicles", ""});
   skinPlay.onClick.AddListener(m, &CarSelectionManager::OrbitCamProp, 0, "OrbitCamProp", "0");
   engine::Button& skinUnlock =
-      MakeButton(scene, skinPanel, "SkinUnlockButton", Centered(0, -380, 320, 90), "Watch Ad to Unlock");
+      MakeButton(scene, skinPanel, "SkinUnlockButton", At({0.5f, 0}, 0, 110, 360, 90), "Watch Ad to Unlock");
   Bind(skinUnlock, skins, &flow::PlayerSelection::AdUnlockSkin, "AdUnlockSkin");
   skinUnlock.object().SetActive(false);
-  Bind(MakeButton(scene, skinPanel, "SkinBackButton", Centered(-800, 440, 200, 70), "Back"), m,
-       &CarSelectionManager::LoadNewScene1, "LoadNewScene1");
+  engine::Button& skinBack = MakeButton(scene, skinPanel, "SkinBackButton", At({0, 1}, 120, -60, 200, 70), "Back");
+  skinBack.isBackAction = true;
+  Bind(skinBack, m, &CarSelectionManager::LoadNewScene1, "LoadNewScene1");
   skins->btnPlay = skinPlay.object();
   skins->btnUnlock = skinUnlock.object();
   skins->btnLeft = left.object();
   skins->btnRight = right.object();
 
-  MakeText(scene, vehiclePanel, "VehicleTitle", Centered(0, 440, 800, 90), "Choose your ride", 48);
-  engine::SceneObject& cars = List(scene, vehiclePanel, "CarsList", kCars, m, &CarSelectionManager::CarSelect,
-                                   "CarSelect", "Car");
-  engine::SceneObject& trucks = List(scene, vehiclePanel, "MTrucksList", kMonsterTrucks, m,
-                                     &CarSelectionManager::MTSelect, "MTSelect", "Truck");
-  engine::SceneObject& bikeList = List(scene, vehiclePanel, "BikesList", kBikes, m, &CarSelectionManager::BikeSelect,
-                                       "BikeSelect", "Bike");
+  MakeText(scene, vehiclePanel, "VehicleTitle", At({0.5f, 1}, 0, -70, 620, 90), "Choose your ride", 48);
+  engine::SceneObject& cars = List(scene, vehiclePanel, "CarsList", m->vehicles, 0, m, &CarSelectionManager::CarSelect,
+                                   "CarSelect", "Car", "Car");
+  engine::SceneObject& trucks = List(scene, vehiclePanel, "MTrucksList", m->monsterTrucks,
+                                     CarSelectionManager::kFirstMonsterTruck, m, &CarSelectionManager::MTSelect,
+                                     "MTSelect", "Monster Truck", "Truck");
+  engine::SceneObject& bikeList = List(scene, vehiclePanel, "BikesList", m->bikes, 0, m,
+                                       &CarSelectionManager::BikeSelect, "BikeSelect", "Bike", "Bike");
   trucks.SetActive(false);
   bikeList.SetActive(false);
-  const std::vector<engine::Ref<engine::SceneObject>> lists = {cars, trucks, bikeList};
   struct Tab {
     const char* name;
     const char* label;
@@ -206,31 +231,47 @@ void BuildSelection(engine::Scene& scene) {
                &CarSelectionManager::MTSelect, "MTSelect", trucks},
               {"BikesTab", "Bikes", &CarSelectionManager::BikesBtn, "BikesBtn", &CarSelectionManager::BikeSelect,
                "BikeSelect", bikeList}};
-  float x = -400;
+  // The tab whose list is shown is marked in the highlight colour.
+  std::vector<std::pair<engine::Ref<engine::SceneObject>, engine::Ref<engine::Image>>> marks;
+  float x = -345;
   for (const Tab& t : tabs) {
-    engine::Button& b = MakeButton(scene, vehiclePanel, t.name, Centered(x, 340, 360, 70), t.label);
-    x += 400;
+    engine::Button& b = MakeButton(scene, vehiclePanel, t.name, At({0.5f, 1}, x, -175, 330, 70), t.label);
+    x += 345;
+    marks.emplace_back(t.list, b.object().GetComponent<engine::Image>());
+  }
+  for (size_t i = 0; i < std::size(tabs); ++i) {
+    const Tab& t = tabs[i];
+    engine::Button& b = *marks[i].second->object().GetComponent<engine::Button>();
     Bind(b, m, t.tab, t.tabMethod);
     // A tab puts its category's first model on the stage, so what is shown is what next stores.
     b.onClick.AddListener(m, t.select, 0, t.selectMethod, "0");
-    b.onClick.AddListener(m, [lists, shown = t.list] { ShowOnly(lists, shown); }, {"ShowList", ""});
+    b.onClick.AddListener(m, [marks, shown = t.list] {
+      for (const auto& [list, image] : marks) {
+        if (list) list->SetActive(list == shown);
+        if (image) image->color = list == shown ? kChosenColor : kButtonColor;
+      }
+    }, {"ShowList", ""});
   }
-  MakeText(scene, vehiclePanel, "AdsLabel", Centered(650, 120, 300, 50), "Ads watched", 28);
-  engine::Text& watched = MakeText(scene, vehiclePanel, "RewardWatched", Centered(600, 60, 80, 50), "0", 34);
-  MakeText(scene, vehiclePanel, "AdsOf", Centered(650, 60, 40, 50), "/", 34);
-  engine::Text& target = MakeText(scene, vehiclePanel, "RewardTarget", Centered(700, 60, 80, 50), "0", 34);
+  marks.front().second->color = kChosenColor;
+
+  // Above the list: the ad counter and Next (or Watch Ad) on the right, Stop Ring on the left.
+  MakeText(scene, vehiclePanel, "AdsLabel", At({1, kListTop}, -190, 205, 300, 50), "Ads watched", 28);
+  engine::Text& watched = MakeText(scene, vehiclePanel, "RewardWatched", At({1, kListTop}, -250, 155, 80, 50), "0", 34);
+  MakeText(scene, vehiclePanel, "AdsOf", At({1, kListTop}, -190, 155, 40, 50), "/", 34);
+  engine::Text& target = MakeText(scene, vehiclePanel, "RewardTarget", At({1, kListTop}, -130, 155, 80, 50), "0", 34);
   m->rewardWatched = watched;
   m->rewardTarget = target;
-  engine::Button& select = MakeButton(scene, vehiclePanel, "SelectButton", Centered(650, -40, 320, 90), "Next");
+  engine::Button& select = MakeButton(scene, vehiclePanel, "SelectButton", At({1, kListTop}, -190, 70, 320, 90), "Next");
   Bind(select, m, &CarSelectionManager::NextBtn, "NextBtn");
-  engine::Button& unlock = MakeButton(scene, vehiclePanel, "UnlockButton", Centered(650, -40, 320, 90), "Watch Ad");
+  engine::Button& unlock = MakeButton(scene, vehiclePanel, "UnlockButton", At({1, kListTop}, -190, 70, 320, 90), "Watch Ad");
   Bind(unlock, m, &CarSelectionManager::WatchVideo, "WatchVideo");
   unlock.object().SetActive(false);
   m->selectBtn = select.object();
   m->unlockBtn = unlock.object();
-  Bind(MakeButton(scene, vehiclePanel, "VehicleBackButton", Centered(-800, 440, 200, 70), "Back"), m,
-       &CarSelectionManager::LoadNewScene1, "LoadNewScene1");
-  Bind(MakeButton(scene, vehiclePanel, "StopTurntableButton", Centered(-650, -40, 300, 70), "Stop Ring"), m,
+  engine::Button& vehicleBack = MakeButton(scene, vehiclePanel, "VehicleBackButton", At({0, 1}, 120, -60, 200, 70), "Back");
+  vehicleBack.isBackAction = true;
+  Bind(vehicleBack, m, &CarSelectionManager::LoadNewScene1, "LoadNewScene1");
+  Bind(MakeButton(scene, vehiclePanel, "StopTurntableButton", At({0, kListTop}, 170, 70, 300, 70), "Stop Ring"), m,
        &CarSelectionManager::DeactivateRotate, "DeactivateRotate");
 
   engine::SceneObject& confetti = MakeElement(scene, canvas, "Confetti", FullScreen());

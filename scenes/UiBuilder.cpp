@@ -40,7 +40,7 @@ engine::Text& MakeText(engine::Scene& scene, engine::SceneObject& parent, const 
 engine::Button& MakeButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Anchors a,
                            const std::string& label) {
   engine::SceneObject& o = MakeElement(scene, parent, name, a);
-  o.AddComponent<engine::Image>()->color = {0.15f, 0.45f, 0.85f, 1};
+  o.AddComponent<engine::Image>()->color = kButtonColor;
   auto* b = o.AddComponent<engine::Button>();
   MakeText(scene, o, name + "Label", FullScreen(), label, 22);
   return *b;

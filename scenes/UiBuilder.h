@@ -16,6 +16,12 @@ struct Anchors {
 };
 inline Anchors FullScreen() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}}; }
 inline Anchors Centered(float x, float y, float w, float h) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {w, h}}; }
+/// Anchored to one point of the parent (a corner, an edge's middle, the centre), offset from it.
+inline Anchors At(engine::Vector2 anchor, float x, float y, float w, float h) { return {anchor, anchor, {x, y}, {w, h}}; }
+
+/// A button's own colour, and the colour that marks the chosen one (a tab, a list entry, a toggle's ON).
+inline constexpr engine::Color kButtonColor{0.15f, 0.45f, 0.85f, 1};
+inline constexpr engine::Color kChosenColor{0.95f, 0.6f, 0.1f, 1};
 
 /// A root canvas filling the screen.
 engine::SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder = 0);

@@ -76,6 +76,24 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
     num("nativeWidth", p.nativeWidth);
     num("nativeHeight", p.nativeHeight);
     num("utcOffsetMinutes", p.utcOffsetMinutes);
+    if (j.contains("cutout")) {
+      const nlohmann::json& c = j.at("cutout");
+      if (!c.is_object()) throw std::invalid_argument("cutout must map edges (left, top, right, bottom) to pixels");
+      for (const auto& [edge, value] : c.items())
+        if (edge != "left" && edge != "top" && edge != "right" && edge != "bottom")
+          throw std::invalid_argument("cutout edge \"" + edge + "\" is not left, top, right or bottom");
+      const auto inset = [&](const char* edge, int& out) {
+        if (!c.contains(edge)) return;
+        const nlohmann::json& v = c.at(edge);
+        if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 4096)
+          throw std::invalid_argument(std::string("cutout.") + edge + " must be a whole number of pixels from 0 to 4096");
+        out = static_cast<int>(v.get<int64_t>());
+      };
+      inset("left", p.cutout.left);
+      inset("top", p.cutout.top);
+      inset("right", p.cutout.right);
+      inset("bottom", p.cutout.bottom);
+    }
     auto seconds = [](const std::string& what, const nlohmann::json& v) {
       if (!v.is_number() || !(v.get<double>() > 0 && v.get<double>() <= 1))
         throw std::invalid_argument(what + " must be a number of seconds above 0 and at most 1");

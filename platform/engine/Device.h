@@ -23,6 +23,10 @@ struct DeviceProfile {
   int nativeWidth = 1920;
   int nativeHeight = 1080;
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+  /// Pixels a notch or cut-out takes along each edge of the screen in the profile's orientation.
+  struct Insets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  } cutout;
   int utcOffsetMinutes = 0;
   /// Reachability from a time (unscaled seconds) on; the first entry holds from the start.
   struct ReachabilityChange {

@@ -1,6 +1,7 @@
 #pragma once
-// Layout of a UI element inside its parent's rectangle (the screen for a canvas root):
-// anchors and pivot are fractions of the parent, positions and sizes are pixels, y up.
+// Layout of a UI element inside its parent's rectangle (a root canvas covers the safe area):
+// anchors and pivot are fractions of the parent, positions and sizes are layout units (the
+// canvas's scale turns them into pixels; pixels outside a canvas), y up.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -23,6 +24,8 @@ class RectTransform : public Component {
   }
   /// The element's rectangle in screen pixels (origin bottom left).
   Rect ScreenRect() const;
+  /// Pixels per layout unit here: its root canvas's scale, 1 outside a canvas.
+  float ScaleFactor() const;
 };
 
 }  // namespace engine

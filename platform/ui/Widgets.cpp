@@ -2,10 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/UiNavigation.h"
 
 namespace engine {
+
+float Canvas::ScaleFactorFor(float width, float height) const {
+  if (scaleMode == ScaleMode::ConstantPixelSize || width <= 0 || height <= 0) return 1;
+  float refW = std::max(referenceResolution.x, 1.f), refH = std::max(referenceResolution.y, 1.f);
+  if ((height > width) != (refH > refW)) std::swap(refW, refH);
+  const float byWidth = width / refW, byHeight = height / refH;
+  if (expand) return std::min(byWidth, byHeight);
+  // Blended in log space, so halving one side and doubling the other cancel out.
+  const float t = Mathf::Clamp01(matchWidthOrHeight);
+  return std::exp2(std::log2(byWidth) * (1 - t) + std::log2(byHeight) * t);
+}
+
+void Canvas::OnCreated() { Engine::Get().system<UiNavigation>(); }
 
 bool Selectable::IsInteractable() const {
   if (!interactable || !isActiveAndEnabled()) return false;
@@ -32,7 +48,22 @@ void Slider::SetValue(float v) {
   float n = normalise(v);
   if (n == value_) return;
   value_ = n;
+  ShowValue();
   onValueChanged.Invoke(value_);
+}
+
+void Slider::SetValueWithoutNotify(float v) {
+  if (!std::isfinite(v)) return;
+  value_ = normalise(v);
+  ShowValue();
+}
+
+void Slider::ShowValue() {
+  Text* t = valueText.get();
+  if (!t) return;
+  char shown[32];
+  std::snprintf(shown, sizeof shown, wholeNumbers ? "%.0f" : "%.1f", static_cast<double>(value()));
+  t->text = shown;
 }
 
 void InputField::SetText(const std::string& t) {

@@ -11,10 +11,26 @@
 
 namespace engine {
 
-/// Root of a UI hierarchy drawn over the 3D view; higher sort orders draw on top.
+/// Root of a UI hierarchy drawn over the 3D view; higher sort orders draw on top. A root
+/// canvas lays out inside the safe area, in units that scale with the screen: its layouts
+/// are designed at `referenceResolution` and keep their proportions at any size and aspect.
 class Canvas : public Component {
  public:
   int sortingOrder = 0;
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+  /// Landscape design size; a portrait screen turns it, so portrait layouts get the same units across.
+  Vector2 referenceResolution{1920, 1080};
+  /// 0 matches the area's width, 1 its height, values between blend the two; used unless `expand`.
+  float matchWidthOrHeight = 0.5f;
+  /// Matches whichever side keeps the whole reference size on screen (the usual choice).
+  bool expand = true;
+  /// Lays out inside the area that no ad view and no cut-out covers.
+  bool keepToSafeArea = true;
+
+  /// Pixels per layout unit for an area `width` x `height` pixels.
+  float ScaleFactorFor(float width, float height) const;
+  void OnCreated() override;
 };
 
 /// Fades and locks a UI subtree.
@@ -45,7 +61,10 @@ class Image : public Component {
 class Text : public Component {
  public:
   enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+  /// The smallest size text is drawn at, in pixels, however small its canvas is scaled.
+  static constexpr float kMinPixelSize = 14;
   std::string text;
+  /// In layout units: scaled with the canvas.
   int fontSize = 14;
   Color color = Color::black();
   Alignment alignment = Alignment::MiddleCenter;
@@ -61,6 +80,8 @@ class Selectable : public Component {
 class Button : public Selectable {
  public:
   Event<> onClick;
+  /// Escape clicks the top-most reachable button marked so ("back": close, resume, pause).
+  bool isBackAction = false;
   /// A click as the player makes it: ignored unless the button is usable.
   bool Click();
 };
@@ -70,15 +91,16 @@ class Slider : public Selectable {
   float minValue = 0, maxValue = 1;
   bool wholeNumbers = false;
   Event<float> onValueChanged;
+  /// Shows the value, with one decimal unless whole numbers, whenever it is set.
+  Ref<Text> valueText;
   float value() const { return normalise(value_); }
   /// Clamps (and rounds for whole numbers), raising the change event when the value changes.
   void SetValue(float v);
-  void SetValueWithoutNotify(float v) {
-    if (std::isfinite(v)) value_ = normalise(v);
-  }
+  void SetValueWithoutNotify(float v);
 
  private:
   float normalise(float v) const;
+  void ShowValue();
   float value_ = 0;
 };
 

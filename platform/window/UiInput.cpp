@@ -33,17 +33,17 @@ bool UiInput::PointerDown(engine::Engine& engine, engine::Vector2 p) {
     dropdown_.reset();
     return true;
   }
-  const std::vector<UiElement> elements = UiLayout::Collect(engine);
-  const int hit = UiLayout::HitTest(elements, p);
+  const std::vector<engine::UiElement> elements = engine::UiLayout::Collect(engine);
+  const int hit = engine::UiLayout::HitTest(elements, p);
   if (field_ && (hit < 0 || elements[static_cast<size_t>(hit)].object != &field_->object())) EndEdit(true);
   if (hit < 0) return false;
-  const UiElement& e = elements[static_cast<size_t>(hit)];
+  const engine::UiElement& e = elements[static_cast<size_t>(hit)];
   engine::Selectable* control = e.object->GetComponentInParent<engine::Selectable>();
   if (control && control->IsInteractable()) {
     pressed_ = control;
     if (auto* s = dynamic_cast<engine::Slider*>(control)) {
       slider_ = s;
-      for (const UiElement& u : elements)
+      for (const engine::UiElement& u : elements)
         if (u.object == &s->object()) sliderRect_ = u.rect;
       SlideTo(p);
     } else if (auto* f = dynamic_cast<engine::InputField*>(control); f && !field_) {
@@ -51,7 +51,7 @@ bool UiInput::PointerDown(engine::Engine& engine, engine::Vector2 p) {
       edit_ = f->text();
     } else if (auto* d = dynamic_cast<engine::Dropdown*>(control)) {
       dropdown_ = d;
-      for (const UiElement& u : elements)
+      for (const engine::UiElement& u : elements)
         if (u.object == &d->object()) dropdownRect_ = u.rect;
     }
   }
@@ -79,8 +79,8 @@ void UiInput::PointerUp(engine::Engine& engine, engine::Vector2 p) {
   auto* button = dynamic_cast<engine::Button*>(pressed);
   if (!button) return;
   // A click is a press and a release on the same button.
-  const std::vector<UiElement> elements = UiLayout::Collect(engine);
-  const int hit = UiLayout::HitTest(elements, p);
+  const std::vector<engine::UiElement> elements = engine::UiLayout::Collect(engine);
+  const int hit = engine::UiLayout::HitTest(elements, p);
   if (hit >= 0 && elements[static_cast<size_t>(hit)].object->GetComponentInParent<engine::Selectable>() == button)
     button->Click();
 }

@@ -9,7 +9,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "platform/window/UiLayout.h"
+#include "platform/ui/UiLayout.h"
 
 namespace engine {
 class Engine;

@@ -12,7 +12,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Widgets.h"
 #include "platform/window/UiInput.h"
-#include "platform/window/UiLayout.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiNavigation.h"
 #include "platform/window/UiText.h"
 
 namespace window {
@@ -77,10 +78,10 @@ void DrawSlider(ImDrawList& dl, const engine::Slider& s, const Rect& r, float sc
 void UiRenderer::Draw(engine::Engine& engine, const UiInput& input, engine::Vector2 pointer) {
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
   const float screenH = static_cast<float>(engine.screen().height);
-  const std::vector<UiElement> elements = UiLayout::Collect(engine);
-  const int hovered = UiLayout::HitTest(elements, pointer);
+  const std::vector<engine::UiElement> elements = engine::UiLayout::Collect(engine);
+  const int hovered = engine::UiLayout::HitTest(elements, pointer);
   for (size_t i = 0; i < elements.size(); ++i) {
-    const UiElement& e = elements[i];
+    const engine::UiElement& e = elements[i];
     const engine::SceneObject& o = *e.object;
     if (e.alpha <= 0) continue;
     const auto* control = o.GetComponent<engine::Selectable>();
@@ -99,28 +100,36 @@ void UiRenderer::Draw(engine::Engine& engine, const UiInput& input, engine::Vect
       const bool focused = input.focusedField() == f;
       FillRect(dl, e.rect, screenH, ToImColor({1, 1, 1, 0.95f}, e.alpha));
       const std::string shown = focused ? input.editText() + "|" : f->text();
-      UiText::Draw(dl, shown, e.rect, screenH, std::max(12.f, e.rect.height * 0.5f), ToImColor(Color::black(), e.alpha),
+      UiText::Draw(dl, shown, e.rect, screenH, std::max(engine::Text::kMinPixelSize, e.rect.height * 0.5f), ToImColor(Color::black(), e.alpha),
                    engine::Text::Alignment::MiddleLeft);
     }
     if (auto* d = o.GetComponent<engine::Dropdown>(); d && d->enabled()) {
       FillRect(dl, e.rect, screenH, ToImColor({0.95f, 0.95f, 0.95f, 1}, e.alpha));
       const std::string current = d->options.empty() ? "" : d->options[static_cast<size_t>(d->value())];
-      UiText::Draw(dl, current + "  v", e.rect, screenH, std::max(12.f, e.rect.height * 0.5f),
+      UiText::Draw(dl, current + "  v", e.rect, screenH, std::max(engine::Text::kMinPixelSize, e.rect.height * 0.5f),
                    ToImColor(Color::black(), e.alpha), engine::Text::Alignment::MiddleLeft);
     }
     if (auto* t = o.GetComponent<engine::Text>(); t && t->enabled())
-      UiText::Draw(dl, t->text, e.rect, screenH, static_cast<float>(t->fontSize), ToImColor(t->color, e.alpha),
+      UiText::Draw(dl, t->text, e.rect, screenH, engine::TextPixelSize(*t), ToImColor(t->color, e.alpha),
                    t->alignment);
   }
+  // The keyboard focus: a bright frame round the control, over everything of the UI.
+  if (const auto* nav = engine.findSystem<engine::UiNavigation>(); nav && nav->focused())
+    for (const engine::UiElement& e : elements)
+      if (e.object == &nav->focused()->object()) {
+        const float t = std::max(3.f, e.rect.height * 0.06f);
+        dl.AddRect({e.rect.x - t, screenH - (e.rect.y + e.rect.height) - t}, {e.rect.x + e.rect.width + t, screenH - e.rect.y + t},
+                   ToImColor({1, 0.85f, 0.1f, 1}, 1), 0, 0, t);
+      }
   // An open drop-down's list lies over everything else of the UI.
   if (const engine::Dropdown* d = input.openDropdown()) {
-    for (const UiElement& e : elements) {
+    for (const engine::UiElement& e : elements) {
       if (e.object != &d->object()) continue;
       for (int i = 0; i < static_cast<int>(d->options.size()); ++i) {
         const Rect item = UiInput::DropdownItemRect(e.rect, i);
         const bool over = item.Contains(pointer);
         FillRect(dl, item, screenH, ToImColor(over ? Color{0.8f, 0.88f, 1, 1} : Color{1, 1, 1, 1}, 1));
-        UiText::Draw(dl, d->options[static_cast<size_t>(i)], item, screenH, std::max(12.f, item.height * 0.5f),
+        UiText::Draw(dl, d->options[static_cast<size_t>(i)], item, screenH, std::max(engine::Text::kMinPixelSize, item.height * 0.5f),
                      ToImColor(Color::black(), 1), engine::Text::Alignment::MiddleLeft);
       }
     }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -26,6 +27,10 @@
 namespace window {
 
 using Clock = std::chrono::steady_clock;
+
+struct Picture {
+  float x, y, width, height;  // from the top-left corner
+};
 
 struct Window::Impl {
   engine::Engine& engine;
@@ -47,6 +52,7 @@ struct Window::Impl {
   double elapsed = 0;
   Clock::time_point lastFrame{};
   engine::Vector2 pointer{};
+  size_t urlsOpened = 0;
 
   Impl(engine::Engine& e, const WindowOptions& o) : engine(e), options(o), input(e.input()) {}
 
@@ -73,12 +79,44 @@ struct Window::Impl {
   int screenW() const { return std::clamp(engine.screen().width, 1, 8192); }
   int screenH() const { return std::clamp(engine.screen().height, 1, 8192); }
 
-  // Window pixels (y down) to screen pixels (y up), through the render target's scaling.
-  engine::Vector2 ToScreen(int x, int y) const {
+  // The picture inside a window (or drawable) of that size: the render target scaled to fit, centred, the
+  // rest left black, so a window of another shape letterboxes the picture instead of stretching it.
+  Picture Fit(int w, int h) const {
+    const float scale = std::min(static_cast<float>(w) / static_cast<float>(screenW()),
+                                 static_cast<float>(h) / static_cast<float>(screenH()));
+    const float pw = static_cast<float>(screenW()) * scale, ph = static_cast<float>(screenH()) * scale;
+    return {(static_cast<float>(w) - pw) / 2, (static_cast<float>(h) - ph) / 2, pw, ph};
+  }
+  Picture WindowPicture() const {
     int w = 1, h = 1;
     SDL_GetWindowSize(sdl, &w, &h);
-    return {static_cast<float>(x) * static_cast<float>(screenW()) / static_cast<float>(std::max(w, 1)),
-            static_cast<float>(h - y) * static_cast<float>(screenH()) / static_cast<float>(std::max(h, 1))};
+    return Fit(std::max(w, 1), std::max(h, 1));
+  }
+
+  // Window pixels (y down) to screen pixels (y up), through the picture's place and scale.
+  engine::Vector2 ToScreen(int x, int y) const {
+    const Picture p = WindowPicture();
+    return {(static_cast<float>(x) - p.x) * static_cast<float>(screenW()) / p.width,
+            (p.y + p.height - static_cast<float>(y)) * static_cast<float>(screenH()) / p.height};
+  }
+
+  void ToggleFullScreen() {
+    const bool on = (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(sdl, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  // Links the game opened: a web address goes to the browser; a store page cannot be shown on a computer.
+  void OpenNewUrls() {
+    const std::vector<std::string>& urls = engine.application().openedUrls;
+    for (; urlsOpened < urls.size(); ++urlsOpened) {
+      const std::string& url = urls[urlsOpened];
+      if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
+        engine.overlays().ShowToast("The store is not available here");
+      else if (SDL_OpenURL(url.c_str()) == 0)
+        engine.overlays().ShowToast("Opened in your browser");
+      else
+        engine.overlays().ShowToast("No browser could open " + url);
+    }
   }
 
   void EnsureTarget() {
@@ -135,6 +173,12 @@ struct Window::Impl {
           return;
         }
         if (e.key.keysym.scancode == SDL_SCANCODE_F3 && !e.key.repeat) showColliders = !showColliders;
+        // F11 and Alt+Enter belong to the window, not the game.
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+            (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+          if (!e.key.repeat) ToggleFullScreen();
+          return;
+        }
         break;
       case SDL_MOUSEMOTION:
         pointer = ToScreen(e.motion.x, e.motion.y);
@@ -163,6 +207,15 @@ struct Window::Impl {
     input.Handle(e, pointer);
   }
 
+  void TakeScreenshot(GLuint framebuffer, int w, int h) {
+    screenshotTaken = true;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    if (const std::string failed = Screenshot::Save(options.screenshotFile, w, h); failed.empty())
+      engine::Log::Info("screenshot: " + options.screenshotFile);
+    else
+      engine::Log::Error("screenshot: cannot write " + options.screenshotFile + " (" + failed + ")");
+  }
+
   void Draw() {
     EnsureTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -183,20 +236,22 @@ struct Window::Impl {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
-    if (options.screenshotAt && !screenshotTaken && elapsed >= *options.screenshotAt - 1e-9) {
-      screenshotTaken = true;
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-      if (const std::string failed = Screenshot::Save(options.screenshotFile, targetW, targetH); failed.empty())
-        engine::Log::Info("screenshot: " + options.screenshotFile);
-      else
-        engine::Log::Error("screenshot: cannot write " + options.screenshotFile + " (" + failed + ")");
-    }
+    const bool shoot = options.screenshotAt && !screenshotTaken && elapsed >= *options.screenshotAt - 1e-9;
+    if (shoot && !options.screenshotWindow) TakeScreenshot(fbo, targetW, targetH);
 
     int w = 1, h = 1;
     SDL_GL_GetDrawableSize(sdl, &w, &h);
+    const Picture p = Fit(std::max(w, 1), std::max(h, 1));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, targetW, targetH, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glViewport(0, 0, w, h);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // OpenGL's rows count from the bottom; the picture is centred, so its bottom margin equals its top one.
+    const int x0 = static_cast<int>(std::lround(p.x)), y0 = static_cast<int>(std::lround(p.y));
+    glBlitFramebuffer(0, 0, targetW, targetH, x0, y0, x0 + static_cast<int>(std::lround(p.width)),
+                      y0 + static_cast<int>(std::lround(p.height)), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    if (shoot && options.screenshotWindow) TakeScreenshot(0, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(sdl);
   }
@@ -221,8 +276,13 @@ std::unique_ptr<Window> Window::Open(engine::Engine& engine, const WindowOptions
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  // The window starts 1280 wide with the screen's shape; the render target keeps the screen's own size.
-  const int w = 1280, h = std::max(1, 1280 * impl->screenH() / impl->screenW());
+  // The window starts with the screen's shape, 1280 along its longer side or smaller to fit the display;
+  // the render target keeps the screen's own size.
+  const float tw = static_cast<float>(impl->screenW()), th = static_cast<float>(impl->screenH());
+  float fit = 1280 / std::max(tw, th);
+  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+    fit = std::min({fit, 0.9f * static_cast<float>(usable.w) / tw, 0.9f * static_cast<float>(usable.h) / th});
+  const int w = std::max(1, static_cast<int>(tw * fit)), h = std::max(1, static_cast<int>(th * fit));
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   impl->sdl = SDL_CreateWindow("City Drive", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -230,6 +290,9 @@ std::unique_ptr<Window> Window::Open(engine::Engine& engine, const WindowOptions
     error = std::string("cannot open a window (") + SDL_GetError() + ")";
     return nullptr;
   }
+  // Below a third of the picture's size its smallest text is no longer readable.
+  SDL_SetWindowMinimumSize(impl->sdl, std::min(w, std::max(1, impl->screenW() / 3)),
+                           std::min(h, std::max(1, impl->screenH() / 3)));
   impl->context = SDL_GL_CreateContext(impl->sdl);
   if (!impl->context) {
     error = std::string("no OpenGL 3.3 (") + SDL_GetError() + ")";
@@ -278,18 +341,21 @@ double Window::BeginFrame() {
 }
 
 void Window::EndFrame() {
+  impl_->OpenNewUrls();
   impl_->Draw();
   if (impl_->audio) impl_->audio->Play();
 }
 
 bool Window::closed() const { return impl_->closed; }
 
+void Window::Resize(int width, int height) { SDL_SetWindowSize(impl_->sdl, width, height); }
+
 void Window::Tap(engine::Vector2 screenPoint) {
   Impl& w = *impl_;
-  int ww = 1, wh = 1;
-  SDL_GetWindowSize(w.sdl, &ww, &wh);
-  const int x = static_cast<int>(screenPoint.x * static_cast<float>(ww) / static_cast<float>(w.screenW()));
-  const int y = wh - static_cast<int>(screenPoint.y * static_cast<float>(wh) / static_cast<float>(w.screenH()));
+  const Picture p = w.WindowPicture();
+  const int x = static_cast<int>(std::lround(p.x + screenPoint.x * p.width / static_cast<float>(w.screenW())));
+  const int y =
+      static_cast<int>(std::lround(p.y + p.height - screenPoint.y * p.height / static_cast<float>(w.screenH())));
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
   e.motion.windowID = SDL_GetWindowID(w.sdl);

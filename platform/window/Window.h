@@ -20,6 +20,8 @@ struct WindowOptions {
   /// After this much unscaled time, the frame is written to `screenshotFile` as PNG.
   std::optional<double> screenshotAt;
   std::string screenshotFile;
+  /// The screenshot shows the whole window, letterbox bars included, instead of the render target.
+  bool screenshotWindow = false;
 };
 
 class Window {
@@ -40,6 +42,8 @@ class Window {
   /// A press and release of the left button at a screen point (origin bottom left), sent
   /// through the window's own event queue, as a person's click would arrive.
   void Tap(engine::Vector2 screenPoint);
+  /// Resizes the window as a person dragging its corner would; the picture keeps the screen's shape.
+  void Resize(int width, int height);
 
   struct Impl;
 

@@ -147,7 +147,8 @@ TEST_F(WindowTest, FixtureSceneColoursAreAtTheirPlaces) {
   box.GetComponent<engine::MeshRenderer>()->sharedMaterial()->setColor(red);
 
   engine::SceneObject& canvas = engine_.CreateObject("Canvas");
-  canvas.AddComponent<engine::Canvas>();
+  // Pixels as given: this canvas does not scale with the screen.
+  canvas.AddComponent<engine::Canvas>()->scaleMode = engine::Canvas::ScaleMode::ConstantPixelSize;
   canvas.AddComponent<engine::RectTransform>()->Fill();
   engine::SceneObject& panel = engine_.CreateObject("Panel", &canvas.transform());
   auto* rt = panel.AddComponent<engine::RectTransform>();
@@ -247,9 +248,13 @@ TEST_F(WindowTest, MenuShowsItsTitleAndButtons) {
     }
   EXPECT_GT(white, 200) << "no title text";
 
+  // The display's pointer may rest over the window's centre: a button there is drawn hovered.
+  const engine::Vector2 centre{engine_.screen().width / 2.f, engine_.screen().height / 2.f};
   engine::Button* button = nullptr;
   for (engine::Button* b : engine_.FindObjectsOfType<engine::Button>())
-    if (auto* image = b->object().GetComponent<engine::Image>(); image && image->color.a == 1 && b->IsInteractable()) {
+    if (auto* image = b->object().GetComponent<engine::Image>();
+        image && image->color.a == 1 && b->IsInteractable() &&
+        !b->object().GetComponent<engine::RectTransform>()->ScreenRect().Contains(centre)) {
       button = b;
       break;
     }

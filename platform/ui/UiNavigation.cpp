@@ -1,0 +1,108 @@
+#include "platform/ui/UiNavigation.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/Widgets.h"
+
+namespace engine {
+namespace {
+
+struct Target {
+  Selectable* control;
+  Rect rect;
+};
+
+// Usable controls that a press at their centre would reach, in draw order.
+std::vector<Target> Reachable(Engine& engine) {
+  const std::vector<UiElement> elements = UiLayout::Collect(engine);
+  std::vector<Target> out;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    auto* s = elements[i].object->GetComponent<Selectable>();
+    if (s && s->enabled() && s->IsInteractable() && elements[i].blocksRaycasts && elements[i].alpha > 0 &&
+        UiLayout::Reachable(elements, i))
+      out.push_back({s, elements[i].rect});
+  }
+  return out;
+}
+
+Vector2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+// The nearest control whose centre lies in direction `d`, sideways distance counting double.
+Selectable* Nearest(const std::vector<Target>& targets, const Rect& from, Vector2 d) {
+  const Vector2 c = Centre(from);
+  Selectable* best = nullptr;
+  float bestCost = std::numeric_limits<float>::max();
+  for (const Target& t : targets) {
+    const Vector2 o = Centre(t.rect) - c;
+    const float along = o.x * d.x + o.y * d.y, across = std::abs(o.x * d.y - o.y * d.x);
+    if (along <= 1) continue;
+    const float cost = along + 2 * across;
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = t.control;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void UiNavigation::Render() {
+  const InputState& in = engine_.input();
+  if (!engine_.overlays().open().empty()) {
+    focused_.reset();
+    return;
+  }
+  if (in.GetMouseButtonDown(0)) focused_.reset();
+  const bool escape = in.GetKeyDown(KeyCode::Escape), tab = in.GetKeyDown(KeyCode::Tab);
+  const bool click = in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Space);
+  Vector2 arrow{};
+  if (in.GetKeyDown(KeyCode::LeftArrow)) arrow = {-1, 0};
+  if (in.GetKeyDown(KeyCode::RightArrow)) arrow = {1, 0};
+  if (in.GetKeyDown(KeyCode::UpArrow)) arrow = {0, 1};
+  if (in.GetKeyDown(KeyCode::DownArrow)) arrow = {0, -1};
+  const bool moved = arrow.x != 0 || arrow.y != 0;
+  if (!escape && !tab && !(focused_ && (click || moved))) return;
+
+  const std::vector<Target> targets = Reachable(engine_);
+  const Target* current = nullptr;
+  for (const Target& t : targets)
+    if (t.control == focused_.get()) current = &t;
+  if (focused_ && !current) focused_.reset();
+
+  if (escape) {
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+      if (auto* b = dynamic_cast<Button*>(it->control); b && b->isBackAction) {
+        focused_.reset();
+        b->Click();
+        return;
+      }
+    return;
+  }
+  if (tab) {
+    if (targets.empty()) return;
+    const bool back = in.GetKey(KeyCode::LeftShift) || in.GetKey(KeyCode::RightShift);
+    const long n = static_cast<long>(targets.size());
+    long at = current ? current - targets.data() : (back ? 0 : -1);
+    at = ((at + (back ? -1 : 1)) % n + n) % n;
+    focused_ = targets[static_cast<size_t>(at)].control;
+    return;
+  }
+  if (!current) return;
+  if (click) {
+    if (auto* b = dynamic_cast<Button*>(current->control)) b->Click();
+    return;
+  }
+  if (auto* s = dynamic_cast<Slider*>(current->control); s && arrow.x != 0) {
+    const float step = s->wholeNumbers ? 1 : (s->maxValue - s->minValue) / 10;
+    s->SetValue(s->value() + arrow.x * step);
+    return;
+  }
+  if (Selectable* next = Nearest(targets, current->rect, arrow)) focused_ = next;
+}
+
+}  // namespace engine

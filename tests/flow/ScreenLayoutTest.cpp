@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/UIManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/LayoutCheck.h"
+#include "platform/ui/UiQueries.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/Scenes.h"
+
+namespace flow {
+namespace {
+
+struct Resolution {
+  int width, height;
+};
+constexpr Resolution kResolutions[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1080, 2340}, {720, 1280}};
+
+// The ad views the game asks for: the top banner on every screen, the medium rectangle at
+// the bottom left beside the pause panel.
+engine::AdView TopBanner() {
+  engine::AdView v;
+  v.title = "banner";
+  v.anchorX = 0.5f;
+  v.anchorY = 0;
+  return v;
+}
+engine::AdView MediumRectangle() {
+  engine::AdView v;
+  v.title = "medium rectangle";
+  v.width = 300;
+  v.height = 250;
+  v.anchorX = 0;
+  v.anchorY = 1;
+  return v;
+}
+
+class ScreenLayoutTest : public ::testing::Test {
+ protected:
+  ScreenLayoutTest() {
+    engine::Log::ClearRecords();
+    scenes::RegisterScenes(engine.scenes());
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60);
+  }
+  void Start(const char* scene, double settleSeconds) {
+    engine.scenes().StartWith(scene);
+    Frames(static_cast<int>(settleSeconds * 60) + 2);
+  }
+  void Tap(const char* name) {
+    engine::Button* b = engine::FindTapTarget(engine, name, std::nullopt);
+    ASSERT_NE(b, nullptr) << name;
+    b->Click();
+    Frames(1);
+  }
+  void Show(engine::Ref<engine::SceneObject> o, bool on) {
+    ASSERT_TRUE(o);
+    o->SetActive(on);
+  }
+
+  // The screen as it stands, at every resolution, bare and under each set of ad views.
+  void ExpectFits(const std::string& state, std::vector<std::vector<engine::AdView>> adSets = {{TopBanner()}}) {
+    adSets.insert(adSets.begin(), std::vector<engine::AdView>{});
+    for (const std::vector<engine::AdView>& ads : adSets) {
+      std::vector<uint64_t> ids;
+      for (const engine::AdView& v : ads) ids.push_back(engine.overlays().ShowAdView(v));
+      for (const Resolution& r : kResolutions) {
+        const std::vector<engine::LayoutViolation> found = engine::CheckLayout(engine, r.width, r.height);
+        EXPECT_TRUE(found.empty()) << state << " at " << r.width << "x" << r.height << " with " << ads.size()
+                                   << " ad view(s):\n"
+                                   << engine::Describe(found);
+      }
+      for (uint64_t id : ids) engine.overlays().RemoveAdView(id);
+    }
+  }
+  engine::Engine engine;
+};
+
+TEST_F(ScreenLayoutTest, SplashConsentAndLoadingFitEveryScreen) {
+  Start(scenes::kSplashScene, 0);
+  ExpectFits("the consent panel");
+  Start(scenes::kLoadingScene, 0.5);
+  ExpectFits("the loading screen");
+  Start("SampleSceneForAds", 0);
+  ExpectFits("the ad sample scene");
+}
+
+TEST_F(ScreenLayoutTest, MenuPanelsFitEveryScreen) {
+  Start(scenes::kMenuScene, 14);
+  ExpectFits("the main menu");
+  Tap("SettingsButton");
+  ExpectFits("the settings panel");
+  Tap("SettingsCloseButton");
+  Tap("PlayButton");
+  ExpectFits("the mode selection");
+}
+
+TEST_F(ScreenLayoutTest, SelectionPanelsFitEveryScreen) {
+  Start(scenes::kSelectionScene, 4);
+  ExpectFits("the skin choice");
+  Tap("SkinRightButton");
+  ExpectFits("the locked superhero skin");
+  Tap("SkinRightButton");
+  Tap("SkinPlayButton");
+  ExpectFits("the car list");
+  Tap("Car2");  // locked: Watch Ad instead of Next
+  ExpectFits("a locked car");
+  Tap("MTrucksTab");
+  ExpectFits("the monster truck list");
+  Tap("BikesTab");
+  ExpectFits("the bike list");
+}
+
+TEST_F(ScreenLayoutTest, HudAndItsPanelsFitEveryScreen) {
+  Start(scenes::kGameScene, 7);
+  UIManager* ui = UIManager::instance();
+  ASSERT_NE(ui, nullptr);
+  Show(ui->skipBtn, true);
+  Show(ui->adLoading, true);
+  ExpectFits("the HUD");
+  Tap("PauseButton");
+  ExpectFits("the pause panel", {{TopBanner()}, {TopBanner(), MediumRectangle()}});
+  Tap("ResumeButton");
+  Show(ui->revivePanel, true);
+  ExpectFits("the revive panel");
+  Show(ui->revivePanel, false);
+  Show(ui->failScreen, true);
+  ExpectFits("the fail screen");
+}
+
+}  // namespace
+}  // namespace flow
