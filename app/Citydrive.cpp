@@ -32,7 +32,7 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   }
   try {
     if (options.mode == CommandLine::Mode::Settings) return SettingsCommand(dataDir, options.clear, out, err);
-    return Play(options, dataDir, err);
+    return Play(options, dataDir, out, err);
   } catch (const std::exception& e) {
     // A last line of defence: a fault anywhere still ends with one clear line, not an abort.
     err << "citydrive: internal error: " << e.what() << "\n";

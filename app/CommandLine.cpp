@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/ScenarioScript.h"
+#include "platform/engine/Device.h"
 
 namespace app {
 namespace {
@@ -66,10 +67,16 @@ void ParsePlayOption(const std::string& arg, ArgReader& in, CommandLine& o) {
     o.services = in.Value(arg, "FILE");
   } else if (arg == "--frame-dt") {
     o.frameDt = in.Number(arg, "SECONDS");
-    if (*o.frameDt <= 0 || *o.frameDt > 1) throw BadArguments{"--frame-dt must be above 0 and at most 1 second"};
+    if (!(*o.frameDt >= engine::DeviceProfile::kMinFrameSeconds && *o.frameDt <= 1))
+      throw BadArguments{"--frame-dt must be from 0.0001 to 1 second"};
   } else if (arg == "--max-seconds") {
     o.maxSeconds = in.Number(arg, "SECONDS");
     if (*o.maxSeconds < 0) throw BadArguments{"--max-seconds must not be negative"};
+  } else if (arg == "--list-controls") {
+    o.listControls = in.Value(arg, "SCENE");
+  } else if (arg == "--monkey") {
+    o.monkeySeconds = in.Number(arg, "SECONDS");
+    if (*o.monkeySeconds < 0) throw BadArguments{"--monkey needs a time of 0 seconds or more"};
   } else if (arg == "--fullscreen") {
     o.fullScreen = true;
   } else if (arg == "--screenshot") {
@@ -122,6 +129,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       else
         ParsePlayOption(arg, in, o);
     }
+    if (o.script && (o.listControls || o.monkeySeconds))
+      throw BadArguments{"--script cannot be combined with " + std::string(o.monkeySeconds ? "--monkey" : "--list-controls")};
+    if (o.listControls && o.monkeySeconds) throw BadArguments{"--list-controls cannot be combined with --monkey"};
   } catch (const BadArguments& e) {
     r.error = e.message;
   }
@@ -153,6 +163,9 @@ std::string HelpText() {
          "  --services FILE        service profile (JSON) for the service sandboxes (see README)\n"
          "  --frame-dt SECONDS     length of every headless frame (default: the device's frame cost)\n"
          "  --max-seconds S        stop after S seconds of unscaled time, with status 0\n"
+         "  --list-controls SCENE  headless: print the usable controls of SCENE's screen, then end\n"
+         "  --monkey SECONDS       headless: a random-input bot plays SECONDS of unscaled time,\n"
+         "                         seeded by --seed; fails on an error line, a crash or a quit on an error\n"
          "  --screenshot SECONDS FILE\n"
          "                         window: after SECONDS of unscaled time write the frame to FILE (PNG)\n"
          "  --fullscreen           window: cover the whole display\n"

@@ -34,6 +34,10 @@ struct CommandLine {
   /// Empty: DATA/citydrive.log and DATA/journal.jsonl.
   std::string logFile;
   std::string journal;
+  /// `--list-controls SCENE`: print the usable controls of that scene's screen and end.
+  std::optional<std::string> listControls;
+  /// `--monkey SECONDS`: the random-input bot plays that much unscaled time (seeded by --seed).
+  std::optional<double> monkeySeconds;
   /// `settings --clear`.
   bool clear = false;
   bool operator==(const CommandLine&) const = default;

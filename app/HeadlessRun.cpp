@@ -6,6 +6,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/services/ServiceHub.h"
+#include "platform/services/TestAdOverlay.h"
 #include "platform/window/Window.h"
 
 namespace app {
@@ -30,12 +32,35 @@ bool HeadlessRun::over() const { return quitRequested() || timeLimitReached() ||
 bool HeadlessRun::Step() {
   if (over()) return false;
   const double dt = window_ ? window_->BeginFrame() : frameDt_ ? *frameDt_ : ModelFrameSeconds();
-  engine_.RunFrame(dt);
+  if (PauseForFullScreenAd()) {
+    engine_.RunPausedFrame(dt);
+    // The ad runs on in its own activity: its reward and close reach the service clients.
+    if (auto* hub = engine_.findSystem<services::ServiceHub>()) hub->Animate(0);
+  } else {
+    engine_.RunFrame(dt);
+  }
   if (window_) window_->EndFrame();
   ++framesRun_;
   secondsRun_ += dt;
   if (timeLimitReached()) engine::Log::Info("run stopped: the --max-seconds limit was reached");
   return !over();
+}
+
+// The frame in which the ad is first seen delivers the focus loss, as a phone's last frame
+// before the ad's activity covers it; the first frame after the close delivers the close's
+// answers, then the focus.
+bool HeadlessRun::PauseForFullScreenAd() {
+  if (!engine_.device().pausesForFullScreenAds) return false;
+  services::ServiceHub* hub = engine_.findSystem<services::ServiceHub>();
+  const bool adOnScreen = hub && services::TestAdOverlay::AnyOnScreen(*hub);
+  if (adOnScreen == adPaused_) return adPaused_;
+  adPaused_ = adOnScreen;
+  engine_.SetFocus(!adOnScreen);
+  return false;
+}
+
+double HeadlessRun::elapsed() const {
+  return !window_ && frameDt_ ? static_cast<double>(framesRun_) * *frameDt_ : secondsRun_;
 }
 
 double HeadlessRun::ModelFrameSeconds() const {

@@ -2,7 +2,8 @@
 // The main loop: frames of a fixed length on the virtual clock, or, with a window
 // attached, frames the window measures on the real clock and draws; until the game
 // quits, the time limit is reached or the window closes. Scene activations are logged,
-// so scripts can expect them.
+// so scripts can expect them. On a phone's device profile a full-screen ad takes the
+// focus while it is open and the player loop stands still.
 #include <cstdint>
 #include <optional>
 
@@ -33,6 +34,10 @@ class HeadlessRun {
   bool RunFrames(int64_t n);
   /// Frames that cover `seconds` of unscaled time.
   int64_t FramesFor(double seconds) const;
+  /// Unscaled seconds the run has covered so far.
+  double elapsed() const;
+  /// The player loop stands still under a full-screen ad (a phone's device profile).
+  bool pausedByAd() const { return adPaused_; }
 
   bool over() const;
   bool quitRequested() const;
@@ -42,6 +47,8 @@ class HeadlessRun {
  private:
   /// The device profile's cost of a frame of the active scene at the current resolution and quality.
   double ModelFrameSeconds() const;
+  /// Before a frame: true when this one must not run the player loop.
+  bool PauseForFullScreenAd();
 
   engine::Engine& engine_;
   std::optional<double> frameDt_;
@@ -51,6 +58,7 @@ class HeadlessRun {
   // Frames on the real clock vary in length: the window's time limit counts seconds.
   double secondsRun_ = 0;
   window::Window* window_ = nullptr;
+  bool adPaused_ = false;
 };
 
 }  // namespace app

@@ -11,13 +11,16 @@
 
 #include "app/DemoScenario.h"
 #include "app/HeadlessRun.h"
+#include "app/MonkeyBot.h"
 #include "app/ScenarioScript.h"
 #include "app/ScriptRunner.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/InputFile.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StoredSettings.h"
 #include "platform/services/AnalyticsJournal.h"
+#include "platform/services/RemoteTemplate.h"
 #include "platform/services/ServiceHub.h"
 #include "platform/services/ServiceProfile.h"
 #include "platform/window/Window.h"
@@ -28,37 +31,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Pipes and /dev/stdin are fine; a directory would read as empty and is refused.
-bool ReadFile(const std::string& path, std::string& text, std::string& error) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    error = "it is a directory";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    error = std::strerror(errno);
-    return false;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    error = "read error";
-    return false;
-  }
-  text = std::move(bytes).str();
-  return true;
-}
-
 std::optional<engine::DeviceProfile> LoadDevice(const std::string& nameOrFile, std::string& error) {
   if (std::optional<engine::DeviceProfile> named = engine::DeviceProfile::Named(nameOrFile)) return named;
   std::string text;
-  if (!ReadFile(nameOrFile, text, error)) {
+  if (!engine::ReadInputFile(nameOrFile, text, error)) {
     error = "--device " + nameOrFile + ": not low, mid, high or desktop, and not a readable file (" + error + ")";
     return std::nullopt;
   }
   std::optional<engine::DeviceProfile> p = engine::DeviceProfile::FromJson(text, error);
-  if (!p) error = nameOrFile + ": " + error;
+  if (!p) error = "--device " + nameOrFile + ": " + error;
   return p;
 }
 
@@ -98,36 +79,82 @@ void ConfigureEngine(engine::Engine& engine, const engine::DeviceProfile& device
   engine.overlays().setAutoClose(true);
 }
 
-int Play(const CommandLine& options, const std::string& dataDir, std::ostream& err) {
-  // Everything that can be wrong with the arguments is reported before the data directory is touched.
+namespace {
+
+// What the arguments name, read and checked before the data directory is touched.
+struct Inputs {
+  std::vector<ScriptCommand> script;
+  engine::DeviceProfile device;
+  std::optional<services::ServiceProfile> services;
+};
+
+std::optional<Inputs> ReadInputs(const CommandLine& options, std::ostream& err) {
+  Inputs in;
   std::string scriptText(DemoScenario()), error;
   const std::string scriptName = options.script ? *options.script : "the built-in demo";
-  if (options.script && !ReadFile(*options.script, scriptText, error)) {
+  if (options.script && !engine::ReadInputFile(*options.script, scriptText, error)) {
     err << "citydrive: cannot read the script " << *options.script << " (" << error << ")\n";
-    return kExitUsage;
+    return std::nullopt;
   }
-  const ParseResult script = ParseScript(scriptText);
+  ParseResult script = ParseScript(scriptText);
   if (!script.ok()) {
     err << "citydrive: " << scriptName << ": " << script.error << "\n";
-    return kExitUsage;
+    return std::nullopt;
   }
-  const std::optional<engine::DeviceProfile> device = LoadDevice(options.device, error);
+  in.script = std::move(script.commands);
+  if (options.listControls) in.script = ListControlsScript(*options.listControls);
+  std::optional<engine::DeviceProfile> device = LoadDevice(options.device, error);
   if (!device) {
     err << "citydrive: " << error << "\n";
-    return kExitUsage;
+    return std::nullopt;
   }
-  std::optional<services::ServiceProfile> profile;
+  in.device = std::move(*device);
   if (!options.services.empty()) {
-    profile = services::ServiceProfile::FromFile(options.services, error);
-    if (!profile) {
+    in.services = services::ServiceProfile::FromFile(options.services, error);
+    if (!in.services) {
       err << "citydrive: --services " << options.services << ": " << error << "\n";
-      return kExitUsage;
+      return std::nullopt;
+    }
+    // The template a profile names is outside input too: refused now rather than at the fetch.
+    const std::string& path = in.services->firebase.remoteTemplate;
+    std::string text;
+    if (!path.empty() && (!engine::ReadInputFile(path, text, error) || !services::RemoteTemplate::Parse(text, error))) {
+      err << "citydrive: --services " << options.services << ": remote template " << path << ": " << error << "\n";
+      return std::nullopt;
     }
   }
   if (options.headless && options.screenshotSeconds) {
     err << "citydrive: --screenshot needs the window; it cannot be used with --headless\n";
-    return kExitUsage;
+    return std::nullopt;
   }
+  return in;
+}
+
+// How a session ended: the failure line (empty: none) or the game's own quit status.
+struct SessionEnd {
+  std::string failure;
+  bool quit = false;
+  int exitCode = 0;
+  std::string quitReason;
+};
+
+}  // namespace
+
+std::vector<ScriptCommand> ListControlsScript(const std::string& scene) {
+  std::vector<ScriptCommand> out;
+  if (scene != scenes::kSplashScene) out.push_back({0, cmd::Load{scene}});
+  out.push_back({0, cmd::ExpectLog{"scene loaded: " + scene, std::nullopt}});
+  out.push_back({0, cmd::Wait{1}});
+  out.push_back({0, cmd::ListControls{}});
+  out.push_back({0, cmd::Quit{}});
+  return out;
+}
+
+int Play(const CommandLine& options, const std::string& dataDir, std::ostream& out, std::ostream& err) {
+  const std::optional<Inputs> inputs = ReadInputs(options, err);
+  if (!inputs) return kExitUsage;
+  // The bot and the control listing run headless: their own lines go to standard output.
+  const bool headless = options.headless || options.monkeySeconds || options.listControls;
 
   std::error_code ec;
   fs::create_directories(dataDir, ec);
@@ -139,13 +166,14 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& e
   engine::AnalyticsJournal journal;
   ProcessStateReset reset;
   const size_t firstRecord = engine::Log::Records().size();
-  engine::Log::SetConsole(true);
+  engine::Log::SetConsole(!options.monkeySeconds && !options.listControls);
+  const std::string dbPath = dataDir + "/settings.db";
   auto settings = std::make_unique<engine::StoredSettings>();
-  const engine::StoredSettings::OpenResult opened = engine::StoredSettings::Open(dataDir + "/settings.db", *settings);
-  if (!opened.ok()) {
+  if (const engine::StoredSettings::OpenResult opened = engine::StoredSettings::Open(dbPath, *settings); !opened.ok()) {
     err << "citydrive: " << opened.error << "\n";
     return kExitFailure;
   }
+  std::string error;
   const std::string logFile = options.logFile.empty() ? dataDir + "/citydrive.log" : options.logFile;
   if (!OpenLogFile(logFile, firstRecord)) {
     err << "citydrive: cannot open the log file " << logFile << " (" << std::strerror(errno) << ")\n";
@@ -156,47 +184,78 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& e
     return kExitFailure;
   }
   engine::AnalyticsJournal::SetCurrent(&journal);
-
-  engine::Engine engine;
-  ConfigureEngine(engine, *device, options.seed);
-  if (profile) engine.system<services::ServiceHub>().Configure(*profile);
-  engine.setSettings(std::move(settings));
-  HeadlessRun run(engine, options.frameDt, options.maxSeconds);
-  std::unique_ptr<window::Window> window;
-  if (!options.headless) {
-    window = window::Window::Open(engine, {options.fullScreen, options.screenshotSeconds, options.screenshotFile}, error);
-    if (window)
-      run.Attach(*window);
-    else
-      err << "citydrive: " << error << ", running headless" << (options.screenshotSeconds ? " without a screenshot" : "")
-          << "\n";
-  }
-  scenes::RegisterScenes(engine.scenes());
-  engine.scenes().StartWith(scenes::kSplashScene);
-  // The first frame starts the splash scene's components before the script acts on them.
-  run.Step();
-  ScriptRunner runner(run, journal, firstRecord);
-  // A person plays the window: the demo runs only headless, and the window plays on after a script.
-  if (std::string failure = runner.Run(run.windowed() && !options.script ? std::vector<ScriptCommand>{} : script.commands);
-      !failure.empty()) {
-    err << "citydrive: " << failure << "\n";
-    return kExitFailure;
-  }
-  if (run.windowed() && !runner.quit()) {
-    // The script's expectations are over: a long session keeps its log and journal in the files only.
-    engine::Log::SetCapture(false);
+  std::optional<MonkeyBot> bot;
+  if (options.monkeySeconds) {
+    bot.emplace(options.seed, *options.monkeySeconds, out);
+    // A long run keeps its log and journal in the files only; the bot reads the log as it goes.
     journal.SetKeepEntries(false);
   }
-  while (run.windowed() && !runner.quit() && run.Step()) {
+
+  // One launch of the game; the bot relaunches it when the player quits, as a player would.
+  auto session = [&]() -> SessionEnd {
+    engine::Engine engine;
+    ConfigureEngine(engine, inputs->device, options.seed);
+    if (inputs->services) engine.system<services::ServiceHub>().Configure(*inputs->services);
+    engine.setSettings(std::move(settings));
+    HeadlessRun run(engine, options.frameDt, bot ? std::nullopt : options.maxSeconds);
+    std::unique_ptr<window::Window> window;
+    if (!headless) {
+      window = window::Window::Open(engine, {options.fullScreen, options.screenshotSeconds, options.screenshotFile}, error);
+      if (window)
+        run.Attach(*window);
+      else
+        err << "citydrive: " << error << ", running headless" << (options.screenshotSeconds ? " without a screenshot" : "")
+            << "\n";
+    }
+    scenes::RegisterScenes(engine.scenes());
+    engine.scenes().StartWith(scenes::kSplashScene);
+    // The first frame starts the splash scene's components before the script acts on them.
+    run.Step();
+    SessionEnd end;
+    if (bot) {
+      end.failure = bot->Play(run);
+    } else {
+      ScriptRunner runner(run, journal, firstRecord);
+      if (options.listControls) runner.setListing(&out);
+      // A person plays the window: the demo runs only headless, and the window plays on after a script.
+      end.failure = runner.Run(run.windowed() && !options.script ? std::vector<ScriptCommand>{} : inputs->script);
+      if (options.listControls && !end.failure.empty())
+        end.failure = "--list-controls " + *options.listControls + ": " + end.failure.substr(end.failure.find(": ") + 2);
+      if (end.failure.empty() && run.windowed() && !runner.quit()) {
+        // The script's expectations are over: a long session keeps its log and journal in the files only.
+        engine::Log::SetCapture(false);
+        journal.SetKeepEntries(false);
+        while (run.Step()) {
+        }
+      }
+    }
+    const engine::ApplicationState& app = engine.application();
+    end.quit = app.quitRequested;
+    end.exitCode = app.exitCode;
+    end.quitReason = app.quitReason;
+    return end;
+  };
+
+  for (;;) {
+    const SessionEnd end = session();
+    if (!end.failure.empty()) {
+      err << "citydrive: " << end.failure << "\n";
+      return kExitFailure;
+    }
+    if (end.quit && end.exitCode != 0) {
+      err << "citydrive: "
+          << (end.quitReason.empty() ? "the game quit with status " + std::to_string(end.exitCode) : end.quitReason)
+          << "\n";
+      return QuitStatus(end.exitCode);
+    }
+    if (!bot || !end.quit || bot->done()) return 0;
+    bot->Relaunched(end.quitReason);
+    settings = std::make_unique<engine::StoredSettings>();
+    if (const engine::StoredSettings::OpenResult opened = engine::StoredSettings::Open(dbPath, *settings); !opened.ok()) {
+      err << "citydrive: " << opened.error << "\n";
+      return kExitFailure;
+    }
   }
-  const engine::ApplicationState& app = engine.application();
-  if (app.quitRequested && app.exitCode != 0) {
-    err << "citydrive: "
-        << (app.quitReason.empty() ? "the game quit with status " + std::to_string(app.exitCode) : app.quitReason)
-        << "\n";
-    return QuitStatus(app.exitCode);
-  }
-  return 0;
 }
 
 }  // namespace app

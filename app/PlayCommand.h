@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ScenarioScript.h"
 
 namespace engine {
 class Engine;
@@ -14,8 +16,12 @@ struct DeviceProfile;
 
 namespace app {
 
-/// Returns the exit status; failures are one line on `err`.
-int Play(const CommandLine& options, const std::string& dataDir, std::ostream& err);
+/// Returns the exit status; failures are one line on `err`. The bot's and the control listing's
+/// lines go to `out`.
+int Play(const CommandLine& options, const std::string& dataDir, std::ostream& out, std::ostream& err);
+
+/// The script `--list-controls SCENE` runs: load the scene, let it settle, list, quit.
+std::vector<ScriptCommand> ListControlsScript(const std::string& scene);
 
 /// What a new engine needs before the first scene: the device, the seed, headless overlay rules.
 void ConfigureEngine(engine::Engine& engine, const engine::DeviceProfile& device, uint64_t seed);

@@ -58,8 +58,9 @@ class Args {
     return quoted;
   }
 
-  double Number(std::string_view what) {
-    std::string w = Word(what);
+  double Number(std::string_view what) { return NumberFrom(Word(what), what); }
+
+  double NumberFrom(const std::string& w, std::string_view what) {
     double d = 0;
     auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), d);
     if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(d))
@@ -67,10 +68,29 @@ class Args {
     return d;
   }
 
-  float Float(std::string_view what) {
-    double d = Number(what);
+  float Float(std::string_view what) { return FloatFrom(Word(what), what); }
+
+  float FloatFrom(const std::string& w, std::string_view what) {
+    double d = NumberFrom(w, what);
     if (std::fabs(d) > std::numeric_limits<float>::max()) Fail(std::string(what) + " is out of range");
     return static_cast<float>(d);
+  }
+
+  /// A length of unscaled time from 0 to kMaxWaitSeconds.
+  double Seconds(std::string_view what) {
+    double s = Number(what);
+    if (s < 0 || s > kMaxWaitSeconds) Fail(std::string(what) + " must be from 0 to 3600");
+    return s;
+  }
+
+  /// An optional leading `--within SECONDS`.
+  std::optional<double> Within() {
+    SkipBlanks();
+    constexpr std::string_view kWithin = "--within";
+    if (!rest_.starts_with(kWithin) || (rest_.size() > kWithin.size() && !IsBlank(rest_[kWithin.size()])))
+      return std::nullopt;
+    rest_.remove_prefix(kWithin.size());
+    return Seconds("--within SECONDS");
   }
 
   int64_t Count(std::string_view what) {
@@ -157,12 +177,8 @@ struct CommandSyntax {
 const std::vector<CommandSyntax>& Syntax() {
   using engine::InputEvent;
   static const std::vector<CommandSyntax> table = {
-      {"wait", "wait SECONDS", "run frames for that many seconds of unscaled time",
-       [](Args& a) {
-         double s = a.Number("SECONDS");
-         if (s < 0) a.Fail("SECONDS must not be negative");
-         return ScriptAction(cmd::Wait{s});
-       }},
+      {"wait", "wait SECONDS", "run frames for that many seconds of unscaled time (at most 3600)",
+       [](Args& a) { return ScriptAction(cmd::Wait{a.Seconds("SECONDS")}); }},
       {"frames", "frames N", "run N frames", [](Args& a) { return ScriptAction(cmd::Frames{a.Count("N")}); }},
       {"tap", "tap NAME [ARG]", "click a usable button named NAME or bound to operation NAME",
        [](Args& a) {
@@ -233,12 +249,57 @@ const std::vector<CommandSyntax>& Syntax() {
        }},
       {"load", "load SCENE", "start loading scene SCENE",
        [](Args& a) { return ScriptAction(cmd::Load{a.Word("SCENE")}); }},
-      {"expect-log", "expect-log TEXT", "wait up to 10 s for a log line with TEXT after the last match",
-       [](Args& a) { return ScriptAction(cmd::ExpectLog{a.Text("TEXT")}); }},
-      {"expect-no-log", "expect-no-log TEXT", "no log line with TEXT since the last match",
-       [](Args& a) { return ScriptAction(cmd::ExpectNoLog{a.Text("TEXT")}); }},
-      {"expect-event", "expect-event NAME", "wait up to 10 s for analytics event NAME after the last match",
-       [](Args& a) { return ScriptAction(cmd::ExpectEvent{a.Word("NAME")}); }},
+      {"expect-log", "expect-log [--within S] TEXT", "wait up to 10 s (or S) for a log line with TEXT after the last match",
+       [](Args& a) {
+         std::optional<double> within = a.Within();
+         return ScriptAction(cmd::ExpectLog{a.Text("TEXT"), within});
+       }},
+      {"expect-no-log", "expect-no-log [--within S] TEXT",
+       "no log line with TEXT since the last match (and for S more seconds)",
+       [](Args& a) {
+         std::optional<double> within = a.Within();
+         return ScriptAction(cmd::ExpectNoLog{a.Text("TEXT"), within});
+       }},
+      {"expect-event", "expect-event [--within S] NAME", "wait up to 10 s (or S) for analytics event NAME after the last match",
+       [](Args& a) {
+         std::optional<double> within = a.Within();
+         return ScriptAction(cmd::ExpectEvent{a.Word("NAME"), within});
+       }},
+      {"expect-active", "expect-active [--within S] NAME", "wait up to 10 s (or S) for an active object NAME",
+       [](Args& a) {
+         std::optional<double> within = a.Within();
+         return ScriptAction(cmd::ExpectActive{a.Word("NAME"), true, within});
+       }},
+      {"expect-inactive", "expect-inactive [--within S] NAME",
+       "wait up to 10 s (or S) until no active object is named NAME",
+       [](Args& a) {
+         std::optional<double> within = a.Within();
+         return ScriptAction(cmd::ExpectActive{a.Word("NAME"), false, within});
+       }},
+      {"expect-near", "expect-near [--within S] NAME1 NAME2 DIST",
+       "wait up to 10 s (or S) until active objects NAME1 and NAME2 are at most DIST metres apart",
+       [](Args& a) {
+         std::optional<double> within = a.Within();
+         std::string first = a.Word("NAME1");
+         std::string second = a.Word("NAME2");
+         const float d = a.Float("DIST");
+         if (d < 0) a.Fail("DIST must not be negative");
+         return ScriptAction(cmd::ExpectNear{std::move(first), std::move(second), d, within});
+       }},
+      {"walk-to", "walk-to NAME [DIST]",
+       "walk the \"Player\"-tagged object to within DIST metres (default 1.5) of NAME, for up to 60 s",
+       [](Args& a) {
+         cmd::WalkTo w{a.Word("NAME")};
+         if (std::optional<std::string> d = a.OptionalWord()) {
+           w.distance = a.FloatFrom(*d, "DIST");
+           if (!(w.distance > 0)) a.Fail("DIST must be above 0");
+         }
+         return ScriptAction(std::move(w));
+       }},
+      {"face", "face NAME", "turn the \"Player\"-tagged object towards NAME and the camera behind it",
+       [](Args& a) { return ScriptAction(cmd::Face{a.Word("NAME")}); }},
+      {"list-controls", "list-controls", "print the usable buttons, sliders, input fields and drop-downs on screen",
+       [](Args&) { return ScriptAction(cmd::ListControls{}); }},
       {"quit", "quit", "end the run with status 0", [](Args&) { return ScriptAction(cmd::Quit{}); }},
   };
   return table;

@@ -76,17 +76,48 @@ struct Load {
   std::string scene;
   bool operator==(const Load&) const = default;
 };
+/// Every expectation takes `--within SECONDS` (unscaled); without it an expectation that waits
+/// waits kExpectSeconds and `expect-no-log` looks only at what is already logged.
 struct ExpectLog {
   std::string text;
+  std::optional<double> within;
   bool operator==(const ExpectLog&) const = default;
 };
 struct ExpectNoLog {
   std::string text;
+  std::optional<double> within;
   bool operator==(const ExpectNoLog&) const = default;
 };
 struct ExpectEvent {
   std::string name;
+  std::optional<double> within;
   bool operator==(const ExpectEvent&) const = default;
+};
+struct ExpectActive {
+  std::string name;
+  bool active;
+  std::optional<double> within;
+  bool operator==(const ExpectActive&) const = default;
+};
+struct ExpectNear {
+  std::string first, second;
+  float distance;
+  std::optional<double> within;
+  bool operator==(const ExpectNear&) const = default;
+};
+/// Drives the move axes until the "Player"-tagged object is within `distance` of `target`.
+struct WalkTo {
+  std::string target;
+  float distance = 1.5f;
+  bool operator==(const WalkTo&) const = default;
+};
+/// Turns the "Player"-tagged object towards `target` and the main camera behind it.
+struct Face {
+  std::string target;
+  bool operator==(const Face&) const = default;
+};
+struct ListControls {
+  bool operator==(const ListControls&) const = default;
 };
 struct Quit {
   bool operator==(const Quit&) const = default;
@@ -95,7 +126,8 @@ struct Quit {
 
 using ScriptAction = std::variant<cmd::Wait, cmd::Frames, cmd::Tap, cmd::Key, cmd::Type, cmd::Slide, cmd::Choose,
                                   cmd::Drag, cmd::Pointer, cmd::Axis, cmd::SetReachability, cmd::Focus, cmd::Load,
-                                  cmd::ExpectLog, cmd::ExpectNoLog, cmd::ExpectEvent, cmd::Quit>;
+                                  cmd::ExpectLog, cmd::ExpectNoLog, cmd::ExpectEvent, cmd::ExpectActive,
+                                  cmd::ExpectNear, cmd::WalkTo, cmd::Face, cmd::ListControls, cmd::Quit>;
 
 struct ScriptCommand {
   int line;  // 1-based, for error messages
@@ -108,6 +140,13 @@ struct ParseResult {
   std::string error;
   bool ok() const { return error.empty(); }
 };
+
+/// The longest `wait` or `--within`: one hour of unscaled time.
+inline constexpr double kMaxWaitSeconds = 3600;
+/// How long an expectation waits without `--within`, in unscaled seconds.
+inline constexpr double kExpectSeconds = 10;
+/// How long `walk-to` may take, in unscaled seconds.
+inline constexpr double kWalkSeconds = 60;
 
 ParseResult ParseScript(std::string_view text);
 /// One line per command: its usage and what it does, for --help.

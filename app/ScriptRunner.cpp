@@ -1,8 +1,14 @@
 #include "app/ScriptRunner.h"
 
+#include <cmath>
 #include <functional>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
 
 #include "app/HeadlessRun.h"
+#include "app/ScreenControls.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -18,6 +24,19 @@ struct Failed {
 };
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+// "10 s", "2.5 s": as short as the number allows.
+std::string Seconds(double s) {
+  std::ostringstream out;
+  out << s << " s";
+  return out.str();
+}
+
+std::string Metres(float m) {
+  std::ostringstream out;
+  out << std::setprecision(3) << m << " m";
+  return out.str();
+}
 
 }  // namespace
 
@@ -119,7 +138,7 @@ struct ScriptRunner::Executor {
   // Lines are matched as the console shows them, so "error:" finds logged errors.
   bool operator()(const cmd::ExpectLog& c) {
     size_t next = self.logPoint_;  // lines already searched are not searched again
-    return WaitFor("log " + Quote(c.text), [&] {
+    return WaitFor("log " + Quote(c.text), c.within, [&] {
       const auto& records = engine::Log::Records();
       for (; next < records.size(); ++next)
         if (engine::Log::Format(records[next]).find(c.text) != std::string::npos) {
@@ -131,19 +150,95 @@ struct ScriptRunner::Executor {
   }
 
   bool operator()(const cmd::ExpectNoLog& c) {
-    const auto& records = engine::Log::Records();
-    for (size_t i = self.logPoint_; i < records.size(); ++i)
-      if (engine::Log::Format(records[i]).find(c.text) != std::string::npos)
-        throw Failed{"log " + Quote(c.text) + " not expected, but seen: " + Quote(engine::Log::Format(records[i]))};
+    size_t next = self.logPoint_;
+    auto check = [&] {
+      const auto& records = engine::Log::Records();
+      for (; next < records.size(); ++next)
+        if (engine::Log::Format(records[next]).find(c.text) != std::string::npos)
+          throw Failed{"log " + Quote(c.text) + " not expected, but seen: " + Quote(engine::Log::Format(records[next]))};
+    };
+    check();
+    if (!c.within) return true;
+    const double end = self.run_.elapsed() + *c.within;
+    while (self.run_.elapsed() < end - 1e-9) {
+      if (!self.run_.Step()) return false;
+      check();
+    }
     return true;
   }
 
   bool operator()(const cmd::ExpectEvent& c) {
-    return WaitFor("event " + Quote(c.name), [&] {
+    return WaitFor("event " + Quote(c.name), c.within, [&] {
       std::optional<size_t> i = self.journal_.FindEvent(c.name, self.eventPoint_);
       if (i) self.eventPoint_ = *i + 1;
       return i.has_value();
     });
+  }
+
+  bool operator()(const cmd::ExpectActive& c) {
+    return WaitFor(std::string(c.active ? "active" : "no active") + " object " + Quote(c.name), c.within,
+                   [&] { return (engine::FindActiveByName(engine, c.name) != nullptr) == c.active; });
+  }
+
+  bool operator()(const cmd::ExpectNear& c) {
+    return WaitFor(Quote(c.first) + " within " + Metres(c.distance) + " of " + Quote(c.second), c.within, [&] {
+      engine::SceneObject* a = engine::FindActiveByName(engine, c.first);
+      engine::SceneObject* b = engine::FindActiveByName(engine, c.second);
+      return a && b && engine::Vector3::Distance(a->transform().position(), b->transform().position()) <= c.distance;
+    });
+  }
+
+  bool operator()(const cmd::WalkTo& c) {
+    if (!engine::FindActiveByName(engine, c.target)) throw Failed{"no active object " + Quote(c.target)};
+    const double end = self.run_.elapsed() + kWalkSeconds;
+    struct Release {
+      engine::Engine& engine;
+      ~Release() { SetMoveAxes(engine, 0, 0); }
+    } release{engine};
+    for (;;) {
+      engine::SceneObject* target = engine::FindActiveByName(engine, c.target);
+      if (!target) throw Failed{"walk-to: the object " + Quote(c.target) + " went away"};
+      engine::SceneObject& walker = Player();
+      engine::Vector3 to = target->transform().position() - walker.transform().position();
+      to.y = 0;
+      const float distance = to.magnitude();
+      if (distance <= c.distance) return true;
+      if (self.run_.elapsed() >= end - 1e-9)
+        throw Failed{"walk-to " + Quote(c.target) + ": still " + Metres(distance) + " away after " +
+                     std::to_string(static_cast<int>(kWalkSeconds)) + " s"};
+      // The move axes are read relative to the camera's view, flattened onto the ground.
+      engine::Vector3 forward = engine::Vector3::forward();
+      if (engine::Camera* cam = engine::Camera::main()) forward = cam->transform().forward();
+      forward.y = 0;
+      forward = forward.sqrMagnitude() > 1e-6f ? forward.normalized() : engine::Vector3::forward();
+      const engine::Vector3 right = engine::Vector3::Cross(engine::Vector3::up(), forward);
+      const engine::Vector3 dir = to / distance;
+      SetMoveAxes(engine, engine::Vector3::Dot(dir, right), engine::Vector3::Dot(dir, forward));
+      if (!self.run_.Step()) return false;
+    }
+  }
+
+  bool operator()(const cmd::Face& c) {
+    engine::SceneObject* target = engine::FindActiveByName(engine, c.target);
+    if (!target) throw Failed{"no active object " + Quote(c.target)};
+    engine::SceneObject& walker = Player();
+    const engine::Vector3 to = target->transform().position() - walker.transform().position();
+    if (to.x * to.x + to.z * to.z > 1e-8f)
+      walker.transform().setRotation(engine::Quaternion::Euler(0, std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg, 0));
+    if (engine::Camera* cam = engine::Camera::main()) cam->object().SendMessage("SnapBehindTarget");
+    return true;
+  }
+
+  bool operator()(const cmd::ListControls&) {
+    const std::string scene = engine.scenes().activeSceneName();
+    std::vector<std::string> lines{"controls of " + scene + ":"};
+    for (const ScreenControl& control : FindScreenControls(engine)) lines.push_back("  " + Describe(control));
+    for (const std::string& line : lines)
+      if (self.listing_)
+        *self.listing_ << line << "\n";
+      else
+        engine::Log::Info(line);
+    return true;
   }
 
   bool operator()(const cmd::Quit&) {
@@ -151,10 +246,22 @@ struct ScriptRunner::Executor {
     return false;
   }
 
-  // Runs frames until `seen` holds, for at most kExpectSeconds of unscaled time.
-  bool WaitFor(const std::string& what, const std::function<bool()>& seen) {
-    const int64_t limit = self.run_.FramesFor(kExpectSeconds);
-    for (int64_t frame = 0;; ++frame) {
+  engine::SceneObject& Player() {
+    engine::SceneObject* p = engine.FindWithTag("Player");
+    if (!p) throw Failed{"no active object tagged \"Player\""};
+    return *p;
+  }
+
+  static void SetMoveAxes(engine::Engine& e, float horizontal, float vertical) {
+    e.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Horizontal", .value = horizontal});
+    e.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = vertical});
+  }
+
+  // Runs frames until `seen` holds, for at most `within` (else kExpectSeconds) of unscaled time.
+  bool WaitFor(const std::string& what, std::optional<double> within, const std::function<bool()>& seen) {
+    const double limit = within.value_or(kExpectSeconds);
+    const double end = self.run_.elapsed() + limit;
+    for (;;) {
       if (seen()) return true;
       // The time limit ends the run normally; a game that quits has left the expectation unmet.
       if (self.run_.timeLimitReached()) return false;
@@ -163,9 +270,7 @@ struct ScriptRunner::Executor {
         throw Failed{"expected " + what + " not seen before the game quit" +
                      (reason.empty() ? "" : " (" + reason + ")")};
       }
-      if (frame == limit)
-        throw Failed{"expected " + what + " not seen within " + std::to_string(static_cast<int>(kExpectSeconds)) +
-                     " s"};
+      if (self.run_.elapsed() >= end - 1e-9) throw Failed{"expected " + what + " not seen within " + Seconds(limit)};
       self.run_.Step();
     }
   }

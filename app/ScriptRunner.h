@@ -2,6 +2,7 @@
 // Executes a parsed scenario script against the engine: UI and input commands act
 // between frames, waits and expectations run frames on the headless clock.
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,11 @@ class ScriptRunner {
   /// success, else "script line N: ..." for the command that failed.
   std::string Run(const std::vector<ScriptCommand>& commands);
 
+  /// Where `list-controls` writes; without it, to the engine log.
+  void setListing(std::ostream* out) { listing_ = out; }
+
   /// The script ended with `quit` (a window plays on after a script that did not).
   bool quit() const { return quit_; }
-
-  /// How long an expectation waits, in unscaled seconds.
-  static constexpr double kExpectSeconds = 10;
 
  private:
   struct Executor;
@@ -39,6 +40,7 @@ class ScriptRunner {
   size_t logPoint_;
   size_t eventPoint_ = 0;
   bool quit_ = false;
+  std::ostream* listing_ = nullptr;
 };
 
 }  // namespace app

@@ -42,6 +42,10 @@ int SettingsCommand(const std::string& dataDir, bool clear, std::ostream& out, s
   const size_t firstRecord = engine::Log::Records().size();
   engine::StoredSettings settings;
   std::error_code ec;
+  if (fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec)) {
+    err << "citydrive: the data directory " << dataDir << " is not a directory\n";
+    return kExitFailure;
+  }
   // Showing the settings of a data directory that has none must not create a database.
   if (fs::exists(dbPath, ec)) {
     // Opening also proves that no running copy holds the database.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/InputFile.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ std::optional<DeviceProfile> DeviceProfile::Named(const std::string& name) {
   p.name = name;
   if (name == "desktop") return p;
   p.deviceType = DeviceType::Handheld;
+  p.pausesForFullScreenAds = true;
   p.utcOffsetMinutes = 60;
   // "Game" costs: low starts at 10 fps, under its tuner's floor of 20; mid and high run
   // above their raised floors (25 and 30) at the quality level their grade sets.
@@ -54,7 +56,8 @@ std::optional<DeviceProfile> DeviceProfile::Named(const std::string& name) {
 std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, std::string& error) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
-    error = "device profile is not a JSON object";
+    const std::string syntax = j.is_discarded() ? JsonSyntaxError(text) : "";
+    error = "device profile is not a JSON object" + (syntax.empty() ? "" : " (" + syntax + ")");
     return std::nullopt;
   }
   DeviceProfile p;
@@ -95,8 +98,8 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
       inset("bottom", p.cutout.bottom);
     }
     auto seconds = [](const std::string& what, const nlohmann::json& v) {
-      if (!v.is_number() || !(v.get<double>() > 0 && v.get<double>() <= 1))
-        throw std::invalid_argument(what + " must be a number of seconds above 0 and at most 1");
+      if (!v.is_number() || !(v.get<double>() >= kMinFrameSeconds && v.get<double>() <= 1))
+        throw std::invalid_argument(what + " must be a number of seconds from 0.0001 to 1");
       return v.get<double>();
     };
     if (j.contains("defaultFrameSeconds")) p.defaultFrameSeconds = seconds("defaultFrameSeconds", j.at("defaultFrameSeconds"));
@@ -109,6 +112,10 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
       std::string t = j.at("deviceType").get<std::string>();
       if (t != "handheld" && t != "desktop") throw std::invalid_argument("deviceType must be \"handheld\" or \"desktop\"");
       p.deviceType = t == "handheld" ? DeviceType::Handheld : DeviceType::Desktop;
+    }
+    if (j.contains("pausesForFullScreenAds")) {
+      if (!j.at("pausesForFullScreenAds").is_boolean()) throw std::invalid_argument("pausesForFullScreenAds must be true or false");
+      p.pausesForFullScreenAds = j.at("pausesForFullScreenAds").get<bool>();
     }
     if (j.contains("orientation")) {
       std::string o = j.at("orientation").get<std::string>();

@@ -40,6 +40,10 @@ struct DeviceProfile {
   /// resolution and the top quality level (2); scenes not listed cost `defaultFrameSeconds`.
   std::map<std::string, double> sceneFrameSeconds;
   double defaultFrameSeconds = 1.0 / 60.0;
+  /// The shortest frame a profile or --frame-dt may give: 0.1 ms (the longest is 1 s).
+  static constexpr double kMinFrameSeconds = 0.0001;
+  /// A phone: the app loses focus while a full-screen ad covers it and its player loop stops.
+  bool pausesForFullScreenAds = false;
   /// The scene's cost × rendered pixels / native pixels × 0.6, 0.8 or 1.0 for quality level
   /// 0, 1 or 2 (levels above 2 cost as 2).
   double FrameSeconds(const std::string& scene, int width, int height, int qualityLevel) const;

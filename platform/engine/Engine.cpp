@@ -130,6 +130,15 @@ void Engine::RunFrame(double unscaledDt) {
   endOfFrame();
 }
 
+void Engine::RunPausedFrame(double unscaledDt) {
+  if (unscaledDt < 0) unscaledDt = 0;
+  time_.unscaledDeltaTime = static_cast<float>(unscaledDt);
+  time_.deltaTime = 0;
+  time_.unscaledTime += unscaledDt;
+  time_.realtimeSinceStartup += unscaledDt;
+  overlays_.Update(unscaledDt);
+}
+
 void Engine::startPending() {
   std::vector<Component*> pending;
   pending.swap(pendingStart_);

@@ -77,6 +77,9 @@ class Engine {
 
   /// Runs one frame of `unscaledDt` seconds.
   void RunFrame(double unscaledDt);
+  /// The player loop stands still (a phone under a full-screen ad): only the real clock runs
+  /// and the overlays count down; frame count, scaled time and every hook stay as they are.
+  void RunPausedFrame(double unscaledDt);
 
   TimeState& time() { return time_; }
   InputState& input() { return input_; }

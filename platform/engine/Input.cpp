@@ -122,6 +122,13 @@ float InputState::GetAxis(std::string_view name) const {
   auto it = axes_.find(name);
   return it == axes_.end() ? 0.f : it->second;
 }
+std::vector<KeyCode> InputState::keysRead() const {
+  std::vector<KeyCode> out;
+  for (size_t i = 1; i < read_.size(); ++i)
+    if (read_[i]) out.push_back(static_cast<KeyCode>(i));
+  return out;
+}
+
 bool InputState::anyKey() const {
   for (bool h : held_)
     if (h) return true;

@@ -52,9 +52,11 @@ class InputState {
   /// Applies the queued events: edges of the previous frame are cleared first.
   void BeginFrame();
 
-  bool GetKey(KeyCode k) const { return held_[idx(k)]; }
-  bool GetKeyDown(KeyCode k) const { return down_[idx(k)]; }
-  bool GetKeyUp(KeyCode k) const { return up_[idx(k)]; }
+  bool GetKey(KeyCode k) const { return read(k), held_[idx(k)]; }
+  bool GetKeyDown(KeyCode k) const { return read(k), down_[idx(k)]; }
+  bool GetKeyUp(KeyCode k) const { return read(k), up_[idx(k)]; }
+  /// Every key some code has asked about so far, in key order (what a random player may press).
+  std::vector<KeyCode> keysRead() const;
   bool GetButton(std::string_view name) const;
   bool GetButtonDown(std::string_view name) const;
   bool GetButtonUp(std::string_view name) const;
@@ -70,6 +72,7 @@ class InputState {
 
  private:
   static size_t idx(KeyCode k) { return static_cast<size_t>(k); }
+  void read(KeyCode k) const { read_[idx(k)] = true; }
   static KeyCode mouseKey(int b) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + (b < 0 ? 0 : b > 2 ? 2 : b)); }
   struct ButtonState {
     bool held = false, down = false, up = false;
@@ -77,6 +80,7 @@ class InputState {
 
   std::vector<InputEvent> queued_;
   std::array<bool, static_cast<size_t>(KeyCode::Count)> held_{}, down_{}, up_{};
+  mutable std::array<bool, static_cast<size_t>(KeyCode::Count)> read_{};
   std::map<std::string, float, std::less<>> axes_;
   std::map<std::string, ButtonState, std::less<>> buttons_;
   Vector2 pointer_, pointerDelta_;

@@ -8,6 +8,8 @@ struct LogState {
   bool console = false;
   bool capture = true;
   std::ofstream file;
+  std::string path;
+  bool fileFailed = false;
   std::vector<LogRecord> records;
 };
 LogState& state() {
@@ -32,7 +34,15 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::string line = Format(record);
     line += '\n';
     if (s.console) std::fwrite(line.data(), 1, line.size(), stdout);
-    if (s.file.is_open()) s.file << line << std::flush;
+    if (s.file.is_open()) {
+      s.file << line << std::flush;
+      if (!s.file && !s.fileFailed) {
+        // Once, on standard error: the log cannot report its own full disk.
+        s.fileFailed = true;
+        const std::string note = "error: the log file could not be written: " + s.path + "\n";
+        std::fwrite(note.data(), 1, note.size(), stderr);
+      }
+    }
   }
   if (s.capture) s.records.push_back(std::move(record));
 }
@@ -51,6 +61,9 @@ void Log::SetConsole(bool on) { state().console = on; }
 bool Log::SetFile(const std::string& path) {
   LogState& s = state();
   if (s.file.is_open()) s.file.close();
+  s.file.clear();
+  s.path = path;
+  s.fileFailed = false;
   if (path.empty()) return true;
   s.file.open(path, std::ios::app);
   return s.file.is_open();

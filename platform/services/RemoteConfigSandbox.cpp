@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/InputFile.h"
 #include "platform/engine/Log.h"
 #include "platform/services/RemoteTemplate.h"
 #include "platform/services/ServiceHub.h"
@@ -44,19 +45,16 @@ std::optional<std::map<std::string, std::string>> RemoteConfigSandbox::loadTempl
   if (path.empty()) {
     text = std::string(resources::Find("RemoteConfigTemplate").value_or(""));
   } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      engine::Log::Error("remote config: template cannot be read: " + path);
+    std::string error;
+    if (!engine::ReadInputFile(path, text, error)) {
+      engine::Log::Error("remote config: template cannot be read: " + path + " (" + error + ")");
       return std::nullopt;
     }
-    std::stringstream s;
-    s << in.rdbuf();
-    text = s.str();
   }
   std::string error;
   std::optional<RemoteTemplate> t = RemoteTemplate::Parse(text, error);
   if (!t) {
-    engine::Log::Error("remote config: " + error);
+    engine::Log::Error("remote config: " + (path.empty() ? "" : path + ": ") + error);
     return std::nullopt;
   }
   return std::move(t->values);

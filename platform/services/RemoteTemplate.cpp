@@ -3,6 +3,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/InputFile.h"
+
 namespace services {
 namespace {
 
@@ -48,7 +50,8 @@ std::optional<RemoteTemplate> RemoteTemplate::Parse(const std::string& text, std
     return std::nullopt;
   }
   if (j.is_discarded() || !j.is_object()) {
-    error = "remote template is not a JSON object";
+    const std::string syntax = j.is_discarded() ? engine::JsonSyntaxError(text) : "";
+    error = "remote template is not a JSON object" + (syntax.empty() ? "" : " (" + syntax + ")");
     return std::nullopt;
   }
   RemoteTemplate t;

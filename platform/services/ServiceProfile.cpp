@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/engine/InputFile.h"
 #include "resources/EmbeddedResources.h"
 
 namespace services {
@@ -113,7 +114,8 @@ std::optional<ServiceProfile> Parse(const std::string& text, std::string& error,
                                     ServiceProfile p) {
   Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
-    error = "service profile is not a JSON object";
+    const std::string syntax = j.is_discarded() ? engine::JsonSyntaxError(text) : "";
+    error = "service profile is not a JSON object" + (syntax.empty() ? "" : " (" + syntax + ")");
     return std::nullopt;
   }
   try {
@@ -196,14 +198,12 @@ std::optional<ServiceProfile> ServiceProfile::FromJson(const std::string& text, 
 }
 
 std::optional<ServiceProfile> ServiceProfile::FromFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "service profile cannot be read: " + path;
+  std::string text;
+  if (!engine::ReadInputFile(path, text, error)) {
+    error = "service profile cannot be read: " + path + " (" + error + ")";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return FromJson(text.str(), error, std::filesystem::path(path).parent_path().string());
+  return FromJson(text, error, std::filesystem::path(path).parent_path().string());
 }
 
 const ServiceProfile& ServiceProfile::Default() {

@@ -42,12 +42,36 @@ TEST_F(CitydriveTest, BadInputFailsWithOneLineBeforeTheDataDirectoryIsTouched) {
   Write(tmp_.file("bad.json"), R"({"nativeWidth": "wide"})");
   Write(tmp_.file("array.json"), "[1, 2]");
   Write(tmp_.file("bad.txt"), "wait 1\nfly away\n");
+  Write(tmp_.file("broken.json"), "{\n  \"nativeWidth\": 1280,\n  \"nativeHeight\": }\n");
+  Write(tmp_.file("fast.json"), R"({"defaultFrameSeconds": 0.00005})");
+  Write(tmp_.file("services.json"), "{\"consent\": {\"latency\": 1,}}");
+  Write(tmp_.file("template.json"), "{\"parameters\": [");
+  Write(tmp_.file("points.json"), R"({"firebase": {"remoteTemplate": "template.json"}})");
+  Write(tmp_.file("nowhere.json"), R"({"firebase": {"remoteTemplate": "missing.json"}})");
   const struct {
     std::vector<std::string> args;
     int status;
     std::string error;
   } cases[] = {
-      {{"--device", tmp_.file("bad.json")}, 2, "citydrive: " + tmp_.file("bad.json") + ": device profile: "},
+      {{"--device", tmp_.file("bad.json")}, 2, "citydrive: --device " + tmp_.file("bad.json") + ": device profile: "},
+      {{"--device", tmp_.file("broken.json")},
+       2,
+       "citydrive: --device " + tmp_.file("broken.json") +
+           ": device profile is not a JSON object (line 3, column 19: syntax error while parsing value"},
+      {{"--device", tmp_.file("fast.json")}, 2, "defaultFrameSeconds must be a number of seconds from 0.0001 to 1"},
+      {{"--device", "/dev/zero"}, 2, "(larger than the limit of 16 MB)"},
+      {{"--script", "/dev/zero"}, 2, "citydrive: cannot read the script /dev/zero (larger than the limit of 16 MB)"},
+      {{"--services", "/dev/zero"},
+       2,
+       "citydrive: --services /dev/zero: service profile cannot be read: /dev/zero (larger than the limit of 16 MB)"},
+      {{"--services", tmp_.file("services.json")},
+       2,
+       "service profile is not a JSON object (line 1, column 27: syntax error while parsing object key"},
+      {{"--services", tmp_.file("points.json")},
+       2,
+       "citydrive: --services " + tmp_.file("points.json") + ": remote template " + tmp_.file("template.json") +
+           ": remote template is not a JSON object (line 1, column 17: syntax error"},
+      {{"--services", tmp_.file("nowhere.json")}, 2, "remote template " + tmp_.file("missing.json") + ": No such file"},
       {{"--device", tmp_.file("array.json")}, 2, "device profile is not a JSON object"},
       {{"--device", "potato"}, 2, "citydrive: --device potato: not low, mid, high or desktop, and not a readable file"},
       {{"--script", tmp_.file("bad.txt")},
@@ -69,6 +93,34 @@ TEST_F(CitydriveTest, BadInputFailsWithOneLineBeforeTheDataDirectoryIsTouched) {
     EXPECT_EQ(LineCount(r.err), 1u) << r.err;
     EXPECT_FALSE(fs::exists(data_));
   }
+}
+
+TEST_F(CitydriveTest, AFileForADataDirectoryFailsWithOneLine) {
+  Write(data_, "not a directory");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"settings", "--data-dir", data_},
+                                               {"settings", "--data-dir", data_, "--clear"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    Outcome r = RunMain(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "citydrive: the data directory " + data_ + " is not a directory\n");
+    EXPECT_EQ(r.out, "");
+  }
+  Outcome play = RunMain({"--headless", "--data-dir", data_});
+  EXPECT_EQ(play.status, 1);
+  EXPECT_EQ(LineCount(play.err), 1u) << play.err;
+}
+
+// A full disk under the log: one line on standard error, and the run goes on to its end.
+TEST_F(CitydriveTest, ALogFileThatCannotBeWrittenIsReportedOnce) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Write(tmp_.file("script.txt"), "wait 2\nquit\n");
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  Outcome r = RunMain({"--headless", "--data-dir", data_, "--log-file", "/dev/full", "--script", tmp_.file("script.txt")});
+  testing::internal::GetCapturedStdout();
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(stderrText, "error: the log file could not be written: /dev/full\n");
 }
 
 TEST_F(CitydriveTest, LockedDatabaseEndsTheRunWithOneLineTouchingNothing) {

@@ -40,6 +40,11 @@ TEST(CommandLine, ReadsEveryOption) {
          o.script = "x";
          o.mode = CommandLine::Mode::Help;
        })},
+      {{"--monkey", "90", "--seed", "7"}, With([](CommandLine& o) {
+         o.monkeySeconds = 90;
+         o.seed = 7;
+       })},
+      {{"--list-controls", "Menu"}, With([](CommandLine& o) { o.listControls = "Menu"; })},
       {{"settings"}, With([](CommandLine& o) { o.mode = CommandLine::Mode::Settings; })},
       {{"settings", "--data-dir", "/d", "--clear"}, With([](CommandLine& o) {
          o.mode = CommandLine::Mode::Settings;
@@ -67,10 +72,16 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
       {{"--seed", "18446744073709551616"},
        R"(--seed needs a whole number from 0 to 18446744073709551615, not "18446744073709551616")"},
       {{"--frame-dt", "fast"}, R"(--frame-dt needs a number, not "fast")"},
-      {{"--frame-dt", "0"}, "--frame-dt must be above 0 and at most 1 second"},
-      {{"--frame-dt", "2"}, "--frame-dt must be above 0 and at most 1 second"},
+      {{"--frame-dt", "0"}, "--frame-dt must be from 0.0001 to 1 second"},
+      {{"--frame-dt", "0.00009"}, "--frame-dt must be from 0.0001 to 1 second"},
+      {{"--frame-dt", "2"}, "--frame-dt must be from 0.0001 to 1 second"},
       {{"--frame-dt", "nan"}, "--frame-dt needs a number"},
       {{"--max-seconds", "-3"}, "--max-seconds must not be negative"},
+      {{"--monkey", "-1"}, "--monkey needs a time of 0 seconds or more"},
+      {{"--monkey", "60", "--script", "s.txt"}, "--script cannot be combined with --monkey"},
+      {{"--list-controls", "Menu", "--script", "s.txt"}, "--script cannot be combined with --list-controls"},
+      {{"--list-controls", "Menu", "--monkey", "1"}, "--list-controls cannot be combined with --monkey"},
+      {{"--list-controls"}, "--list-controls needs a value (SCENE)"},
       {{"--max-seconds"}, "--max-seconds needs a value (SECONDS)"},
       {{"--script", "--headless"}, "--script needs a value (FILE), not the option --headless"},
       {{"--data-dir", ""}, "--data-dir needs a non-empty value (DIR)"},
@@ -111,7 +122,9 @@ TEST(CommandLine, HelpNamesEveryOptionAndScriptCommand) {
   for (const char* word :
        {"--headless", "--script FILE", "--seed N", "--data-dir DIR", "--device NAME|FILE", "--frame-dt SECONDS",
         "--max-seconds S", "--log-file FILE", "--journal FILE", "--help", "settings [--data-dir DIR] [--clear]",
-        "wait SECONDS", "tap NAME [ARG]", "expect-event NAME", "quit"})
+        "--list-controls SCENE", "--monkey SECONDS", "wait SECONDS", "tap NAME [ARG]",
+        "expect-event [--within S] NAME", "walk-to NAME [DIST]", "face NAME", "expect-near [--within S] NAME1 NAME2 DIST",
+        "list-controls", "quit"})
     EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

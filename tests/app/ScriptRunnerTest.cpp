@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+
 #include "app/HeadlessRun.h"
 #include "app/ScriptRunner.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -47,6 +51,27 @@ class DragProbe : public engine::Component, public engine::DragHandler {
   void OnEndDrag(const engine::PointerEventData&) override { calls.push_back("end"); }
 };
 
+// A stand-in player: the move axes push it along the main camera's flattened view at 4 m/s.
+class AxisWalker : public engine::Component {
+ public:
+  void OnFrame() override {
+    engine::Vector3 forward = engine::Camera::main()->transform().forward();
+    forward.y = 0;
+    forward = forward.normalized();
+    const engine::Vector3 right = engine::Vector3::Cross(engine::Vector3::up(), forward);
+    const engine::Vector3 move =
+        right * engine::Input::GetAxis("Horizontal") + forward * engine::Input::GetAxis("Vertical");
+    transform().Translate(move * (4 * engine::Time::deltaTime()));
+  }
+};
+
+class SnapProbe : public engine::Component {
+ public:
+  int snaps = 0;
+  void OnCreated() override { ReceiveMessage("SnapBehindTarget", &SnapProbe::Snap); }
+  void Snap() { ++snaps; }
+};
+
 class ScriptRunnerTest : public testing::Test {
  protected:
   void Start(double frameDt = 1.0 / 60, std::optional<double> maxSeconds = std::nullopt) {
@@ -86,6 +111,16 @@ class ScriptRunnerTest : public testing::Test {
     s.CreateObject("Wheel").AddComponent<DragProbe>();
     s.CreateObject("Probe").AddComponent<KeyProbe>();
     s.CreateObject("Timeline").AddComponent<Timeline>()->actions = &timeline_;
+    // The camera looks along +X and down a little: "Vertical" walks east.
+    engine::SceneObject& cam = s.CreateObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.AddComponent<engine::Camera>();
+    cam.AddComponent<SnapProbe>();
+    cam.transform().setRotation(engine::Quaternion::Euler(20, 90, 0));
+    engine::SceneObject& player = s.CreateObject("Hero");
+    player.setTag("Player");
+    player.AddComponent<AxisWalker>();
+    s.CreateObject("Kiosk").transform().setPosition({-12, 3, 9});
   }
 
   engine::Engine engine_;
@@ -186,6 +221,108 @@ TEST_F(ScriptRunnerTest, GameQuitLeavesAnExpectationUnmet) {
   EXPECT_EQ(Run("expect-log never\nquit"),
             R"(script line 1: expected log "never" not seen before the game quit (fell into the sea))");
   EXPECT_EQ(frames(), 30);
+}
+
+TEST_F(ScriptRunnerTest, WalkToDrivesTheMoveAxesTowardsTheObjectAndReleasesThem) {
+  Start();
+  ASSERT_EQ(Run("walk-to Kiosk"), "");
+  engine::Vector3 to = engine_.Find("Kiosk")->transform().position() - engine_.Find("Hero")->transform().position();
+  to.y = 0;
+  EXPECT_LE(to.magnitude(), 1.5f);
+  EXPECT_GT(to.magnitude(), 1.3f);  // it stops on arrival, not later
+  // About 13.4 m at 4 m/s.
+  EXPECT_NEAR(static_cast<double>(frames()), 60 * (std::hypot(12.0, 9.0) - 1.5) / 4, 3);
+  ASSERT_EQ(Run("frames 1"), "");
+  EXPECT_EQ(engine_.input().GetAxis("Horizontal"), 0.f);
+  EXPECT_EQ(engine_.input().GetAxis("Vertical"), 0.f);
+  ASSERT_EQ(Run("walk-to Kiosk 0.2\nexpect-near --within 0 Hero Kiosk 3.01"), "");  // 3 m up, 0.2 across
+
+  const std::pair<const char*, const char*> failures[] = {
+      {"walk-to Nowhere", R"(script line 1: no active object "Nowhere")"},
+      {"face Nowhere", R"(script line 1: no active object "Nowhere")"},
+  };
+  for (const auto& [script, error] : failures) EXPECT_EQ(Run(script), error);
+}
+
+TEST_F(ScriptRunnerTest, WalkToGivesUpAfterAMinuteOfUnscaledTime) {
+  Start();
+  engine_.Find("Kiosk")->transform().setPosition({500, 0, 0});
+  const int64_t before = frames();
+  EXPECT_EQ(Run("walk-to Kiosk"), R"(script line 1: walk-to "Kiosk": still 260 m away after 60 s)");
+  EXPECT_EQ(frames() - before, 3600);
+  engine_.Find("Hero")->setTag("Untagged");
+  EXPECT_EQ(Run("walk-to Kiosk"), R"(script line 1: no active object tagged "Player")");
+}
+
+TEST_F(ScriptRunnerTest, FaceTurnsThePlayerAndSnapsTheCameraBehindIt) {
+  Start();
+  ASSERT_EQ(Run("face Kiosk"), "");
+  const engine::Vector3 forward = engine_.Find("Hero")->transform().forward();
+  EXPECT_NEAR(forward.x, -0.8f, 1e-4f);
+  EXPECT_NEAR(forward.z, 0.6f, 1e-4f);
+  EXPECT_NEAR(forward.y, 0.f, 1e-6f);
+  EXPECT_EQ(Get<SnapProbe>("Main Camera").snaps, 1);
+}
+
+TEST_F(ScriptRunnerTest, ActiveAndNearExpectationsWaitTheirOwnLength) {
+  timeline_.push_back({30, [this] { engine_.Find("Kiosk")->SetActive(false); }});
+  timeline_.push_back({90, [this] { engine_.Find("Hero")->transform().setPosition({-12, 0, 9}); }});
+  Start();
+  EXPECT_EQ(Run("expect-active Kiosk\nexpect-inactive Kiosk"), "");
+  EXPECT_EQ(frames(), 30);
+  EXPECT_EQ(Run("expect-active --within 0.5 Kiosk"), R"(script line 1: expected active object "Kiosk" not seen within 0.5 s)");
+  EXPECT_EQ(frames(), 60);
+  EXPECT_EQ(Run("expect-near --within 30 Hero Timeline 0"), "");  // both at the origin
+  EXPECT_EQ(Run("expect-near Hero Kiosk 5"), R"(script line 1: expected "Hero" within 5 m of "Kiosk" not seen within 10 s)");
+  // An inactive object is never near: it waited the full 10 s although the player arrived.
+  EXPECT_EQ(frames(), 660);
+  EXPECT_EQ(Run("expect-log --within 2 never"), R"(script line 1: expected log "never" not seen within 2 s)");
+  EXPECT_EQ(frames(), 780);
+}
+
+TEST_F(ScriptRunnerTest, ExpectNoLogWithinWatchesTheComingSeconds) {
+  timeline_.push_back({40, [] { engine::Log::Error("engine on fire"); }});
+  Start();
+  EXPECT_EQ(Run("expect-no-log --within 0.5 fire"), "");
+  EXPECT_EQ(frames(), 30);
+  EXPECT_EQ(Run("expect-no-log --within 1 fire"),
+            R"(script line 1: log "fire" not expected, but seen: "error: engine on fire")");
+  EXPECT_EQ(frames(), 40);
+}
+
+TEST_F(ScriptRunnerTest, ListControlsNamesUsableControlsTheirOperationsAndRects) {
+  Start();
+  std::ostringstream listing;
+  runner_->setListing(&listing);
+  ASSERT_EQ(Run("list-controls"), "");
+  EXPECT_EQ(listing.str(),
+            "controls of Test:\n"
+            "  button PlayButton -> CarSelect(3)\n"
+            "  button Car4 -> CarSelect(4)\n"
+            "  input Name\n"
+            "  slider Volume\n"
+            "  dropdown Quality\n");
+}
+
+// Expectations count unscaled seconds whatever the frames' length: 10 s of 0.1 ms model frames.
+TEST(ScriptRunnerClock, ExpectationsWaitUnscaledSecondsOnTinyModelFrames) {
+  engine::Engine engine;
+  engine::DeviceProfile device;
+  device.defaultFrameSeconds = engine::DeviceProfile::kMinFrameSeconds;
+  device.nativeWidth = engine.screen().width;
+  device.nativeHeight = engine.screen().height;
+  engine.setDevice(device);
+  engine.quality().level = 2;
+  engine.scenes().Register("Test", [](engine::Scene&) {});
+  engine::AnalyticsJournal journal;
+  app::HeadlessRun run(engine, std::nullopt, std::nullopt);
+  engine.scenes().StartWith("Test");
+  app::ScriptRunner runner(run, journal, engine::Log::Records().size());
+  const app::ParseResult parsed = app::ParseScript("expect-log --within 0.5 never");
+  ASSERT_TRUE(parsed.ok());
+  EXPECT_EQ(runner.Run(parsed.commands), R"(script line 1: expected log "never" not seen within 0.5 s)");
+  EXPECT_NEAR(engine.time().unscaledTime, 0.5, 0.001);
+  EXPECT_NEAR(static_cast<double>(engine.time().frameCount), 5000, 2);
 }
 
 }  // namespace
