@@ -12,14 +12,17 @@ std::vector<std::string> WrapText(const std::string& text, float size, float wid
     const size_t nl = text.find('\n', start);
     const std::string_view para =
         std::string_view(text).substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    // Words end at spaces, and after a hyphen ("Double-" "Decker"), which keeps its half.
     std::string line;
     size_t i = 0;
+    bool spaced = false;
     while (i <= para.size()) {
-      size_t sp = para.find(' ', i);
-      if (sp == std::string::npos) sp = para.size();
-      const std::string_view word = para.substr(i, sp - i);
+      size_t end = para.find_first_of(" -", i);
+      if (end == std::string::npos) end = para.size();
+      const bool hyphen = end < para.size() && para[end] == '-';
+      const std::string_view word = para.substr(i, end - i + (hyphen ? 1 : 0));
       std::string joined = line;
-      if (!joined.empty()) joined += ' ';
+      if (!joined.empty() && spaced) joined += ' ';
       joined += word;
       if (!line.empty() && measure(joined, size) > width) {
         lines.push_back(line);
@@ -27,7 +30,8 @@ std::vector<std::string> WrapText(const std::string& text, float size, float wid
       } else {
         line = std::move(joined);
       }
-      i = sp + 1;
+      spaced = !hyphen;
+      i = end + 1;
     }
     lines.push_back(line);
     if (nl == std::string::npos) break;

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -18,6 +19,8 @@
 #include "platform/ui/UiQueries.h"
 #include "platform/ui/Widgets.h"
 #include "platform/window/Window.h"
+#include "flow/UIManager.h"
+#include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TempDir.h"
 
@@ -263,6 +266,112 @@ TEST_F(WindowTest, MenuShowsItsTitleAndButtons) {
   EXPECT_TRUE(Near(img.at(static_cast<int>(r.x + 4), static_cast<int>(Centre(r).y)),
                    button->object().GetComponent<engine::Image>()->color))
       << button->object().name();
+}
+
+// A key pressed and released on the window's keyboard.
+void PressKey(SDL_Scancode key) {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = key;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(key);
+    e.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_PushEvent(&e);
+  }
+}
+
+// The open world's HUD once its cover is gone, on the virtual clock.
+void StartGame(engine::Engine& e) {
+  scenes::RegisterScenes(e.scenes());
+  e.scenes().StartWith(scenes::kGameScene);
+  for (int i = 0; i < 60 * 7; ++i) e.RunFrame(1.0 / 60);
+}
+
+TEST_F(WindowTest, EscapePausesTheGameAndResumesIt) {
+  StartGame(engine_);
+  flow::UIManager* ui = flow::UIManager::instance();
+  ASSERT_NE(ui, nullptr);
+  Open();
+  if (!window_) return;
+  Run(0.1);
+  ASSERT_FALSE(ui->pausePanelPlayer->activeSelf());
+  PressKey(SDL_SCANCODE_ESCAPE);
+  Run(0.1);
+  EXPECT_TRUE(ui->pausePanelPlayer->activeSelf()) << "Escape pauses";
+  PressKey(SDL_SCANCODE_ESCAPE);
+  Run(0.1);
+  EXPECT_FALSE(ui->pausePanelPlayer->activeSelf()) << "Escape on the pause panel resumes";
+}
+
+// With the top banner showing, the HUD lays out below it: a click on the pause button is the
+// pause button's, never the banner's.
+TEST_F(WindowTest, ABannerNeverTakesAClickMeantForAGameControl) {
+  StartGame(engine_);
+  int bannerClicks = 0;
+  engine::AdView banner;
+  banner.title = "Test ad: banner";
+  banner.anchorX = 0.5f;
+  banner.anchorY = 0;
+  banner.width = 1920;  // as wide as the screen: the worst case for the corner controls
+  banner.onClicked = [&] { ++bannerClicks; };
+  engine_.overlays().ShowAdView(std::move(banner));
+  Open();
+  if (!window_) return;
+  Run(0.1);
+  flow::UIManager* ui = flow::UIManager::instance();
+  ASSERT_NE(ui, nullptr);
+  const engine::Rect pause = RectOf(engine_, "PauseButton");
+  // Its top edge, where a banner over the HUD would have been.
+  window_->Tap({pause.x + pause.width / 2, pause.y + pause.height - 2});
+  Run(0.1);
+  EXPECT_TRUE(ui->pausePanelPlayer->activeSelf()) << "the click reached the pause button";
+  EXPECT_EQ(bannerClicks, 0);
+}
+
+// A window of another shape shows the whole picture at the screen's own aspect, with black bars,
+// and clicks still land where the picture shows them.
+TEST_F(WindowTest, AResizedWindowKeepsThePicturesAspect) {
+  engine_.screen().width = 640;
+  engine_.screen().height = 360;
+  auto sky = engine::Material::Create("Sky");
+  sky->SetColor("_Tint", {0.2f, 0.3f, 0.8f});
+  engine_.renderSettings().skybox = sky;
+  engine::SceneObject& cam = engine_.CreateObject("Camera");
+  cam.setTag(std::string(engine::Tags::MainCamera));
+  cam.AddComponent<engine::Camera>();
+  engine::SceneObject& canvas = engine_.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::RectTransform>()->Fill();
+  engine::SceneObject& b = engine_.CreateObject("Corner", &canvas.transform());
+  auto* rt = b.AddComponent<engine::RectTransform>();
+  rt->anchorMin = rt->anchorMax = {1, 0};
+  rt->anchoredPosition = {-150, 150};
+  rt->sizeDelta = {200, 200};
+  b.AddComponent<engine::Image>()->color = {0, 1, 0};
+  int clicks = 0;
+  b.AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+
+  const std::string shot = dir_.file("resized.png");
+  Open({.screenshotAt = 0.4, .screenshotFile = shot, .screenshotWindow = true});
+  if (!window_) return;
+  window_->Resize(600, 600);
+  Run(0.6);
+  const Image img = Load(shot);
+  ASSERT_TRUE(img.data) << "no screenshot at " << shot;
+  ASSERT_EQ(img.width, img.height) << "the window took the square size";
+  // 640x360 fitted into a square: full width, 9/16 of the height, centred.
+  const int bar = (img.height - img.width * 9 / 16) / 2;
+  EXPECT_TRUE(Near(img.at(img.width / 2, bar / 2), {0, 0, 0})) << "a black bar below";
+  EXPECT_TRUE(Near(img.at(img.width / 2, img.height - bar / 2), {0, 0, 0})) << "a black bar above";
+  EXPECT_TRUE(Near(img.at(img.width / 4, img.height / 2 + bar / 4), {0.2f, 0.3f, 0.8f})) << "the sky, unstretched";
+  const engine::Rect corner = b.GetComponent<engine::RectTransform>()->ScreenRect();
+  const int gx = static_cast<int>(Centre(corner).x * static_cast<float>(img.width) / 640.f);
+  const int gy = bar + static_cast<int>(Centre(corner).y * static_cast<float>(img.width) / 640.f);
+  EXPECT_TRUE(Near(img.at(gx, gy), {0, 1, 0}, 30)) << "the button in the picture's corner";
+  window_->Tap(Centre(corner));
+  Run(0.1);
+  EXPECT_EQ(clicks, 1) << "the click lands where the picture shows the button";
 }
 
 }  // namespace
