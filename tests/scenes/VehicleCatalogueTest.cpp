@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/Layers.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Renderer.h"
+#include "platform/packages/CarController.h"
+#include "platform/packages/DashboardDisplay.h"
+#include "platform/packages/MotorbikeController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "scenes/VehicleCatalogue.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vector3;
+
+class VehicleCatalogueTest : public engine::test::EngineTest {
+ protected:
+  VehicleCatalogueTest() {
+    engine.time().fixedDeltaTime = 0.0334f;
+    engine.system<engine::PhysicsWorld>();
+  }
+  void Steps(int n) { Frames(n, 0.0334); }
+  void Ground() {
+    engine::SceneObject& g = scene().CreateObject("ground");
+    g.transform().setPosition({0, -1, 0});
+    g.AddComponent<engine::BoxCollider>()->setSize({2000, 2, 2000});
+  }
+  /// The box round every visible part, in the vehicle's own axes (it is built unturned).
+  static engine::Bounds Extent(const engine::SceneObject& root) {
+    Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (auto* r : root.GetComponentsInChildren<engine::MeshRenderer>()) {
+      const engine::Bounds b = r->bounds();
+      lo = {std::min(lo.x, b.min().x), std::min(lo.y, b.min().y), std::min(lo.z, b.min().z)};
+      hi = {std::max(hi.x, b.max().x), std::max(hi.y, b.max().y), std::max(hi.z, b.max().z)};
+    }
+    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+  }
+  static float MassOf(const engine::SceneObject& root) {
+    auto* rb = root.GetComponent<engine::Rigidbody>();
+    return rb ? rb->mass() : 0.f;
+  }
+};
+
+TEST_F(VehicleCatalogueTest, EveryEntryBuildsADrivableVehicleWithItsAnchors) {
+  struct Category {
+    VehicleCategory category;
+    int count;
+  } const categories[] = {{VehicleCategory::Car, 29}, {VehicleCategory::MonsterTruck, 6}, {VehicleCategory::Bike, 6}};
+  for (const Category& c : categories) {
+    ASSERT_EQ(CatalogueCount(c.category), c.count);
+    for (int i = 0; i < c.count; ++i) {
+      const std::string name = std::string(CatalogueName(c.category, i));
+      SCOPED_TRACE(name);
+      EXPECT_FALSE(name.empty());
+      engine::Log::ClearRecords();
+      engine::SceneObject* v = BuildCatalogueVehicle(scene(), nullptr, name, c.category, i);
+      ASSERT_NE(v, nullptr);
+      for (const auto& r : engine::Log::Records()) ADD_FAILURE() << engine::Log::Format(r);
+      EXPECT_EQ(v->tag(), "Vehicle");
+      EXPECT_EQ(v->layer(), engine::Layers::Vehicle);
+      for (auto* col : v->GetComponentsInChildren<engine::Collider>())
+        EXPECT_EQ(col->object().layer(), engine::Layers::Vehicle) << col->object().name();
+      const bool bike = c.category == VehicleCategory::Bike;
+      EXPECT_EQ(v->GetComponent<packages::MotorbikeController>() != nullptr, bike);
+      EXPECT_EQ(v->GetComponent<packages::CarController>() != nullptr, !bike);
+      auto* wheels = v->GetComponent<engine::VehicleWheels>();
+      ASSERT_NE(wheels, nullptr);
+      EXPECT_GE(wheels->wheelCount(), bike ? 2 : 4);
+      for (const char* anchor : {VehicleAnchors::DriverSeat, VehicleAnchors::CameraPivot, VehicleAnchors::OutsidePivot,
+                                 VehicleAnchors::DoorLeft, VehicleAnchors::DoorRight, VehicleAnchors::ExitLeft,
+                                 VehicleAnchors::ExitRight})
+        EXPECT_NE(v->transform().Find(anchor), nullptr) << anchor;
+      for (const char* exit : {VehicleAnchors::ExitLeft, VehicleAnchors::ExitRight}) {
+        const engine::Transform* e = v->transform().Find(exit);
+        if (e) EXPECT_FLOAT_EQ(e->position().y, 0) << exit << " is on the ground";
+      }
+      EXPECT_NE(v->GetComponentInChildren<packages::DashboardDisplay>(), nullptr);
+      engine.DestroyImmediate(*v);
+    }
+  }
+  engine::Log::ClearRecords();
+  EXPECT_EQ(BuildCatalogueVehicle(scene(), nullptr, "none", VehicleCategory::Bike, 6), nullptr);
+  EXPECT_TRUE(engine::Log::Contains("No vehicle 6 in a catalogue of 6"));
+  EXPECT_EQ(CatalogueName(VehicleCategory::Car, -1), "");
+}
+
+TEST_F(VehicleCatalogueTest, KindsDifferInSizeAndMassAsIntended) {
+  struct Row {
+    VehicleKind kind;
+    float minLength, maxLength, minHeight, maxHeight, minMass, maxMass;
+  } const rows[] = {
+      {VehicleKind::SmallCar, 3.5f, 4.0f, 1.3f, 1.6f, 900, 1100},
+      {VehicleKind::SportsCar, 4.4f, 5.0f, 1.0f, 1.25f, 1200, 1500},
+      {VehicleKind::Suv, 4.6f, 5.3f, 1.9f, 2.4f, 1900, 2300},
+      {VehicleKind::PoliceCar, 4.8f, 5.2f, 1.5f, 1.9f, 1500, 1800},
+      {VehicleKind::Bus, 10.5f, 11.5f, 3.0f, 3.5f, 10000, 12000},
+      {VehicleKind::FireTruck, 8.0f, 8.6f, 3.0f, 3.4f, 8500, 9500},
+      {VehicleKind::GarbageTruck, 8.0f, 8.6f, 3.2f, 3.6f, 9000, 10000},
+      {VehicleKind::IceCreamTruck, 5.6f, 6.0f, 3.5f, 4.6f, 3000, 3600},
+      {VehicleKind::Ambulance, 6.0f, 6.3f, 3.2f, 3.8f, 3300, 3900},
+      {VehicleKind::MonsterTruck, 4.8f, 5.4f, 2.7f, 3.5f, 2900, 3500},
+      {VehicleKind::Motorbike, 1.9f, 2.4f, 1.1f, 1.5f, 150, 260},
+  };
+  float smallCarHeight = 0, sportsHeight = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(VehicleKindName(r.kind)));
+    engine::SceneObject& v = BuilderOf(r.kind)(scene(), nullptr, "v", VehicleLook{}, VehicleBuild::Drivable);
+    const Vector3 size = Extent(v).size();
+    EXPECT_GE(size.z, r.minLength);
+    EXPECT_LE(size.z, r.maxLength);
+    EXPECT_GE(size.y, r.minHeight);
+    EXPECT_LE(size.y, r.maxHeight);
+    EXPECT_GE(MassOf(v), r.minMass);
+    EXPECT_LE(MassOf(v), r.maxMass);
+    if (r.kind == VehicleKind::SmallCar) smallCarHeight = size.y;
+    if (r.kind == VehicleKind::SportsCar) sportsHeight = size.y;
+    if (r.kind == VehicleKind::Motorbike) EXPECT_LT(size.x, 1.f) << "narrow";
+    engine.DestroyImmediate(v);
+  }
+  EXPECT_LT(sportsHeight, smallCarHeight) << "sports cars are low";
+
+  // Size scales every length and the mass with its cube; the monster truck stands on the biggest wheels.
+  engine::SceneObject& mini = BuildSuv(scene(), nullptr, "mini", {0.5f, {}, 0});
+  engine::SceneObject& full = BuildSuv(scene(), nullptr, "full", {1.f, {}, 0});
+  EXPECT_NEAR(Extent(mini).size().z * 2, Extent(full).size().z, 0.01f);
+  EXPECT_NEAR(MassOf(mini) * 8, MassOf(full), 1.f);
+  engine::SceneObject& monster = BuildMonsterTruck(scene(), nullptr, "monster", {});
+  const engine::WheelSettings& big = monster.GetComponent<engine::VehicleWheels>()->settings(0);
+  const engine::WheelSettings& suv = full.GetComponent<engine::VehicleWheels>()->settings(0);
+  EXPECT_GT(big.radius, 1.8f * suv.radius);
+  EXPECT_GT(big.suspensionTravel, 1.8f * suv.suspensionTravel);
+}
+
+TEST_F(VehicleCatalogueTest, EveryKindStandsOnItsWheelsAndDrivesOff) {
+  Ground();
+  for (int k = 0; k < kVehicleKindCount; ++k) {
+    const auto kind = static_cast<VehicleKind>(k);
+    SCOPED_TRACE(std::string(VehicleKindName(kind)));
+    engine::SceneObject& v = BuilderOf(kind)(scene(), nullptr, "v", VehicleLook{}, VehicleBuild::Drivable);
+    v.transform().setPosition({40.f * static_cast<float>(k), 0.2f, 0});
+    Steps(60);
+    auto* wheels = v.GetComponent<engine::VehicleWheels>();
+    EXPECT_EQ(wheels->groundedCount(), wheels->wheelCount());
+    EXPECT_GT(v.transform().up().y, 0.99f) << "upright";
+    const float start = v.transform().position().z;
+    if (auto* car = v.GetComponent<packages::CarController>()) car->throttleInput = 1;
+    if (auto* bike = v.GetComponent<packages::MotorbikeController>()) bike->throttleInput = 1;
+    Steps(90);
+    EXPECT_GT(v.transform().position().z - start, 8.f) << "drives off";
+    EXPECT_GT(v.transform().up().y, 0.95f);
+    engine.DestroyImmediate(v);
+  }
+}
+
+}  // namespace
+}  // namespace scenes
