@@ -172,13 +172,14 @@ class vMotorCore {
   virtual bool motorDead() const = 0;
   virtual void motorTakeDamage(const vDamage& damage) = 0;
   virtual engine::Transform& motorTransform() const = 0;
+  /// Nothing of the auto-crouch layers above the capsule within `crouchHeadDetect`: a sphere of 0.9 x
+  /// the radius cast up from the capsule's top over crouchHeadDetect - 0.1 x radius.
+  bool ceilingClear() const;
 
  private:
   void checkGround(float dt);
   void moveCharacter(float dt);
   void updateStamina(float dt);
-  /// No ceiling within `crouchHeadDetect` above the capsule (the auto-crouch layers).
-  bool ceilingClear() const;
   /// Velocity with the part pushing into a wall ahead removed.
   engine::Vector3 slideAlongWalls(engine::Vector3 horizontal) const;
   const vMovementSpeed& speedSet() const { return isStrafing ? strafeSpeed : freeSpeed; }

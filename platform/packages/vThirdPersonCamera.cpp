@@ -1,0 +1,106 @@
+#include "platform/packages/vThirdPersonCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/physics/Physics.h"
+
+namespace packages {
+
+using engine::Mathf::Lerp;
+using engine::Quaternion;
+using engine::Vector3;
+
+const vThirdPersonCameraState* vThirdPersonCamera::find(std::string_view stateName) const {
+  for (const vThirdPersonCameraState& s : states)
+    if (s.Name == stateName) return &s;
+  return nullptr;
+}
+
+void vThirdPersonCamera::OnCreated() { ReceiveMessage("SnapBehindTarget", &vThirdPersonCamera::SnapBehindTarget); }
+
+void vThirdPersonCamera::OnStarted() {
+  if (!states.empty()) target_ = current_ = states.front();
+  if (const vThirdPersonCameraState* d = find("Default")) target_ = current_ = *d;
+  defaultDistance = current_.defaultDistance;
+  Init();
+}
+
+void vThirdPersonCamera::ChangeState(std::string_view stateName, bool smooth) {
+  if (stateName == target_.Name) return;
+  const vThirdPersonCameraState* s = find(stateName);
+  if (!s) return;
+  target_ = *s;
+  defaultDistance = s->defaultDistance;
+  if (!smooth) current_ = *s;
+}
+
+void vThirdPersonCamera::SetMainTarget(engine::Transform* target) {
+  mainTarget = target;
+  Init();
+}
+
+void vThirdPersonCamera::Init() {
+  current_ = target_;
+  distance_ = defaultDistance;
+  place(true);
+}
+
+void vThirdPersonCamera::RotateCamera(float x, float y) {
+  if (lockCamera) return;
+  mouseX = engine::Mathf::WrapAngle(mouseX + x * xMouseSensitivity * customSensitivity);
+  mouseY = std::clamp(mouseY - y * yMouseSensitivity * customSensitivity, current_.yMinLimit, current_.yMaxLimit);
+}
+
+void vThirdPersonCamera::Zoom(float scroll) {
+  if (lockCamera || scroll == 0) return;
+  defaultDistance = std::clamp(defaultDistance - scroll * 10.f, target_.minDistance, target_.maxDistance);
+}
+
+void vThirdPersonCamera::SnapBehindTarget() {
+  const engine::Transform* t = mainTarget.get();
+  if (!t) return;
+  const Vector3 f = t->forward();
+  if (f.x != 0 || f.z != 0) mouseX = std::atan2(f.x, f.z) * engine::Mathf::Rad2Deg;
+  mouseY = std::clamp(10.f, current_.yMinLimit, current_.yMaxLimit);
+  Init();
+}
+
+void vThirdPersonCamera::OnLateFrame() { place(false); }
+
+void vThirdPersonCamera::place(bool immediate) {
+  const engine::Transform* t = mainTarget.get();
+  if (!t) return;
+  const float k = immediate ? 1.f : engine::Mathf::Clamp01(target_.smooth * engine::Time::unscaledDeltaTime());
+  current_.height = Lerp(current_.height, target_.height, k);
+  current_.right = Lerp(current_.right, target_.right, k);
+  current_.fov = Lerp(current_.fov, target_.fov, k);
+  current_.yMinLimit = target_.yMinLimit;
+  current_.yMaxLimit = target_.yMaxLimit;
+  mouseY = std::clamp(mouseY, current_.yMinLimit, current_.yMaxLimit);
+
+  const Quaternion orbit = Quaternion::Euler(mouseY, mouseX, 0);
+  const Vector3 right = orbit * Vector3::right();
+  lookPoint_ = t->position() + Vector3::up() * current_.height + right * (switchRight ? -current_.right : current_.right);
+  const Vector3 back = -(orbit * Vector3::forward());
+  // A wall between the look point and the camera pulls the camera in front of it.
+  float wanted = defaultDistance;
+  const int n = engine::Physics::SphereCastAll(lookPoint_, cullingRadius, back, hits_, wanted, cullingLayer,
+                                               engine::QueryTriggerInteraction::Ignore);
+  const engine::SceneObject& targetObject = t->object();
+  for (int i = 0; i < n; ++i) {
+    const engine::Collider* c = hits_[i].collider.get();
+    if (!c || c->object().transform().IsChildOf(targetObject.transform())) continue;
+    wanted = std::max(0.2f, hits_[i].distance);
+    break;
+  }
+  // Closing in is at once (never inside a wall); moving back out is smooth.
+  distance_ = immediate || wanted < distance_ ? wanted : Lerp(distance_, wanted, k);
+  transform().SetPositionAndRotation(lookPoint_ + back * distance_, orbit);
+  if (auto* cam = GetComponent<engine::Camera>()) cam->setFieldOfView(current_.fov);
+}
+
+}  // namespace packages

@@ -1,0 +1,3 @@
+#include "riding/zvCharacter.h"
+
+template class packages::vCharacter<com::brennix::games::zvHealthController>;

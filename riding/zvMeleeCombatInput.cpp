@@ -1,0 +1,3 @@
+#include "riding/zvMeleeCombatInput.h"
+
+template class packages::vMeleeCombatInput<com::brennix::games::zvThirdPersonInput>;

@@ -1,0 +1,3 @@
+#include "riding/zvThirdPersonAnimator.h"
+
+template class packages::vThirdPersonAnimator<com::brennix::games::zvThirdPersonMotor>;
