@@ -46,6 +46,15 @@ void CarController::OnStarted() {
     ApplyBehavior(CarBehaviorPreset(m->behaviorIndex()));
 }
 
+void CarController::OnDisabled() {
+  engine::VehicleWheels* w = wheels_.get();
+  for (int i = 0; w && i < w->wheelCount(); ++i) {
+    w->setDriveTorque(i, 0);
+    w->setBrakeTorque(i, 0);
+    w->setLocked(i, false);
+  }
+}
+
 void CarController::Configure(const CarSettings& s) {
   settings_ = s;
   settings_.gearCount = std::clamp(s.gearCount, 1, static_cast<int>(s.gearRatios.size()));

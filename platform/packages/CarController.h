@@ -148,6 +148,8 @@ class CarController : public engine::Component {
 
   void OnCreated() override;
   void OnStarted() override;
+  /// A disabled controller leaves the wheels rolling free: no drive, no brakes.
+  void OnDisabled() override;
   void OnPhysicsStep() override;
 
  private:

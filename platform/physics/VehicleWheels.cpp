@@ -159,7 +159,8 @@ void WheelAction::Step(float dt) {
     c.point = ToBt(st.contactPoint);
     if (dynamic && load > 0) body.applyImpulse(up * (load * dt), c.point - centre);
     btVector3 normal = ToBt(st.contactNormal);
-    btVector3 heading = ToBt(rotation * (Quaternion::Euler(0, w.steer, 0) * Vector3::forward()));
+    float steer = w.steer / kRadToDeg;
+    btVector3 heading = ToBt(rotation * Vector3{std::sin(steer), 0, std::cos(steer)});
     btVector3 forward = heading - normal * heading.dot(normal);
     if (forward.length2() < 1e-8f) forward = heading;
     c.forward = forward.normalized();

@@ -190,6 +190,18 @@ TEST_F(CarDrivingTest, RunsOutOfFuelAndStopsThenDrivesOnceRefuelled) {
   EXPECT_LT(car->fuelTank, 62.f);
 }
 
+TEST_F(CarDrivingTest, ADisabledControllerLeavesTheCarRollingFree) {
+  ASSERT_GT(AccelerateTo(50), 0);
+  car->throttleInput = 1;
+  Steps(1);
+  car->setEnabled(false);
+  float before = car->rigidbody()->velocity().magnitude();
+  Steps(30);
+  float after = car->rigidbody()->velocity().magnitude();
+  EXPECT_LT(after, before) << "no drive left on the wheels";
+  EXPECT_GT(after, before - 1.f) << "nor brakes";
+}
+
 TEST_F(CarDrivingTest, WithoutConsumptionTheTankStaysFull) {
   car->useFuelConsumption = false;
   float full = car->fuelTank;
