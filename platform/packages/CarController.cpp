@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -111,8 +112,15 @@ void CarController::SetCanControl(bool on) {
   if (!on) throttleInput = brakeInput = handbrakeInput = steerInput = 0;
   (on ? onEnter : onExit).Invoke();
   if (!engine::Engine::Exists()) return;
+  // Each camera's object and the rig above it hear it once, however many cameras share a rig.
+  std::vector<engine::SceneObject*> told;
   for (engine::Camera* cam : engine::Engine::Get().FindObjectsOfType<engine::Camera>())
-    cam->object().SendMessage("ToggleCamera", engine::MessageArg{on ? 1 : 0});
+    for (engine::Transform* t = &cam->transform(); t; t = t->parent()) {
+      engine::SceneObject* o = &t->object();
+      if (std::find(told.begin(), told.end(), o) != told.end()) continue;
+      told.push_back(o);
+      o->SendMessage("ToggleCamera", engine::MessageArg{on ? 1 : 0});
+    }
 }
 
 void CarController::StartEngine() {

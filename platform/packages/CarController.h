@@ -109,7 +109,7 @@ class CarController : public engine::Component {
   float fuelInput = 1;
 
   /// Gives or takes away control: raises onEnter or onExit and sends "ToggleCamera"
-  /// (true or false) to the scene's cameras when it changes.
+  /// (1 or 0) to the scene's cameras and the rigs above them when it changes.
   void SetCanControl(bool on);
   bool canControl() const { return canControl_; }
   engine::Event<> onEnter;

@@ -252,8 +252,10 @@ TEST_F(CarDrivingTest, FreezingKeepsThePoseAndReleaseLetsItDriveOn) {
 }
 
 TEST_F(CarDrivingTest, ControlGatesOnlyThePlayersInput) {
-  engine::SceneObject& cameraObject = scene().CreateObject("camera");
+  engine::SceneObject& rig = scene().CreateObject("rig");
+  engine::SceneObject& cameraObject = scene().CreateObject("camera", &rig.transform());
   cameraObject.AddComponent<engine::Camera>();
+  scene().CreateObject("second camera", &rig.transform()).AddComponent<engine::Camera>();
   struct Listener : engine::Component {
     std::vector<int> seen;
     void OnCreated() override {
@@ -261,6 +263,7 @@ TEST_F(CarDrivingTest, ControlGatesOnlyThePlayersInput) {
     }
   };
   auto* listener = cameraObject.AddComponent<Listener>();
+  auto* rigListener = rig.AddComponent<Listener>();
   int enters = 0, exits = 0;
   car->onEnter.AddListener([&] { ++enters; });
   car->onExit.AddListener([&] { ++exits; });
@@ -284,6 +287,7 @@ TEST_F(CarDrivingTest, ControlGatesOnlyThePlayersInput) {
   car->SetCanControl(false);
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(listener->seen, (std::vector<int>{1, 0}));
+  EXPECT_EQ(rigListener->seen, (std::vector<int>{1, 0})) << "the rig hears it once for both its cameras";
   EXPECT_EQ(car->throttleInput, 0.f) << "the player's last input is not left behind";
 }
 
