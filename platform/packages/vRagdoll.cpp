@@ -94,7 +94,6 @@ void vRagdoll::buildBodies(const HumanoidRig& rig) {
     for (std::size_t b = a + 1; b < colliders.size(); ++b) engine::Physics::IgnoreCollision(*colliders[a], *colliders[b]);
   for (Part& p : parts_) p.bodyObject->SetActive(false);
   restPelvisHeight_ = transform().InverseTransformPoint(rig[HumanBone::Hips].transform->position()).y;
-  disabledColliders_.reserve(4);
   built_ = true;
 }
 
@@ -110,9 +109,10 @@ void vRagdoll::ActivateRagdoll(const vDamage* damage) {
     wasKinematic_ = own->isKinematic();
     own->setIsKinematic(true);
   }
+  // The model's own solid colliders move with the kinematic root and would strike the parts.
   disabledColliders_.clear();
-  for (engine::Collider* c : object().GetComponents<engine::Collider>())
-    if (c->enabled()) {
+  for (engine::Collider* c : object().GetComponentsInChildren<engine::Collider>())
+    if (c->enabled() && !c->isTrigger()) {
       c->setEnabled(false);
       disabledColliders_.emplace_back(c);
     }

@@ -1,10 +1,10 @@
 #pragma once
 // An articulated ragdoll on a character's root: one Bullet body per part of the humanoid rig
 // (pelvis, chest, head, upper and lower arms and legs), joined by joints limited like a body's.
-// While active the character's own body is kinematic with its colliders off, the model's parts
-// follow the part bodies (late frame, after the animators) and the root follows the pelvis
-// across the ground. Once the bodies are slow and the character is alive, recovery stands the
-// character up at the pelvis and gives its body back.
+// While active the character's own body is kinematic with its solid colliders (its own and its
+// children's) off, the model's parts follow the part bodies (late frame, after the animators)
+// and the root follows the pelvis across the ground. Once the bodies are slow and the character
+// is alive, recovery stands the character up at the pelvis and gives its body back.
 #include <array>
 #include <vector>
 
