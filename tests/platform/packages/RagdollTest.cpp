@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tests/platform/packages/CharacterFixture.h"
 #include "tests/platform/packages/HumanoidFixture.h"
 
 namespace packages::test {
@@ -50,62 +51,101 @@ class RagdollTest : public HumanoidTest {
   }
 };
 
+// The package's character, walking by its move input, with the test figure and a ragdoll.
+engine::SceneObject& WalkingCharacter(engine::Scene& scene, Vector3 at) {
+  engine::SceneObject& root = scene.CreateObject("Walker");
+  root.transform().setPosition(at);
+  auto* capsule = root.AddComponent<engine::CapsuleCollider>();
+  capsule->setHeight(1.8f);
+  capsule->setRadius(0.35f);
+  capsule->setCenter({0, 0.9f, 0});
+  root.AddComponent<engine::Rigidbody>()->setMass(70);
+  root.AddComponent<engine::Animator>()->setController(MakeCharacterAnimatorController());
+  AddTestRig(scene, root);
+  root.AddComponent<vRagdoll>();
+  root.AddComponent<Character>();
+  return root;
+}
+
 TEST_F(RagdollTest, AMovingCharacterGoesLimpIntoJointedPartsAndStandsUpAgain) {
-  engine::SceneObject& hero = Humanoid("Hero", {0, 0, 0});
-  auto* ragdoll = hero.GetComponent<vRagdoll>();
-  auto* body = hero.GetComponent<engine::Rigidbody>();
-  Run(0.3f);
-  for (int i = 0; i < 30; ++i) {  // walking forward at 3 m/s
-    body->setVelocity({0, body->velocity().y, 3});
-    Frames(1);
-  }
-  ragdoll->ActivateRagdoll();
-  ASSERT_TRUE(ragdoll->isActive());
-  EXPECT_TRUE(body->isKinematic());
-  EXPECT_FALSE(hero.GetComponent<engine::CapsuleCollider>()->enabled());
-  EXPECT_NEAR(ragdoll->partBody(HumanBone::Hips)->velocity().z, 3.f, 0.1f) << "takes the character's velocity";
+  struct Kind {
+    const char* name;
+    bool controller;  // the package's character walking by input, else a capsule pushed along
+  };
+  for (const Kind& kind : {Kind{"plain capsule body", false}, Kind{"the package's character", true}}) {
+    SCOPED_TRACE(kind.name);
+    float x = kind.controller ? 20.f : 0.f;
+    engine::SceneObject& hero = kind.controller ? WalkingCharacter(scene(), {x, 0, 0}) : Humanoid("Hero", {x, 0, 0});
+    auto* ragdoll = hero.GetComponent<vRagdoll>();
+    auto* body = hero.GetComponent<engine::Rigidbody>();
+    auto* character = hero.GetComponent<Character>();
+    auto walk = [&] {
+      if (character) character->SetInput({0, 1}, nullptr);
+      else body->setVelocity({0, body->velocity().y, 3});
+      Frames(1);
+    };
+    Run(0.3f);
+    for (int i = 0; i < 60; ++i) walk();
+    float speed = body->velocity().z;
+    ASSERT_GT(speed, 1.f) << "walking";
+    float startZ = hero.transform().position().z;
 
-  std::array<Vector3, kHumanBoneCount> start;
-  for (std::size_t i = 0; i < kHumanBoneCount; ++i)
-    start[i] = BodyOf(*ragdoll, HumanBone(i)).position() - BodyOf(*ragdoll, HumanBone::Hips).position();
-  float maxGap = 0;
-  for (int f = 0; f < 40; ++f) {
-    Frames(1);
-    if (!ragdoll->isActive()) break;
-    for (const JointLimit& l : kLimits) {
-      Vector3 joint = BodyOf(*ragdoll, l.bone).position();
-      engine::Transform& parent = BodyOf(*ragdoll, HumanoidRig::ParentOf(l.bone));
-      Vector3 expected = parent.position() + parent.rotation() * hero.GetComponent<vHumanoid>()->rig[l.bone].transform->localPosition();
-      maxGap = std::max(maxGap, Vector3::Distance(joint, expected));
+    vDamage knockDown;
+    knockDown.damageValue = 5;
+    knockDown.activeRagdoll = true;
+    hero.GetComponent<vHealthController>()->TakeDamage(knockDown);
+    ASSERT_TRUE(ragdoll->isActive());
+    if (character) EXPECT_TRUE(character->isRagdolled());
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_FALSE(hero.GetComponent<engine::CapsuleCollider>()->enabled());
+    EXPECT_NEAR(ragdoll->partBody(HumanBone::Hips)->velocity().z, speed, 0.1f) << "takes the character's velocity";
+
+    std::array<Vector3, kHumanBoneCount> start;
+    for (std::size_t i = 0; i < kHumanBoneCount; ++i)
+      start[i] = BodyOf(*ragdoll, HumanBone(i)).position() - BodyOf(*ragdoll, HumanBone::Hips).position();
+    float maxGap = 0;
+    for (int f = 0; f < 40; ++f) {
+      walk();  // input while ragdolled moves nothing
+      ASSERT_TRUE(ragdoll->isActive());
+      for (const JointLimit& l : kLimits) {
+        Vector3 joint = BodyOf(*ragdoll, l.bone).position();
+        engine::Transform& parent = BodyOf(*ragdoll, HumanoidRig::ParentOf(l.bone));
+        Vector3 expected = parent.position() + parent.rotation() * hero.GetComponent<vHumanoid>()->rig[l.bone].transform->localPosition();
+        maxGap = std::max(maxGap, Vector3::Distance(joint, expected));
+      }
+      if (f % 5 == 0) ExpectWithinLimits(*ragdoll, "falling");
     }
-    if (f % 5 == 0) ExpectWithinLimits(*ragdoll, "falling");
-  }
-  ASSERT_TRUE(ragdoll->isActive());
-  EXPECT_LT(maxGap, 0.05f) << "the parts stay joined";
-  int movedOnTheirOwn = 0;
-  for (std::size_t i = 1; i < kHumanBoneCount; ++i) {
-    Vector3 now = BodyOf(*ragdoll, HumanBone(i)).position() - BodyOf(*ragdoll, HumanBone::Hips).position();
-    if (Vector3::Distance(now, start[i]) > 0.05f) ++movedOnTheirOwn;
-  }
-  EXPECT_GE(movedOnTheirOwn, 8) << "the parts move apart from the pelvis, not as one body";
-  EXPECT_LT(BodyOf(*ragdoll, HumanBone::Head).position().y, 1.2f) << "the figure has fallen";
-  engine::Transform& hipsModel = *hero.GetComponent<vHumanoid>()->rig[HumanBone::Hips].transform;
-  EXPECT_LT(Vector3::Distance(hipsModel.position(), BodyOf(*ragdoll, HumanBone::Hips).position()), 1e-3f)
-      << "the model follows the bodies";
+    EXPECT_LT(maxGap, 0.05f) << "the parts stay joined";
+    int movedOnTheirOwn = 0;
+    for (std::size_t i = 1; i < kHumanBoneCount; ++i) {
+      Vector3 now = BodyOf(*ragdoll, HumanBone(i)).position() - BodyOf(*ragdoll, HumanBone::Hips).position();
+      if (Vector3::Distance(now, start[i]) > 0.05f) ++movedOnTheirOwn;
+    }
+    EXPECT_GE(movedOnTheirOwn, 8) << "the parts move apart from the pelvis, not as one body";
+    EXPECT_LT(BodyOf(*ragdoll, HumanBone::Head).position().y, 1.2f) << "the figure has fallen";
+    engine::Transform& hipsModel = *hero.GetComponent<vHumanoid>()->rig[HumanBone::Hips].transform;
+    EXPECT_LT(Vector3::Distance(hipsModel.position(), BodyOf(*ragdoll, HumanBone::Hips).position()), 1e-3f)
+        << "the model follows the bodies";
 
-  float waited = 0.67f;
-  while (ragdoll->isActive() && waited < 3.f) {
-    Frames(1);
-    waited += 1.f / 60;
+    float waited = 40.f / 60;
+    while (ragdoll->isActive() && waited < 3.f) {
+      Frames(1);
+      waited += 1.f / 60;
+    }
+    ASSERT_FALSE(ragdoll->isActive()) << "recovers within 3 s";
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(hero.GetComponent<engine::CapsuleCollider>()->enabled());
+    EXPECT_GT(Vector3::Dot(hero.transform().up(), Vector3::up()), 0.999f);
+    EXPECT_NEAR(hero.transform().position().y, 0.f, 0.05f) << "stands on the ground";
+    EXPECT_GT(hero.transform().position().z, startZ + 0.3f) << "where the body came to rest, ahead";
+    Run(0.5f);
+    EXPECT_NEAR(hero.transform().position().y, 0.f, 0.05f) << "the capsule holds it up again";
+    if (character) {
+      float before = hero.transform().position().z;
+      for (int i = 0; i < 60; ++i) walk();
+      EXPECT_GT(hero.transform().position().z - before, 1.f) << "walks again";
+    }
   }
-  ASSERT_FALSE(ragdoll->isActive()) << "recovers within 3 s";
-  EXPECT_FALSE(body->isKinematic());
-  EXPECT_TRUE(hero.GetComponent<engine::CapsuleCollider>()->enabled());
-  EXPECT_GT(Vector3::Dot(hero.transform().up(), Vector3::up()), 0.999f);
-  EXPECT_NEAR(hero.transform().position().y, 0.f, 0.05f) << "stands on the ground";
-  EXPECT_GT(hero.transform().position().z, 0.8f) << "where the body came to rest, ahead";
-  Run(0.5f);
-  EXPECT_NEAR(hero.transform().position().y, 0.f, 0.05f) << "the capsule holds it up again";
 }
 
 TEST_F(RagdollTest, DamageWithTheRagdollFlagOrDeathActivatesItAndTheDeadStayDown) {
