@@ -12,7 +12,6 @@ namespace {
 constexpr int kFrictionIterations = 3;
 constexpr float kRollingResistance = 0.015f;  // of the load, on a free-rolling tyre
 constexpr float kRadToDeg = 57.2957795f;
-constexpr Vector3 kDown{0, -1, 0};
 
 float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
@@ -100,10 +99,11 @@ void WheelAction::Step(float dt) {
   if (!proxy || &proxy->rb.object() != &wheels.object() || dt <= 0) return;
   btRigidBody& body = *proxy->body;
   bool dynamic = !proxy->rb.isKinematic() && body.getInvMass() > 0;
-  Vector3 position;
-  Quaternion rotation;
-  proxy->ObjectPose(position, rotation);
-  const btVector3 up = ToBt(rotation * Vector3::up());
+  // The object's frame: the body's frame less its centre-of-mass offset.
+  const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+  const btVector3 origin = body.getWorldTransform().getOrigin() - basis * proxy->com;
+  const btVector3 up = basis.getColumn(1);
+  const Vector3 down = FromBt(-up);
   const btVector3 centre = body.getCenterOfMassPosition();
   const int count = wheels.count_;
 
@@ -112,9 +112,9 @@ void WheelAction::Step(float dt) {
   for (int i = 0; i < count; ++i) {
     VehicleWheels::Wheel& w = wheels.wheels_[i];
     const WheelSettings& s = w.settings;
-    Vector3 mount = position + rotation * s.position;
+    Vector3 mount = FromBt(origin + basis * ToBt(s.position));
     float reach = s.suspensionTravel + s.radius;
-    int n = world->queries.Ray(*world, mount, rotation * kDown, reach, {wheels.groundLayers, false}, hits);
+    int n = world->queries.Ray(*world, mount, down, reach, {wheels.groundLayers, false}, hits);
     const RaycastHit* ground = nullptr;
     for (int h = 0; h < n && !ground; ++h)
       if (hits[h].collider && world->NearestBody(hits[h].collider->object()) != proxy) ground = &hits[h];
@@ -160,7 +160,7 @@ void WheelAction::Step(float dt) {
     if (dynamic && load > 0) body.applyImpulse(up * (load * dt), c.point - centre);
     btVector3 normal = ToBt(st.contactNormal);
     float steer = w.steer / kRadToDeg;
-    btVector3 heading = ToBt(rotation * Vector3{std::sin(steer), 0, std::cos(steer)});
+    btVector3 heading = basis * btVector3(std::sin(steer), 0, std::cos(steer));
     btVector3 forward = heading - normal * heading.dot(normal);
     if (forward.length2() < 1e-8f) forward = heading;
     c.forward = forward.normalized();
@@ -225,7 +225,7 @@ void WheelAction::Step(float dt) {
       w.state.spin = std::fmod(w.state.spin + turn, 360.f);
     }
     if (Transform* t = s.visual.get()) {
-      t->setLocalPosition(s.position + kDown * w.length);
+      t->setLocalPosition(s.position + Vector3{0, -w.length, 0});
       t->setLocalRotation(Quaternion::Euler(0, w.steer, 0) * Quaternion::Euler(w.state.spin, 0, 0));
     }
   }
