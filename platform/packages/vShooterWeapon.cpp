@@ -20,6 +20,12 @@ bool vShooterWeapon::UseIK(Locomotion locomotion, Stance stance) const {
   return false;
 }
 
+void vShooterWeapon::SetAimEnabled(bool on) {
+  if (on == aimEnabled_) return;
+  aimEnabled_ = on;
+  (on ? onEnableAim : onDisableAim).Invoke();
+}
+
 bool vShooterWeapon::CanShoot() const {
   return ammo > 0 && !reloading_ && engine::Time::time() - lastShotTime_ >= shootFrequency;
 }

@@ -54,6 +54,9 @@ class vShooterWeapon : public engine::Component {
   /// Raised when the character's aim comes up and goes down with this weapon.
   engine::Event<> onEnableAim;
   engine::Event<> onDisableAim;
+  /// The aim comes up or goes down: raises the matching event on a change only.
+  void SetAimEnabled(bool on);
+  bool aimEnabled() const { return aimEnabled_; }
   /// Raised with the hit point (or the end of the range) after each shot.
   engine::Event<engine::Vector3> onShot;
 
@@ -74,6 +77,7 @@ class vShooterWeapon : public engine::Component {
   void FinishReload();
   double lastShotTime_ = -1e9;
   bool reloading_ = false;
+  bool aimEnabled_ = false;
 };
 
 }  // namespace packages

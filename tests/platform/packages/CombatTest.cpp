@@ -109,6 +109,16 @@ TEST_F(CombatTest, PistolShotsDamageThenKillATargetAndTheClipReloads) {
   EXPECT_FALSE(shooter.ReloadWeapon()) << "full clip";
 }
 
+TEST_F(CombatTest, AimEventsFollowTheAimComingUpAndGoingDown) {
+  vShooterWeapon& pistol = *Shooter({0, 0, 0}).rWeapon;
+  std::string seen;
+  pistol.onEnableAim.AddListener([&] { seen += "up "; });
+  pistol.onDisableAim.AddListener([&] { seen += "down "; });
+  for (bool on : {true, true, false, false, true}) pistol.SetAimEnabled(on);
+  EXPECT_EQ(seen, "up down up ");
+  EXPECT_TRUE(pistol.aimEnabled());
+}
+
 TEST_F(CombatTest, AMissAndAWallStopTheShotBeforeTheTarget) {
   SceneObject& target = Target("Target", {0, 0, 10});
   vShooterManager& shooter = Shooter({0, 0, 0});
