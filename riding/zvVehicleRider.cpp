@@ -7,6 +7,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Log.h"
 #include "platform/packages/vHealthController.h"
+#include "platform/packages/vMotorCore.h"
 #include "platform/physics/Physics.h"
 #include "riding/VehicleEntryExtension.h"
 #include "riding/zvRidingLinks.h"
@@ -92,18 +93,31 @@ engine::Routine zvVehicleRider::StartUp() {
 }
 
 bool zvVehicleRider::FindCharacter() {
-  animator_ = object().GetComponentInChildren<engine::Animator>(true);
-  body_ = GetComponent<engine::Rigidbody>();
-  capsule_ = GetComponent<engine::CapsuleCollider>();
   health_ = GetComponent<packages::vHealthController>();
+  cc_ = GetComponent<packages::vMotorCore>();
+  ccRef_ = dynamic_cast<engine::Component*>(cc_);
+  animator_ = cc_ && cc_->animator ? cc_->animator.get() : object().GetComponentInChildren<engine::Animator>(true);
+  body_ = cc_ && cc_->rigidbody ? cc_->rigidbody.get() : GetComponent<engine::Rigidbody>();
+  capsule_ = cc_ && cc_->capsule ? cc_->capsule.get() : GetComponent<engine::CapsuleCollider>();
   if (!animator_ || !body_ || !capsule_) return false;
-  defaultCapsuleHeight_ = capsule_->height();
-  defaultCapsuleRadius_ = capsule_->radius();
-  defaultCapsuleCenter_ = capsule_->center();
+  defaultCapsuleHeight_ = cc_ ? cc_->colliderHeightDefault : capsule_->height();
+  defaultCapsuleRadius_ = cc_ ? cc_->colliderRadiusDefault : capsule_->radius();
+  defaultCapsuleCenter_ = cc_ ? cc_->colliderCenterDefault : capsule_->center();
   return true;
 }
 
+packages::vMotorCore* zvVehicleRider::Controller() const { return ccRef_ ? cc_ : nullptr; }
+
 void zvVehicleRider::SetCharacterRiding(bool riding) {
+  if (packages::vMotorCore* cc = Controller()) {
+    cc->isCrouching = cc->isJumping = cc->isSprinting = cc->isStrafing = false;
+    cc->isGrounded = true;
+    cc->ResetInputAnimatorParameters();
+    cc->disableCheckGround = cc->disableAnimations = riding;
+    cc->customAction = riding;
+    cc->lockSetMoveSpeed = riding;
+    cc->verticalVelocity = 0;
+  }
   if (body_) {
     if (riding) body_->setVelocity(engine::Vector3::zero());
     body_->setUseGravity(!riding);
@@ -112,7 +126,13 @@ void zvVehicleRider::SetCharacterRiding(bool riding) {
   if (riding) SetCapsuleEnable(capsule_.get(), false);
 }
 
-void zvVehicleRider::LockCharacterMovement(bool /*lock*/) {}
+void zvVehicleRider::LockCharacterMovement(bool lock) {
+  if (packages::vMotorCore* cc = Controller()) {
+    cc->lockMovement = lock;
+    cc->lockRotation = lock;
+    if (lock) cc->SetInput({}, nullptr);
+  }
+}
 
 void zvVehicleRider::SetCameraState(const std::string& /*state*/) {}
 

@@ -25,6 +25,7 @@
 
 namespace packages {
 class vHealthController;
+class vMotorCore;
 }
 
 namespace com::brennix::games {
@@ -151,6 +152,8 @@ class zvVehicleRider : public packages::vMonoBehaviour, public IKTXColliderFilte
 
  protected:
   // The character this rider moves: found at start.
+  packages::vMotorCore* cc_ = nullptr;
+  engine::Ref<engine::Component> ccRef_;
   engine::Ref<engine::Animator> animator_;
   engine::Ref<engine::Rigidbody> body_;
   engine::Ref<engine::CapsuleCollider> capsule_;
@@ -158,6 +161,8 @@ class zvVehicleRider : public packages::vMonoBehaviour, public IKTXColliderFilte
   float defaultCapsuleHeight_ = 2, defaultCapsuleRadius_ = 0.5f;
   engine::Vector3 defaultCapsuleCenter_{0, 1, 0};
 
+  /// The character's motor while it lives.
+  packages::vMotorCore* Controller() const;
   /// Finds the character's parts; false when it cannot ride.
   virtual bool FindCharacter();
   /// Hands the character to the seat (true) or back to its own control (false).

@@ -3,6 +3,7 @@
 // door layer, seat, exit point) and a passenger entry, and a character that can ride.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -11,6 +12,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/packages/CarController.h"
+#include "platform/packages/vHealthController.h"
+#include "riding/zvCarAssistant.h"
 #include "riding/zvVehicleAssistant.h"
 #include "riding/zvVehicleRider.h"
 #include "tests/platform/engine/EngineFixture.h"
@@ -46,17 +50,24 @@ class RidingTest : public engine::test::EngineTest {
     ground.transform().setPosition({0, -0.5f, 0});
   }
 
-  /// A car at the origin facing +z: body on the vehicle layer, driver door on the left (-x).
+  /// A car facing +z, each one 20 m beside the last: body on the vehicle layer, driver door on the left (-x).
   Assistant& MakeVehicle(bool passengerEntry = false, std::string doorName = "DoorL") {
+    origin = {20.f * static_cast<float>(made++), 0, 0};
     engine.BeginBuild();
     engine::SceneObject& car = scene().CreateObject("Car");
     car.setTag("Vehicle");
-    car.transform().setPosition({0, 0.6f, 0});
+    car.transform().setPosition(origin + Vector3{0, 0.6f, 0});
     rb = car.AddComponent<engine::Rigidbody>();
     rb->setMass(1200);
     engine::SceneObject& body = scene().CreateObject("Body", &car.transform());
     body.setLayer(engine::Layers::Vehicle);
     body.AddComponent<engine::BoxCollider>()->setSize({1.8f, 1.0f, 4.0f});
+    if constexpr (std::is_base_of_v<zvCarAssistant, Assistant>) {
+      packages::CarSettings s;
+      for (float z : {1.35f, -1.35f})
+        for (float x : {-0.8f, 0.8f}) s.AddWheel({x, -0.1f, z}, z > 0);
+      car.AddComponent<packages::CarController>()->Configure(s);
+    }
     driver = std::make_shared<zvVehicleEntry>();
     driver->entryName = "Driver";
     driver->canDrive = true;
@@ -80,6 +91,11 @@ class RidingTest : public engine::test::EngineTest {
     driver->seatList.push_back(seat);
     vehicle = car.AddComponent<Assistant>();
     vehicle->entryList.push_back(driver);
+    vehicle->groundCaster.origin = {0, -0.3f, 0};
+    vehicle->groundCaster.halfExtents = {0.8f, 0.05f, 1.8f};
+    vehicle->crashCaster.origin = {0, 0, 1.9f};
+    vehicle->crashCaster.halfExtents = {0.8f, 0.3f, 0.05f};
+    vehicle->crashCaster.maxDistance = 1;
     if (passengerEntry) {
       passengers = std::make_shared<zvVehicleEntry>();
       passengers->entryName = "Rear";
@@ -92,17 +108,17 @@ class RidingTest : public engine::test::EngineTest {
       vehicle->entryList.push_back(passengers);
     }
     engine.EndBuild();
-    vehicle->IsAvailable(true);
+    if constexpr (!std::is_base_of_v<zvCarAssistant, Assistant>) vehicle->IsAvailable(true);
     return *vehicle;
   }
 
-  /// A character standing at `at`, facing `yaw`; available as a rider after the first frame.
+  /// A character standing at `at` beside the last car, facing `yaw`; available as a rider after the first frame.
   zvVehicleRider& MakeRider(Vector3 at = {-2.2f, 0, 0.6f}, float yaw = 90, std::string name = "Player") {
     engine.BeginBuild();
     engine::SceneObject& man = scene().CreateObject(name);
     man.setTag("Player");
     man.setLayer(engine::Layers::Player);
-    man.transform().setPosition(at);
+    man.transform().setPosition(origin + at);
     man.transform().setRotation(engine::Quaternion::Euler(0, yaw, 0));
     auto* body = man.AddComponent<engine::Rigidbody>();
     body->setMass(70);
@@ -112,6 +128,7 @@ class RidingTest : public engine::test::EngineTest {
     capsule->setRadius(0.3f);
     capsule->setCenter({0, 0.9f, 0});
     man.AddComponent<engine::Animator>()->setController(RiderController());
+    man.AddComponent<packages::vHealthController>();
     auto* r = man.AddComponent<zvVehicleRider>();
     r->doorCheckCaster.maxDistance = 1.5f;
     engine.EndBuild();
@@ -140,6 +157,8 @@ class RidingTest : public engine::test::EngineTest {
     return done();
   }
 
+  Vector3 origin;
+  int made = 0;
   Assistant* vehicle = nullptr;
   engine::Rigidbody* rb = nullptr;
   std::shared_ptr<zvVehicleEntry> driver, passengers;

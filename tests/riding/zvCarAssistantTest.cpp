@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/Log.h"
+#include "platform/packages/VehicleSceneManager.h"
+#include "riding/zvRidingLinks.h"
+#include "tests/riding/RidingFixture.h"
+
+namespace com::brennix::games::test {
+namespace {
+
+using S = VehicleSeatState;
+using R = VehicleRidingState;
+
+class zvCarAssistantTest : public RidingTest<zvCarAssistant> {
+ protected:
+  zvVehicleRider& Seated() {
+    MakeVehicle();
+    zvVehicleRider& r = MakeRider();
+    Frames(2);
+    Offer(r);
+    r.EnterVehicle();
+    EXPECT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+    return r;
+  }
+  /// A wall across the car's path, 0.5 m ahead of its bumper.
+  void WallAhead() {
+    auto& wall = scene().CreateObject("Wall");
+    const engine::Transform& car = vehicle->transform();
+    wall.transform().SetPositionAndRotation(car.position() + car.forward() * 2.9f + Vector3{0, 0.4f, 0}, car.rotation());
+    wall.AddComponent<engine::BoxCollider>()->setSize({6, 2, 0.4f});
+    engine::Physics::SyncTransforms();
+  }
+};
+
+TEST_F(zvCarAssistantTest, ParkedCarHoldsItsBrakesEveryFrameWithoutControlOrEngine) {
+  MakeVehicle();
+  Frames(2);
+  EXPECT_TRUE(vehicle->IsAvailable());
+  EXPECT_FALSE(vehicle->carController->canControl());
+  EXPECT_FALSE(vehicle->carController->engineRunning);
+  for (int i = 0; i < 3; ++i) {
+    vehicle->carController->brakeInput = 0;
+    vehicle->carController->handbrakeInput = 0;
+    Frames(1);
+    EXPECT_EQ(vehicle->carController->brakeInput, 1.f);
+    EXPECT_EQ(vehicle->carController->handbrakeInput, 1.f);
+  }
+}
+
+TEST_F(zvCarAssistantTest, AutoDriveDrivesWithoutARiderAndParksAgain) {
+  MakeVehicle();
+  Frames(2);
+  vehicle->SetVehicleController(nullptr, true, true);
+  EXPECT_TRUE(vehicle->isOnAction);
+  EXPECT_TRUE(vehicle->carController->canControl());
+  EXPECT_TRUE(vehicle->carController->engineRunning);
+  vehicle->SetVehicleController(nullptr, false, true);
+  EXPECT_FALSE(vehicle->isOnAction);
+  EXPECT_FALSE(vehicle->carController->canControl());
+  EXPECT_FALSE(vehicle->carController->engineRunning);
+}
+
+TEST_F(zvCarAssistantTest, WithoutACarControllerTheAssistantStaysUnavailable) {
+  engine.BeginBuild();
+  auto& o = scene().CreateObject("Cart");
+  o.AddComponent<engine::Rigidbody>();
+  auto* a = o.AddComponent<zvCarAssistant>();
+  a->entryList.push_back(std::make_shared<zvVehicleEntry>());
+  engine.EndBuild();
+  Frames(2);
+  EXPECT_FALSE(a->IsAvailable());
+  a->SetVehicleController(nullptr, true, true);
+  EXPECT_FALSE(a->isOnAction);
+  EXPECT_FALSE(a->EnterEntryCondition());
+}
+
+TEST_F(zvCarAssistantTest, CrashThresholdsAndTheThrow) {
+  struct Case {
+    const char* what;
+    float speed;
+    bool wall;
+    bool thrown;
+  } cases[] = {{"below 30 m/s", 29.9f, true, false}, {"no obstacle", 40, false, false}, {"30 m/s into a wall", 30, true, true}};
+  for (const Case& c : cases) {
+    zvVehicleRider& r = Seated();
+    if (c.wall) WallAhead();
+    rb->setIsKinematic(true);  // hold the car while the step reads its speed
+    vehicle->speed = c.speed;
+    int crashes = 0;
+    vehicle->OnCrash.AddListener([&](engine::SceneObject*) { ++crashes; });
+    rb->setIsKinematic(false);
+    rb->setVelocity({0, 0, c.speed});
+    Frames(2);
+    EXPECT_EQ(crashes > 0, c.thrown) << c.what;
+    EXPECT_EQ(r.VehicleRiderState() == R::None, c.thrown) << c.what;
+    EXPECT_EQ(DriverSeat() == S::None, c.thrown) << c.what;
+  }
+}
+
+TEST_F(zvCarAssistantTest, CrashDamageScalesACopyAndNeverCompounds) {
+  zvVehicleRider& r = Seated();
+  auto* health = r.GetComponent<packages::vHealthController>();
+  vehicle->crashDamage.damageValue = 20;
+  WallAhead();
+  // Two crashes at 45 m/s: each throw carries 1.5 x 20, and the setting stays 20.
+  for (int crash = 1; crash <= 2; ++crash) {
+    if (r.VehicleRiderState() != R::Riding) {
+      rb->setIsKinematic(true);
+      vehicle->transform().SetPositionAndRotation(origin + Vector3{0, 0.6f, 0}, engine::Quaternion::identity());
+      engine::Physics::SyncTransforms();
+      rb->setIsKinematic(false);
+      Offer(r);
+      r.EnterVehicle();
+      ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+    }
+    health->ResetHealth();
+    rb->setVelocity({0, 0, 45});
+    Frames(2);
+    EXPECT_EQ(r.VehicleRiderState(), R::None) << "crash " << crash;
+    EXPECT_EQ(health->maxHealth - health->currentHealth(), 30.f) << "crash " << crash;
+    EXPECT_EQ(vehicle->crashDamage.damageValue, 20) << "crash " << crash;
+  }
+}
+
+TEST_F(zvCarAssistantTest, CrashThrowTiltsUpFromTheCarsOwnForward) {
+  for (float yaw : {0.f, 90.f}) {
+    zvVehicleRider& r = Seated();
+    rb->setIsKinematic(true);
+    vehicle->transform().setRotation(engine::Quaternion::Euler(0, yaw, 0));
+    engine::Physics::SyncTransforms();
+    rb->setIsKinematic(false);
+    WallAhead();
+    vehicle->crashRagdollForce = 10;
+    vehicle->crashForceByVelocity = false;
+    Vector3 forward = vehicle->transform().forward();
+    rb->setVelocity(forward * 35);
+    Frames(2);
+    ASSERT_EQ(r.VehicleRiderState(), R::None) << yaw;
+    // 30 degrees up: 5 m/s rising (less one step of gravity), 8.66 m/s along the car's forward.
+    Vector3 v = r.GetComponent<engine::Rigidbody>()->velocity();
+    EXPECT_GT(v.y, 4.f) << yaw;
+    EXPECT_LT(v.y, 5.01f) << yaw;
+    EXPECT_NEAR(Vector3::Dot(Vector3{v.x, 0, v.z}, forward), 8.66f, 0.5f) << yaw;
+  }
+}
+
+TEST_F(zvCarAssistantTest, OverturnedCarThrowsItsRidersOutOnce) {
+  zvVehicleRider& r = Seated();
+  int crashes = 0;
+  vehicle->OnCrash.AddListener([&](engine::SceneObject*) { ++crashes; });
+  rb->setIsKinematic(true);
+  vehicle->transform().setRotation(engine::Quaternion::Euler(0, 0, 180));
+  Frames(3);
+  EXPECT_EQ(crashes, 1);
+  EXPECT_EQ(r.VehicleRiderState(), R::None);
+  EXPECT_EQ(vehicle->speed, 0.f);
+}
+
+TEST_F(zvCarAssistantTest, LeavingNeedsASlowCarOnTheGroundOrADeadOne) {
+  struct Case {
+    const char* what;
+    float speed;
+    bool airborne, dead, allowed;
+  } cases[] = {{"slow, grounded", 0.5f, false, false, true},
+               {"too fast", 2, false, false, false},
+               {"airborne", 0, true, false, false},
+               {"airborne and dead", 0, true, true, true}};
+  for (const Case& c : cases) {
+    MakeVehicle();
+    Frames(2);
+    vehicle->useHealth = false;
+    if (c.dead) vehicle->ChangeHealth(0);
+    if (c.airborne) {
+      rb->setIsKinematic(true);
+      vehicle->transform().setPosition(origin + Vector3{0, 5, 0});
+      engine::Physics::SyncTransforms();
+    }
+    Frames(20);
+    vehicle->speed = c.speed;
+    EXPECT_EQ(vehicle->ExitEntryCondition(), c.allowed) << c.what;
+  }
+}
+
+TEST_F(zvCarAssistantTest, TooFastToLeaveWarnsInDebugMode) {
+  MakeVehicle();
+  Frames(2);
+  vehicle->debugMode = true;
+  vehicle->speed = 3;
+  EXPECT_FALSE(vehicle->ExitEntryCondition());
+  EXPECT_TRUE(engine::Log::Contains("[KTX-CarRider]The current speed exeeds the maxGetOffVehicleSpeed"));
+}
+
+TEST_F(zvCarAssistantTest, EnterEventNamesForRewardAndTrafficCars) {
+  MakeVehicle();
+  struct Case {
+    bool reward, traffic;
+    const char* name;
+    const char* event;
+  } cases[] = {{true, false, "Sports Car 2", "rad_E_SportsCar2"},
+               {false, true, "Taxi 1", "T_S_Taxi1"},
+               {false, false, "Sports Car 2", ""}};
+  for (const Case& c : cases) {
+    vehicle->isRewardVehicle = c.reward;
+    vehicle->isTrafficVehicle = c.traffic;
+    vehicle->object().setName(c.name);
+    EXPECT_EQ(vehicle->EnterEventName(), c.event);
+  }
+}
+
+TEST_F(zvCarAssistantTest, CustomEnterAndExitActOnlyWithTheDoorChecker) {
+  MakeVehicle();
+  Frames(2);
+  auto& links = zvRidingLinks::world();
+  rb->setIsKinematic(true);
+  vehicle->CustomEnter();
+  EXPECT_TRUE(rb->isKinematic()) << "no door checker: nothing changes";
+  int enters = 0, exits = 0;
+  links.doorCheckerOnEnter.Set(*vehicle, [&] { ++enters; });
+  links.doorCheckerOnExit.Set(*vehicle, [&] { ++exits; });
+  vehicle->CustomEnter();
+  EXPECT_FALSE(rb->isKinematic());
+  vehicle->CustomExit();
+  EXPECT_TRUE(rb->isKinematic());
+  EXPECT_EQ(enters, 1);
+  EXPECT_EQ(exits, 1);
+  links.doorCheckerOnEnter.Clear();
+  links.doorCheckerOnExit.Clear();
+}
+
+TEST_F(zvCarAssistantTest, RefusedVehicleCameraKeepsTheCharacterCamera) {
+  MakeVehicle();
+  auto& rig = scene().CreateObject("VehicleCamera");
+  auto* cam = rig.AddComponent<zvVehicleCamera>();
+  cam->localCamera = scene().CreateObject("Lens", &rig.transform()).AddComponent<engine::Camera>();
+  auto& own = scene().CreateObject("CharacterCamera");
+  zvVehicleRider& r = MakeRider();
+  r.characterCamera = own.AddComponent<engine::Camera>();
+  Frames(2);
+  Offer(r);
+  r.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  // No mode settings on the car: the camera refuses the set-up.
+  EXPECT_TRUE(own.activeSelf());
+  EXPECT_EQ(cam->cameraMode, zvVehicleCamera::VehicleCameraMode::None);
+}
+
+TEST_F(zvCarAssistantTest, VehicleCameraTakesOverForTheDriverAndIsReleasedAtTheExit) {
+  MakeVehicle();
+  vehicle->insideModeData = std::make_shared<zvInsideModeData>();
+  driver->seatList[0].cameraPivot = seatPoint;
+  auto& rig = scene().CreateObject("VehicleCamera");
+  auto* cam = rig.AddComponent<zvVehicleCamera>();
+  cam->localCamera = scene().CreateObject("Lens", &rig.transform()).AddComponent<engine::Camera>();
+  rig.SetActive(false);
+  auto& own = scene().CreateObject("CharacterCamera");
+  zvVehicleRider& r = MakeRider();
+  r.characterCamera = own.AddComponent<engine::Camera>();
+  Frames(2);
+  Offer(r);
+  r.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  EXPECT_TRUE(rig.activeSelf()) << "found although inactive";
+  EXPECT_FALSE(own.activeSelf());
+  EXPECT_EQ(cam->cameraMode, zvVehicleCamera::VehicleCameraMode::Inside);
+  r.ExitVehicle();
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::None; }, 3));
+  EXPECT_FALSE(rig.activeSelf());
+  EXPECT_TRUE(own.activeSelf());
+}
+
+TEST_F(zvCarAssistantTest, PlayerGearChangesReachTheRider) {
+  zvVehicleRider& r = Seated();
+  engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = 1});
+  ASSERT_TRUE(RunUntil([&] { return vehicle->lastGear > 0; }, 20));
+  // The controller answers GearUp in the animator; the rider's test controller has no such state.
+  EXPECT_EQ(r.VehicleRiderState(), R::GearUp);
+}
+
+TEST_F(zvCarAssistantTest, EveryDestroyBehaviourLeavesThePlayerAlive) {
+  using B = zvRiderBehaviourOnVehicleDestroy;
+  struct Case {
+    B behaviour;
+    bool vehicleRemoved;
+  } cases[] = {{B::None, true}, {B::DestroyAndRagdollExit, true}, {B::DestroyAndInstantExit, true}, {B::DontDestroy, false}};
+  for (const Case& c : cases) {
+    zvVehicleRider& r = Seated();
+    engine::Ref<zvVehicleRider> player = &r;
+    engine::Ref<zvCarAssistant> car = vehicle;
+    vehicle->destroySelf = true;
+    vehicle->destroyDelay = 0.5f;
+    vehicle->riderBehaviourOnVehicleDestroy = c.behaviour;
+    packages::vDamage kill;
+    kill.damageValue = 1000;
+    vehicle->TakeDamage(kill);
+    Frames(60);
+    EXPECT_TRUE(player) << static_cast<int>(c.behaviour);
+    EXPECT_EQ(!car, c.vehicleRemoved) << static_cast<int>(c.behaviour);
+    if (c.behaviour == B::None && player) {
+      EXPECT_TRUE(player->lockInput);
+    }
+    if (car) {
+      EXPECT_FALSE(rb->isKinematic());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace com::brennix::games::test

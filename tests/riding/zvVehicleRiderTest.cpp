@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/packages/VehicleSceneManager.h"
+#include "riding/zvRidingLinks.h"
+#include "tests/riding/RidingFixture.h"
+
+namespace com::brennix::games::test {
+namespace {
+
+using S = VehicleSeatState;
+using R = VehicleRidingState;
+
+class zvVehicleRiderTest : public RidingTest<zvCarAssistant> {
+ protected:
+  zvVehicleRider& Seated() {
+    MakeVehicle();
+    zvVehicleRider& r = MakeRider();
+    Frames(2);
+    Offer(r);
+    PressKey(engine::KeyCode::E);
+    EXPECT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+    return r;
+  }
+  engine::Rigidbody& Body(zvVehicleRider& r) { return *r.GetComponent<engine::Rigidbody>(); }
+  float Health(zvVehicleRider& r) { return r.GetComponent<packages::vHealthController>()->currentHealth(); }
+};
+
+TEST_F(zvVehicleRiderTest, WalkInDriveAndStepOutByAnimation) {
+  zvVehicleRider& r = [&]() -> zvVehicleRider& {
+    MakeVehicle();
+    zvVehicleRider& rider = MakeRider();
+    Frames(2);
+    EXPECT_TRUE(rider.IsAvailable());
+    Offer(rider);
+    PressKey(engine::KeyCode::E);
+    return rider;
+  }();
+  EXPECT_EQ(r.VehicleRiderState(), R::Enter);
+  EXPECT_EQ(DriverSeat(), S::Enter);
+  EXPECT_TRUE(r.isOnAction);
+  EXPECT_TRUE(driver->IsDoorRoutineRunning());
+  EXPECT_TRUE(Body(r).isKinematic());
+  EXPECT_EQ(r.transform().parent(), seatPoint);
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  EXPECT_EQ(DriverSeat(), S::Occupied);
+  EXPECT_EQ(r.VehicleRidingModeState(), VehicleRidingMode::Driving);
+  EXPECT_TRUE(vehicle->isOnAction);
+  EXPECT_TRUE(vehicle->carController->canControl());
+  EXPECT_TRUE(vehicle->carController->engineRunning);
+  EXPECT_EQ(r.transform().localPosition(), Vector3::zero());
+  Frames(30);
+  PressKey(engine::KeyCode::Q);
+  EXPECT_EQ(r.VehicleRiderState(), R::Exit);
+  EXPECT_EQ(DriverSeat(), S::Exit);
+  EXPECT_FALSE(vehicle->carController->canControl()) << "no control while the exit plays";
+  EXPECT_FALSE(vehicle->carController->engineRunning);
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::None; }, 3));
+  EXPECT_EQ(DriverSeat(), S::None);
+  EXPECT_FALSE(r.isOnAction);
+  EXPECT_EQ(r.transform().parent(), nullptr);
+  EXPECT_FALSE(Body(r).isKinematic());
+  EXPECT_NEAR(r.transform().position().x, exitPoint->position().x, 0.05f);
+  Frames(1);
+  EXPECT_EQ(vehicle->carController->brakeInput, 1.f);
+  EXPECT_EQ(vehicle->carController->handbrakeInput, 1.f);
+  EXPECT_FALSE(vehicle->carController->engineRunning);
+}
+
+TEST_F(zvVehicleRiderTest, TheDoorCheckFindsTheSeatWithoutATrigger) {
+  MakeVehicle();
+  zvVehicleRider& r = MakeRider();
+  Frames(3);
+  EXPECT_TRUE(r.doorCheckCaster.isDetected);
+  PressKey(engine::KeyCode::E);
+  EXPECT_EQ(r.VehicleRiderState(), R::Enter);
+  EXPECT_EQ(r.vehicleEntry, driver);
+  EXPECT_EQ(DriverSeat(), S::Enter);
+}
+
+TEST_F(zvVehicleRiderTest, ExitChoiceBetweenAnimationAndRagdoll) {
+  struct Case {
+    const char* what;
+    bool useForce;
+    float speed;
+    bool blocked;
+    bool ragdoll;
+  } cases[] = {
+      {"still, clear", true, 0, false, false},
+      {"5 m/s with a clear exit", true, 5, false, true},
+      {"5 m/s without the force rule", false, 5, false, false},
+      {"exit point blocked", true, 0, true, true},
+      {"blocked without the force rule", false, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    zvVehicleRider& r = Seated();
+    vehicle->maxExitVehicleSpeed = 10;  // the rider's own speed rule decides here
+    r.useForceExitRagdoll = c.useForce;
+    if (c.blocked) {
+      auto& wall = scene().CreateObject("Wall");
+      wall.setLayer(engine::Layers::Obstacle);
+      wall.transform().setPosition(exitPoint->position() + Vector3{0, 0.8f, 0});
+      wall.AddComponent<engine::BoxCollider>()->setSize({0.6f, 1.6f, 0.6f});
+      engine::Physics::SyncTransforms();
+    }
+    float before = Health(r);
+    vehicle->speed = c.speed;
+    r.ExitVehicle();
+    EXPECT_EQ(r.VehicleRiderState(), c.ragdoll ? R::None : R::Exit) << c.what;
+    EXPECT_EQ(r.hasInterrupted, c.ragdoll) << c.what;
+    EXPECT_EQ(before - Health(r), c.ragdoll ? 30.f : 0.f) << c.what << ": the forced exit's damage applies";
+    EXPECT_EQ(DriverSeat(), c.ragdoll ? S::None : S::Exit) << c.what;
+  }
+}
+
+TEST_F(zvVehicleRiderTest, ExitCheckWarnsOnlyInDebugMode) {
+  for (bool debug : {false, true}) {
+    engine::Log::ClearRecords();
+    zvVehicleRider& r = Seated();
+    r.debugMode = debug;
+    exitPoint->setLocalPosition({-150, -0.6f, 0.4f});  // beyond the edge of the ground
+    EXPECT_FALSE(r.ExitEntryCondition(0.3f, 1.8f));
+    EXPECT_EQ(engine::Log::Contains("[KTX-VehicleRider]There is no ground detected"), debug);
+  }
+}
+
+TEST_F(zvVehicleRiderTest, RefusedEntryLeavesTheRiderOnFoot) {
+  MakeVehicle();
+  zvVehicleRider& r = MakeRider();
+  Frames(2);
+  vehicle->ChangeHealth(0);
+  Offer(r);
+  PressKey(engine::KeyCode::E);
+  EXPECT_EQ(r.VehicleRiderState(), R::None);
+  EXPECT_FALSE(r.isOnAction);
+  EXPECT_EQ(r.transform().parent(), nullptr);
+  EXPECT_FALSE(Body(r).isKinematic());
+  EXPECT_EQ(DriverSeat(), S::None);
+  EXPECT_EQ(packages::VehicleSceneManager::Instance().activePlayerVehicle, vehicle->carController.get())
+      << "asking still registers the car";
+}
+
+TEST_F(zvVehicleRiderTest, VehicleThatRefusesTheSeatLeavesNothingLocked) {
+  MakeVehicle();
+  zvVehicleRider& r = MakeRider();
+  Frames(2);
+  driver->seatList[0].seat.reset();  // a seat without its transform
+  Offer(r);
+  r.EnterEntry();
+  EXPECT_EQ(r.VehicleRiderState(), R::None);
+  EXPECT_FALSE(r.isOnAction);
+  EXPECT_FALSE(Body(r).isKinematic());
+  EXPECT_EQ(DriverSeat(), S::None);
+  EXPECT_FALSE(r.vehicleEntry) << "the offer is forgotten";
+}
+
+TEST_F(zvVehicleRiderTest, TakenSeatIsNotTakenAgainFromAnOffer) {
+  MakeVehicle();
+  zvVehicleRider& a = MakeRider({-2.2f, 0, 3}, 0, "A");
+  zvVehicleRider& b = MakeRider({-2.2f, 0, 8}, 0, "B");  // nowhere near a door
+  Frames(2);
+  Offer(a);
+  a.EnterVehicle();
+  ASSERT_EQ(DriverSeat(), S::Enter);
+  Offer(b);
+  EXPECT_FALSE(b.FindEntry());
+  b.EnterVehicle();
+  EXPECT_EQ(driver->seatList[0].rider, &a);
+  EXPECT_EQ(b.VehicleRiderState(), R::None);
+}
+
+TEST_F(zvVehicleRiderTest, EnterAnimationThatNeverPlaysLeavesRiderAndSeatInEnter) {
+  MakeVehicle();
+  driver->seatList[0].enterAnimation = EnterAnimation::Bus_Enter;  // no such state in the controller
+  zvVehicleRider& r = MakeRider();
+  Frames(2);
+  Offer(r);
+  PressKey(engine::KeyCode::E);
+  Frames(180);
+  EXPECT_EQ(r.VehicleRiderState(), R::Enter);
+  EXPECT_EQ(DriverSeat(), S::Enter);
+}
+
+TEST_F(zvVehicleRiderTest, MultiSeatSpeedFollowsAUsableDuration) {
+  struct Case {
+    float duration, speed;
+  } cases[] = {{2, 0.5f}, {0, 1}, {-1, 1}, {INFINITY, 1}, {NAN, 1}};
+  for (const Case& c : cases) {
+    MakeVehicle(true);
+    zvVehicleRider& r = MakeRider();
+    Frames(2);
+    for (auto& s : passengers->seatList) s.duration = c.duration;
+    r.vehicleAssistant = vehicle;
+    r.vehicleEntry = passengers;
+    r.seatIndex = 0;
+    r.EnterEntry();
+    EXPECT_FLOAT_EQ(r.AnimationSpeed(), c.speed) << c.duration;
+  }
+}
+
+TEST_F(zvVehicleRiderTest, InterruptedRiderKeepsTheVehicleVelocityOnADynamicBody) {
+  zvVehicleRider& r = Seated();
+  rb->setVelocity({12, 0, 3});
+  r.Interrupt();
+  EXPECT_FALSE(Body(r).isKinematic());
+  EXPECT_EQ(Body(r).velocity(), (Vector3{12, 0, 3}));
+  EXPECT_EQ(r.VehicleRiderState(), R::None);
+  EXPECT_EQ(DriverSeat(), S::None);
+}
+
+TEST_F(zvVehicleRiderTest, InterruptWhileEnteringRestoresNoCameraPoseNeverSaved) {
+  MakeVehicle();
+  zvVehicleRider& r = MakeRider();
+  auto& camObj = scene().CreateObject("InventoryCamera", &r.transform());
+  camObj.transform().setLocalPosition({0, 1.6f, -2});
+  r.inventoryCamera = camObj.AddComponent<engine::Camera>();
+  r.inventoryCamera->cullingMask = 0x0F;
+  Frames(2);
+  Offer(r);
+  PressKey(engine::KeyCode::E);
+  ASSERT_EQ(r.VehicleRiderState(), R::Enter);
+  r.Interrupt();
+  EXPECT_EQ(camObj.transform().localPosition(), (Vector3{0, 1.6f, -2}));
+  EXPECT_EQ(r.inventoryCamera->cullingMask, 0x0Fu);
+}
+
+TEST_F(zvVehicleRiderTest, SeatedInventoryCameraTakesTheSeatPoseAndGetsItsOwnBack) {
+  MakeVehicle();
+  driver->seatList[0].inventoryCameraLocalPosition = {0.1f, 0.5f, 0.2f};
+  zvVehicleRider& r = MakeRider();
+  auto& camObj = scene().CreateObject("InventoryCamera", &r.transform());
+  camObj.transform().setLocalPosition({0, 1.6f, -2});
+  r.inventoryCamera = camObj.AddComponent<engine::Camera>();
+  r.inventoryCamera->cullingMask = 0x0F;
+  Frames(2);
+  Offer(r);
+  PressKey(engine::KeyCode::E);
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  EXPECT_EQ(camObj.transform().localPosition(), (Vector3{0.1f, 0.5f, 0.2f}));
+  EXPECT_EQ(r.inventoryCamera->cullingMask, 0x0Fu | (1u << engine::Layers::Vehicle));
+  r.Interrupt();
+  EXPECT_EQ(camObj.transform().localPosition(), (Vector3{0, 1.6f, -2}));
+  EXPECT_EQ(r.inventoryCamera->cullingMask, 0x0Fu);
+}
+
+TEST_F(zvVehicleRiderTest, InstantExitPutsTheCharacterDownOutsideNotInsideTheBody) {
+  for (bool withExitPoint : {true, false}) {
+    zvVehicleRider& r = Seated();
+    if (!withExitPoint) driver->exitCheckPoint.reset();
+    r.ExitEntry(false);
+    EXPECT_EQ(r.VehicleRiderState(), R::None);
+    Vector3 p = r.transform().position();
+    if (withExitPoint) {
+      EXPECT_NEAR(p.x, exitPoint->position().x, 1e-3);
+      EXPECT_NEAR(p.y, 0, 0.05f) << "on the ground";
+    } else {
+      EXPECT_EQ(p, vehicle->transform().position());
+    }
+  }
+}
+
+TEST_F(zvVehicleRiderTest, ForcedExitWithoutExitPointOrHudThrowsStraightOut) {
+  zvVehicleRider& r = Seated();
+  driver->exitCheckPoint.reset();
+  zvRidingLinks::world().restoreControlGroup.Clear();
+  r.ExitVehicle();
+  EXPECT_EQ(r.VehicleRiderState(), R::None);
+  EXPECT_TRUE(r.hasInterrupted);
+  Vector3 v = Body(r).velocity();
+  EXPECT_EQ(v.x, 0.f);
+  EXPECT_EQ(v.z, 0.f);
+}
+
+TEST_F(zvVehicleRiderTest, ExitRestoresTheHudControlGroupThroughTheWorldLink) {
+  zvVehicleRider& r = Seated();
+  int restored = -1;
+  zvRidingLinks::world().restoreControlGroup.Set(*vehicle, [&](int i) { restored = i; });
+  r.ExitVehicle();
+  EXPECT_EQ(restored, 5);
+  zvRidingLinks::world().restoreControlGroup.Clear();
+}
+
+TEST_F(zvVehicleRiderTest, GearsAndDirectionOnlyFromRidingAsDriver) {
+  zvVehicleRider& r = Seated();
+  struct Step {
+    void (*op)(zvVehicleRider&);
+    R after;
+  } steps[] = {
+      {[](zvVehicleRider& x) { x.ChangeRidingDirection(false); }, R::RidingReverse},
+      {[](zvVehicleRider& x) { x.ChangeGear(true); }, R::RidingReverse},
+      {[](zvVehicleRider& x) { x.ChangeRidingDirection(true); }, R::Riding},
+      {[](zvVehicleRider& x) { x.ChangeGear(false); }, R::GearDown},
+      {[](zvVehicleRider& x) { x.RidingCollision(); }, R::GearDown},
+  };
+  for (const Step& s : steps) {
+    s.op(r);
+    EXPECT_EQ(r.VehicleRiderState(), s.after);
+  }
+}
+
+}  // namespace
+}  // namespace com::brennix::games::test
