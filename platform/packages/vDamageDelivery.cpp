@@ -2,6 +2,7 @@
 
 #include "platform/engine/Layers.h"
 #include "platform/packages/vHealthController.h"
+#include "platform/packages/vRagdoll.h"
 #include "platform/packages/vVehicleDamageReceiver.h"
 
 namespace packages {
@@ -19,6 +20,7 @@ bool IsVehicle(const engine::SceneObject& hit) {
 
 DamageTarget FindDamageTarget(engine::SceneObject& hit) {
   vHealthController* health = hit.GetComponentInParent<vHealthController>();
+  if (auto* part = hit.GetComponent<vRagdollPart>()) health = part->owner.get();
   // A character seated in a vehicle has its own health below the vehicle's root.
   if (IsVehicle(hit) && (!health || IsVehicleObject(health->object()))) {
     auto* receiver = hit.transform().root().object().GetComponentInChildren<vVehicleDamageReceiver>(true);

@@ -1,6 +1,7 @@
 #pragma once
 // Where a hit on an object lands: a vehicle's damage receiver for a vehicle (a root tagged
-// "Vehicle" or on the Vehicle layer), else the nearest health controller up from the object.
+// "Vehicle" or on the Vehicle layer), else the nearest health controller up from the object
+// (for a ragdoll's part, its character's).
 #include "platform/engine/SceneObject.h"
 #include "platform/packages/vDamage.h"
 

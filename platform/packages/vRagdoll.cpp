@@ -78,6 +78,7 @@ void vRagdoll::buildBodies(const HumanoidRig& rig) {
     body->setMass(totalMass * kParts[i].massShare / shares);
     body->setDrag(0.3f);
     body->setAngularDrag(2.f);
+    o.AddComponent<vRagdollPart>()->owner = health_;
     p.bodyObject = &o;
     p.body = body;
   }

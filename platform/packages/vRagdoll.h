@@ -24,6 +24,12 @@ namespace packages {
 
 class vHealthController;
 
+/// On each part body: the character whose health a hit on the part takes.
+class vRagdollPart : public vMonoBehaviour {
+ public:
+  engine::Ref<vHealthController> owner;
+};
+
 class vRagdoll : public vMonoBehaviour {
  public:
   /// Seconds the part bodies must stay slow before recovery.

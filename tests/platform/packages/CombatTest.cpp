@@ -119,6 +119,17 @@ TEST_F(CombatTest, AimEventsFollowTheAimComingUpAndGoingDown) {
   EXPECT_TRUE(pistol.aimEnabled());
 }
 
+TEST_F(CombatTest, AShotOnAKnockedDownCharactersLimbHurtsTheCharacter) {
+  SceneObject& victim = Humanoid("Victim", {0, 0, 6});
+  vShooterManager& shooter = Shooter({0, 0, 0});
+  Run(0.2f);
+  victim.GetComponent<vRagdoll>()->ActivateRagdoll();
+  Run(1.f);
+  Vector3 chest = victim.GetComponent<vRagdoll>()->partBody(HumanBone::Spine)->transform().position();
+  ASSERT_TRUE(shooter.Shoot(chest + Vector3::up() * 0.05f));
+  EXPECT_EQ(victim.GetComponent<vHealthController>()->currentHealth(), 75.f);
+}
+
 TEST_F(CombatTest, AMissAndAWallStopTheShotBeforeTheTarget) {
   SceneObject& target = Target("Target", {0, 0, 10});
   vShooterManager& shooter = Shooter({0, 0, 0});
