@@ -150,6 +150,17 @@ class RidingTest : public engine::test::EngineTest {
     engine.input().Queue({.type = engine::InputEvent::Type::KeyUp, .key = key});
   }
 
+  /// A rider that entered the driver seat of a new car through its offer.
+  zvVehicleRider& Seated() {
+    MakeVehicle();
+    zvVehicleRider& r = MakeRider();
+    Frames(2);
+    Offer(r);
+    r.EnterVehicle();
+    EXPECT_TRUE(RunUntil([&] { return r.VehicleRiderState() == VehicleRidingState::Riding; }, 3));
+    return r;
+  }
+
   /// Steps until `done` holds or `seconds` pass; returns whether it held.
   template <class F>
   bool RunUntil(F done, float seconds = 5) {

@@ -15,15 +15,27 @@ using R = VehicleRidingState;
 
 class zvCarAssistantTest : public RidingTest<zvCarAssistant> {
  protected:
-  zvVehicleRider& Seated() {
+  /// A vehicle camera (inactive, and the car with inside settings, when asked) and a rider seated
+  /// with its own character camera.
+  zvVehicleCamera& CameraRigAndSeatedRider(bool inactive, engine::SceneObject*& characterCamera) {
     MakeVehicle();
-    zvVehicleRider& r = MakeRider();
+    // Inside view settings only for a camera that starts inactive; without any the camera refuses.
+    if (inactive) vehicle->insideModeData = std::make_shared<zvInsideModeData>();
+    driver->seatList[0].cameraPivot = seatPoint;
+    auto& rig = scene().CreateObject("VehicleCamera");
+    auto* cam = rig.AddComponent<zvVehicleCamera>();
+    cam->localCamera = scene().CreateObject("Lens", &rig.transform()).AddComponent<engine::Camera>();
+    if (inactive) rig.SetActive(false);
+    characterCamera = &scene().CreateObject("CharacterCamera");
+    rider = &MakeRider();
+    rider->characterCamera = characterCamera->AddComponent<engine::Camera>();
     Frames(2);
-    Offer(r);
-    r.EnterVehicle();
-    EXPECT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
-    return r;
+    Offer(*rider);
+    rider->EnterVehicle();
+    EXPECT_TRUE(RunUntil([&] { return rider->VehicleRiderState() == R::Riding; }, 3));
+    return *cam;
   }
+  zvVehicleRider* rider = nullptr;
   /// A wall across the car's path, 0.5 m ahead of its bumper.
   void WallAhead() {
     auto& wall = scene().CreateObject("Wall");
@@ -230,44 +242,23 @@ TEST_F(zvCarAssistantTest, CustomEnterAndExitActOnlyWithTheDoorChecker) {
 }
 
 TEST_F(zvCarAssistantTest, RefusedVehicleCameraKeepsTheCharacterCamera) {
-  MakeVehicle();
-  auto& rig = scene().CreateObject("VehicleCamera");
-  auto* cam = rig.AddComponent<zvVehicleCamera>();
-  cam->localCamera = scene().CreateObject("Lens", &rig.transform()).AddComponent<engine::Camera>();
-  auto& own = scene().CreateObject("CharacterCamera");
-  zvVehicleRider& r = MakeRider();
-  r.characterCamera = own.AddComponent<engine::Camera>();
-  Frames(2);
-  Offer(r);
-  r.EnterVehicle();
-  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  engine::SceneObject* own = nullptr;
+  zvVehicleCamera& cam = CameraRigAndSeatedRider(false, own);
   // No mode settings on the car: the camera refuses the set-up.
-  EXPECT_TRUE(own.activeSelf());
-  EXPECT_EQ(cam->cameraMode, zvVehicleCamera::VehicleCameraMode::None);
+  EXPECT_TRUE(own->activeSelf());
+  EXPECT_EQ(cam.cameraMode, zvVehicleCamera::VehicleCameraMode::None);
 }
 
 TEST_F(zvCarAssistantTest, VehicleCameraTakesOverForTheDriverAndIsReleasedAtTheExit) {
-  MakeVehicle();
-  vehicle->insideModeData = std::make_shared<zvInsideModeData>();
-  driver->seatList[0].cameraPivot = seatPoint;
-  auto& rig = scene().CreateObject("VehicleCamera");
-  auto* cam = rig.AddComponent<zvVehicleCamera>();
-  cam->localCamera = scene().CreateObject("Lens", &rig.transform()).AddComponent<engine::Camera>();
-  rig.SetActive(false);
-  auto& own = scene().CreateObject("CharacterCamera");
-  zvVehicleRider& r = MakeRider();
-  r.characterCamera = own.AddComponent<engine::Camera>();
-  Frames(2);
-  Offer(r);
-  r.EnterVehicle();
-  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
-  EXPECT_TRUE(rig.activeSelf()) << "found although inactive";
-  EXPECT_FALSE(own.activeSelf());
-  EXPECT_EQ(cam->cameraMode, zvVehicleCamera::VehicleCameraMode::Inside);
-  r.ExitVehicle();
-  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::None; }, 3));
-  EXPECT_FALSE(rig.activeSelf());
-  EXPECT_TRUE(own.activeSelf());
+  engine::SceneObject* own = nullptr;
+  zvVehicleCamera& cam = CameraRigAndSeatedRider(true, own);
+  EXPECT_TRUE(cam.object().activeSelf()) << "found although inactive";
+  EXPECT_FALSE(own->activeSelf());
+  EXPECT_EQ(cam.cameraMode, zvVehicleCamera::VehicleCameraMode::Inside);
+  rider->ExitVehicle();
+  ASSERT_TRUE(RunUntil([&] { return rider->VehicleRiderState() == R::None; }, 3));
+  EXPECT_FALSE(cam.object().activeSelf());
+  EXPECT_TRUE(own->activeSelf());
 }
 
 TEST_F(zvCarAssistantTest, PlayerGearChangesReachTheRider) {

@@ -17,15 +17,6 @@ using R = VehicleRidingState;
 
 class zvVehicleRiderTest : public RidingTest<zvCarAssistant> {
  protected:
-  zvVehicleRider& Seated() {
-    MakeVehicle();
-    zvVehicleRider& r = MakeRider();
-    Frames(2);
-    Offer(r);
-    PressKey(engine::KeyCode::E);
-    EXPECT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
-    return r;
-  }
   engine::Rigidbody& Body(zvVehicleRider& r) { return *r.GetComponent<engine::Rigidbody>(); }
   float Health(zvVehicleRider& r) { return r.GetComponent<packages::vHealthController>()->currentHealth(); }
 };
@@ -212,39 +203,28 @@ TEST_F(zvVehicleRiderTest, InterruptedRiderKeepsTheVehicleVelocityOnADynamicBody
   EXPECT_EQ(DriverSeat(), S::None);
 }
 
-TEST_F(zvVehicleRiderTest, InterruptWhileEnteringRestoresNoCameraPoseNeverSaved) {
-  MakeVehicle();
-  zvVehicleRider& r = MakeRider();
-  auto& camObj = scene().CreateObject("InventoryCamera", &r.transform());
-  camObj.transform().setLocalPosition({0, 1.6f, -2});
-  r.inventoryCamera = camObj.AddComponent<engine::Camera>();
-  r.inventoryCamera->cullingMask = 0x0F;
-  Frames(2);
-  Offer(r);
-  PressKey(engine::KeyCode::E);
-  ASSERT_EQ(r.VehicleRiderState(), R::Enter);
-  r.Interrupt();
-  EXPECT_EQ(camObj.transform().localPosition(), (Vector3{0, 1.6f, -2}));
-  EXPECT_EQ(r.inventoryCamera->cullingMask, 0x0Fu);
-}
-
-TEST_F(zvVehicleRiderTest, SeatedInventoryCameraTakesTheSeatPoseAndGetsItsOwnBack) {
-  MakeVehicle();
-  driver->seatList[0].inventoryCameraLocalPosition = {0.1f, 0.5f, 0.2f};
-  zvVehicleRider& r = MakeRider();
-  auto& camObj = scene().CreateObject("InventoryCamera", &r.transform());
-  camObj.transform().setLocalPosition({0, 1.6f, -2});
-  r.inventoryCamera = camObj.AddComponent<engine::Camera>();
-  r.inventoryCamera->cullingMask = 0x0F;
-  Frames(2);
-  Offer(r);
-  PressKey(engine::KeyCode::E);
-  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
-  EXPECT_EQ(camObj.transform().localPosition(), (Vector3{0.1f, 0.5f, 0.2f}));
-  EXPECT_EQ(r.inventoryCamera->cullingMask, 0x0Fu | (1u << engine::Layers::Vehicle));
-  r.Interrupt();
-  EXPECT_EQ(camObj.transform().localPosition(), (Vector3{0, 1.6f, -2}));
-  EXPECT_EQ(r.inventoryCamera->cullingMask, 0x0Fu);
+TEST_F(zvVehicleRiderTest, InventoryCameraGetsBackOnlyThePoseTheSeatChanged) {
+  for (bool seatedFirst : {false, true}) {
+    MakeVehicle();
+    driver->seatList[0].inventoryCameraLocalPosition = {0.1f, 0.5f, 0.2f};
+    zvVehicleRider& r = MakeRider();
+    auto& camObj = scene().CreateObject("InventoryCamera", &r.transform());
+    camObj.transform().setLocalPosition({0, 1.6f, -2});
+    r.inventoryCamera = camObj.AddComponent<engine::Camera>();
+    r.inventoryCamera->cullingMask = 0x0F;
+    Frames(2);
+    Offer(r);
+    PressKey(engine::KeyCode::E);
+    ASSERT_EQ(r.VehicleRiderState(), R::Enter);
+    if (seatedFirst) {
+      ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+      EXPECT_EQ(camObj.transform().localPosition(), (Vector3{0.1f, 0.5f, 0.2f}));
+      EXPECT_EQ(r.inventoryCamera->cullingMask, 0x0Fu | (1u << engine::Layers::Vehicle));
+    }
+    r.Interrupt();
+    EXPECT_EQ(camObj.transform().localPosition(), (Vector3{0, 1.6f, -2})) << seatedFirst;
+    EXPECT_EQ(r.inventoryCamera->cullingMask, 0x0Fu) << seatedFirst;
+  }
 }
 
 TEST_F(zvVehicleRiderTest, InstantExitPutsTheCharacterDownOutsideNotInsideTheBody) {
