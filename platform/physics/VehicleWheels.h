@@ -86,7 +86,7 @@ class VehicleWheels final : public Component {
   /// Newtons per metre of compression difference between the wheels 2k and 2k+1 (an axle).
   float antiRoll = 8000.f;
   /// 0 applies the tyres' side push at the ground, 1 at the centre of mass' height (no roll).
-  float rollInfluence = 0.35f;
+  float rollInfluence = 0.8f;
   /// Layers the wheels stand on.
   uint32_t groundLayers = Physics::DefaultRaycastLayers;
 

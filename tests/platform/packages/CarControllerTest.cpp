@@ -301,6 +301,32 @@ TEST_F(CarDrivingTest, ThePlayersKeysSteerAndHandbrake) {
   EXPECT_EQ(car->handbrakeInput, 1.f);
 }
 
+TEST_F(CarTest, ATallVanStaysOnItsWheelsThroughHardTurns) {
+  // A 2.6 m tall, 3 t van with its mass high up: full lock at 50 km/h, a slalom, a handbrake turn.
+  Ground();
+  CarSettings s = SaloonSettings();
+  s.mass = 3000;
+  s.springStiffness = 60000;
+  s.damping = 7000;
+  CarController& van = Car("van", {0, 0, 0}, s, Quaternion::identity(), {0, 1.55f, 0}, {1.9f, 2.2f, 4.8f});
+  Steps(30);
+  float lowest = 1;
+  auto drive = [&](int steps, float steer, float handbrake) {
+    for (int i = 0; i < steps; ++i) {
+      van.steerInput = steer == 0 ? ((i / 25) % 2 ? 1.f : -1.f) : steer;
+      van.handbrakeInput = handbrake;
+      van.throttleInput = handbrake == 0 && van.speed() < 50 ? 1.f : 0.f;
+      Steps(1);
+      lowest = std::min(lowest, van.transform().up().y);
+    }
+  };
+  drive(450, 1, 0);
+  EXPECT_GT(van.speed(), 40.f);
+  drive(300, 0, 0);
+  drive(60, 0.6f, 1);
+  EXPECT_GT(lowest, 0.9f) << "leant over to " << std::acos(lowest) * 57.3f << " degrees";
+}
+
 /// Figures of one car under a preset: 0-100 time and braking distance from 100 km/h.
 struct Figures {
   float zeroToHundred = 0, braking = 0;

@@ -41,14 +41,16 @@ class CarTest : public engine::test::EngineTest {
   /// A 1 km square of flat ground whose top is at y = 0.
   engine::SceneObject& Ground() { return Box("ground", {0, -1, 0}, {1000, 2, 1000}); }
 
+  /// A car whose body is one box (the saloon's unless given).
   CarController& Car(const std::string& name, Vector3 position, const CarSettings& s = SaloonSettings(),
-                     engine::Quaternion rotation = engine::Quaternion::identity()) {
+                     engine::Quaternion rotation = engine::Quaternion::identity(), Vector3 bodyCentre = {0, 0.7f, 0},
+                     Vector3 bodySize = {1.8f, 0.6f, 4.2f}) {
     engine::SceneObject& o = scene().CreateObject(name);
     o.transform().setPosition(position);
     o.transform().setRotation(rotation);
     auto* body = o.AddComponent<engine::BoxCollider>();
-    body->setCenter({0, 0.7f, 0});
-    body->setSize({1.8f, 0.6f, 4.2f});
+    body->setCenter(bodyCentre);
+    body->setSize(bodySize);
     auto* car = o.AddComponent<CarController>();
     car->Configure(s);
     return *car;
