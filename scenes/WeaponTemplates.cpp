@@ -21,7 +21,8 @@ const GunSpec kPistol = {"Pistol", 1, 25, 60.f, 0.3f, 12, 48, 1.2f, "", "", 1, 1
 engine::SceneObject& MakeGunModel(engine::Scene& scene, engine::Transform& hand, const GunSpec& g) {
   SceneObject& gun = scene.CreateObject(g.name, &hand);
   const float h = g.bodyHeight, w = h * 0.9f;
-  // Slide or receiver over the grip, the barrel out of its front, the grip raked back.
+  // Slide or receiver over the grip, the barrel out of its front, the grip raked back (its foot
+  // behind its top).
   Part(scene, gun, "Body", PrimitiveShape::Box, {0, h / 2, g.bodyLength / 2 - 0.03f}, {w, h, g.bodyLength}, g.metal);
   Part(scene, gun, "Frame", PrimitiveShape::Box, {0, -h * 0.25f, g.bodyLength * 0.45f - 0.03f},
        {w * 0.95f, h * 0.6f, g.bodyLength * 0.8f}, g.furniture);
@@ -29,7 +30,7 @@ engine::SceneObject& MakeGunModel(engine::Scene& scene, engine::Transform& hand,
   Part(scene, gun, "Barrel", PrimitiveShape::Cylinder, {0, h * 0.55f, barrelZ},
        {g.barrelDiameter, g.barrelLength / 2, g.barrelDiameter}, g.metal, {90, 0, 0});
   Part(scene, gun, "Grip", PrimitiveShape::Box, {0, -h * 0.4f - g.gripLength / 2, 0.0f},
-       {w * 0.9f, g.gripLength, h * 1.4f}, g.furniture, {-15, 0, 0});
+       {w * 0.9f, g.gripLength, h * 1.4f}, g.furniture, {15, 0, 0});
   Part(scene, gun, "TriggerGuard", PrimitiveShape::Box, {0, -h * 0.7f, 0.045f}, {w * 0.3f, 0.006f, 0.045f}, g.furniture);
   Part(scene, gun, "FrontSight", PrimitiveShape::Box, {0, h + 0.004f, g.bodyLength - 0.04f}, {0.004f, 0.008f, 0.006f}, g.metal);
   if (g.magazineLength > 0)
