@@ -25,12 +25,23 @@ struct Contact {
   float limit = 0;                      // largest friction impulse over the step
   float sideLimit = 0;
   float forwardImpulse = 0, sideImpulse = 0;
+  btRigidBody* ground = nullptr;        // a body the wheel stands on, pushed back
 };
 
-// `point` in world space.
-float EffectiveMass(const btRigidBody& body, const btVector3& point, const btVector3& axis) {
+// Points in world space; `ground` may be null (static ground).
+float EffectiveMass(const btRigidBody& body, const btVector3& point, const btRigidBody* ground,
+                    const btVector3& groundPoint, const btVector3& axis) {
   float d = body.computeImpulseDenominator(point, axis);
+  if (ground) d += ground->computeImpulseDenominator(groundPoint, axis);
   return d > 1e-9f ? 1.f / d : 0.f;
+}
+
+btVector3 GroundVelocity(const btRigidBody* ground, const btVector3& point) {
+  return ground ? ground->getVelocityInLocalPoint(point - ground->getCenterOfMassPosition()) : btVector3(0, 0, 0);
+}
+
+void PushGround(btRigidBody* ground, const btVector3& impulse, const btVector3& point) {
+  if (ground) ground->applyImpulse(-impulse, point - ground->getCenterOfMassPosition());
 }
 
 }  // namespace
@@ -116,20 +127,24 @@ void WheelAction::Step(float dt) {
     float reach = s.suspensionTravel + s.radius;
     int n = world->queries.Ray(*world, mount, down, reach, {wheels.groundLayers, false}, hits);
     const RaycastHit* ground = nullptr;
+    BodyProxy* under = nullptr;
     for (int h = 0; h < n && !ground; ++h)
-      if (hits[h].collider && world->NearestBody(hits[h].collider->object()) != proxy) ground = &hits[h];
+      if (hits[h].collider && (under = world->NearestBody(hits[h].collider->object())) != proxy) ground = &hits[h];
     WheelState& st = w.state;
     float spin = st.spin;
     st = WheelState{};
     st.spin = spin;
+    Contact& c = contacts[i];
+    c.ground = nullptr;
     if (!ground) {
       w.length = s.suspensionTravel;
       continue;
     }
+    if (under && !under->rb.isKinematic() && under->body->getInvMass() > 0) c.ground = under->body.get();
     float length = std::clamp(ground->distance - s.radius, 0.f, s.suspensionTravel);
     float compressed = s.suspensionTravel - length;
     btVector3 point = ToBt(ground->point);
-    float closing = -(body.getVelocityInLocalPoint(point - centre)).dot(up);
+    float closing = -(body.getVelocityInLocalPoint(point - centre) - GroundVelocity(c.ground, point)).dot(up);
     spring[i] = s.springStiffness * compressed + s.damping * closing;
     w.length = length;
     st.grounded = true;
@@ -157,7 +172,10 @@ void WheelAction::Step(float dt) {
     float load = std::max(0.f, spring[i]);
     st.load = load;
     c.point = ToBt(st.contactPoint);
-    if (dynamic && load > 0) body.applyImpulse(up * (load * dt), c.point - centre);
+    if (dynamic && load > 0) {
+      body.applyImpulse(up * (load * dt), c.point - centre);
+      PushGround(c.ground, up * (load * dt), c.point);
+    }
     btVector3 normal = ToBt(st.contactNormal);
     float steer = w.steer / kRadToDeg;
     btVector3 heading = basis * btVector3(std::sin(steer), 0, std::cos(steer));
@@ -166,7 +184,7 @@ void WheelAction::Step(float dt) {
     c.forward = forward.normalized();
     c.side = normal.cross(c.forward).normalized();
     c.lever = c.point + up * ((centre - c.point).dot(up) * wheels.rollInfluence);
-    btVector3 v = body.getVelocityInLocalPoint(c.lever - centre);
+    btVector3 v = body.getVelocityInLocalPoint(c.lever - centre) - GroundVelocity(c.ground, c.point);
     st.forwardSpeed = v.dot(c.forward);
     st.sideSpeed = v.dot(c.side);
     st.slipSpeed = w.locked ? std::sqrt(st.forwardSpeed * st.forwardSpeed + st.sideSpeed * st.sideSpeed)
@@ -179,8 +197,8 @@ void WheelAction::Step(float dt) {
     float radius = std::max(s.radius, 0.01f);
     c.drive = w.locked ? 0.f : w.drive / radius * dt;
     c.brake = w.locked ? c.limit : (w.brake / radius + kRollingResistance * load) * dt;
-    c.massForward = EffectiveMass(body, c.lever, c.forward);
-    c.massSide = EffectiveMass(body, c.lever, c.side);
+    c.massForward = EffectiveMass(body, c.lever, c.ground, c.point, c.forward);
+    c.massSide = EffectiveMass(body, c.lever, c.ground, c.point, c.side);
     c.forwardImpulse = c.sideImpulse = 0;
     st.sliding = fall > 0;
   }
@@ -192,13 +210,14 @@ void WheelAction::Step(float dt) {
       c.drive = std::clamp(c.drive, -c.limit, c.limit);
       c.forwardImpulse = c.drive;
       body.applyImpulse(c.forward * c.drive, c.lever - centre);
+      PushGround(c.ground, c.forward * c.drive, c.point);
     }
     for (int it = 0; it < kFrictionIterations; ++it) {
       for (int i = 0; i < count; ++i) {
         if (!wheels.wheels_[i].state.grounded) continue;
         Contact& c = contacts[i];
         btVector3 rel = c.lever - centre;
-        btVector3 v = body.getVelocityInLocalPoint(rel);
+        btVector3 v = body.getVelocityInLocalPoint(rel) - GroundVelocity(c.ground, c.point);
         // Braking holds the contact's rolling speed at zero; the drive pushes on top of it.
         float brake = std::clamp(c.forwardImpulse - v.dot(c.forward) * c.massForward - c.drive, -c.brake, c.brake);
         float forward = c.drive + brake;
@@ -210,7 +229,9 @@ void WheelAction::Step(float dt) {
           forward *= k;
           side *= k;
         }
-        body.applyImpulse(c.forward * (forward - c.forwardImpulse) + c.side * (side - c.sideImpulse), rel);
+        btVector3 impulse = c.forward * (forward - c.forwardImpulse) + c.side * (side - c.sideImpulse);
+        body.applyImpulse(impulse, rel);
+        PushGround(c.ground, impulse, c.point);
         c.forwardImpulse = forward;
         c.sideImpulse = side;
       }

@@ -3,7 +3,8 @@
 // mount, a spring and damper hold the body up, and the tyre pushes at the contact with a
 // grip that falls from its peak to its sliding value as the contact slips. The wheels act at
 // the start of the world step, before Bullet integrates the bodies, from the torques and
-// steering angles game code set in the physics-step hooks.
+// steering angles game code set in the physics-step hooks. A body the wheels stand on is
+// pushed back with the same impulses.
 #include <array>
 #include <cstdint>
 #include <memory>

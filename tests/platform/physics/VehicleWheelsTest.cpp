@@ -182,6 +182,27 @@ TEST_F(WheelsTest, TheWheelsActInsideTheStepAfterTheHooks) {
   EXPECT_GT(d->seen, 0.05f);
 }
 
+TEST_F(WheelsTest, WheelsPushBackTheBodyTheyStandOn) {
+  // A cart on a free-floating raft: its weight pushes the raft down, its drive pushes it back.
+  SceneObject& raft = Object("raft", {0, -0.5f, 0});
+  AddBox(raft, {6, 1, 8});
+  auto* body = raft.AddComponent<Rigidbody>();
+  body->setMass(4000);
+  body->setUseGravity(false);
+  SceneObject& cart = Object("cart", {0, 0, 0});
+  AddBox(cart, {1.6f, 0.5f, 3.6f}).setCenter({0, 0.7f, 0});
+  cart.AddComponent<Rigidbody>()->setMass(kMass);
+  auto* w = cart.AddComponent<VehicleWheels>();
+  for (float z : {1.3f, -1.3f})
+    for (float x : {-0.8f, 0.8f}) w->AddWheel(WheelSettings{.position = {x, 0.5f, z}});
+  GameSteps(10);
+  EXPECT_LT(body->velocity().y, -0.05f);
+  for (int i : {2, 3}) w->setDriveTorque(i, 400);
+  GameSteps(10);
+  EXPECT_LT(body->velocity().z, -0.05f);
+  EXPECT_GT(w->GetComponent<Rigidbody>()->velocity().z, 0.05f);
+}
+
 TEST_F(WheelsTest, NoMoreThanMaxWheels) {
   VehicleWheels& w = Cart();
   for (int i = w.wheelCount(); i < VehicleWheels::MaxWheels; ++i) EXPECT_EQ(w.AddWheel({}), i);
