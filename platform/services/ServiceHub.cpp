@@ -94,6 +94,8 @@ void ServiceHub::Animate(float) {
 void ServiceHub::Record(std::string call) {
   std::lock_guard<std::mutex> lock(callsMutex_);
   calls_.push_back(std::move(call));
+  // A session of hours must not grow: past the limit the older half goes.
+  if (calls_.size() > kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls / 2);
 }
 
 std::vector<std::string> ServiceHub::calls() const {

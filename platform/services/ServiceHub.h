@@ -45,8 +45,9 @@ class ServiceHub : public engine::Subsystem {
   void Schedule(double delaySeconds, On thread, std::function<void()> fn);
   /// Notes a client call (no secrets); thread-safe.
   void Record(std::string call);
-  /// Every call noted, in order.
+  /// The calls noted, in order: all of a short run, the latest 2048 or more of a long one.
   std::vector<std::string> calls() const;
+  static constexpr size_t kKeptCalls = 4096;
 
   ConsentClient& consent() { return *consent_; }
   FirebaseAppClient& firebaseApp() { return *firebaseApp_; }
