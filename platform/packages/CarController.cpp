@@ -83,7 +83,6 @@ void CarController::Configure(const CarSettings& s) {
   }
   w.antiRoll = settings_.antiRoll;
   fuelTank = settings_.fuelCapacity;
-  baseGrip_ = {w.wheelCount() > 0 ? w.settings(0).peakGrip : 1.3f, w.wheelCount() > 0 ? w.settings(0).slideGrip : 0.9f};
   ApplyBehavior(behavior_ ? *behavior_ : CarBehaviorPreset(0));
 }
 
@@ -98,10 +97,11 @@ void CarController::ApplyBehavior(const CarBehavior& b) {
   handling_.highSpeedSteerAngle = h.highSpeedSteerAngle * b.steering;
   handling_.driftGrip = b.driftGrip;
   if (!wheels_) return;
+  const engine::WheelSettings tyre;  // the wheels' own peak and sliding grip
   for (int i = 0; i < wheels_->wheelCount() && i < settings_.wheelCount; ++i) {
     engine::WheelSettings& ws = wheels_->settings(i);
-    ws.peakGrip = baseGrip_[0] * handling_.grip;
-    ws.slideGrip = baseGrip_[1] * handling_.grip;
+    ws.peakGrip = tyre.peakGrip * handling_.grip;
+    ws.slideGrip = tyre.slideGrip * handling_.grip;
     ws.lockedLateralGrip = handling_.driftGrip;
   }
 }

@@ -59,6 +59,7 @@ struct CarSettings {
   /// Newtons per metre per wheel; damping in newton-seconds per metre.
   float springStiffness = 30000.f;
   float damping = 3200.f;
+  /// Anti-roll bar of each axle, newtons per metre of compression difference.
   float antiRoll = 9000.f;
   /// Front wheels driven, rear wheels driven (both for four-wheel drive).
   bool frontDrive = false;
@@ -96,7 +97,7 @@ class CarController : public engine::Component {
   ~CarController() override;
 
   /// Applies the settings: the body's mass and the wheels (adding the rigid body and the
-  /// wheels when the object lacks them). Call again after changing `settings`.
+  /// wheels when the object lacks them) and a full tank. Call again after changing `settings`.
   void Configure(const CarSettings& s);
   const CarSettings& settings() const { return settings_; }
 
@@ -140,7 +141,7 @@ class CarController : public engine::Component {
 
   engine::Rigidbody* rigidbody() const { return rb_.get(); }
   engine::VehicleWheels* wheels() const { return wheels_.get(); }
-  /// Lying on its side or roof (its up points below the horizon's 60 degrees).
+  /// Tilted more than 60 degrees from upright (on its side or roof).
   bool overturned() const;
 
   /// Uses the preset's handling (scaling the builder's figures); preset 0 until set.
@@ -159,7 +160,6 @@ class CarController : public engine::Component {
   CarSettings settings_{};
   CarHandling handling_{};  // the settings' handling scaled by the behaviour
   const CarBehavior* behavior_ = nullptr;
-  std::array<float, 2> baseGrip_{1.3f, 0.9f};  // the wheels' own peak and sliding grip
   engine::Ref<engine::Rigidbody> rb_;
   engine::Ref<engine::VehicleWheels> wheels_;
   bool canControl_ = false;
