@@ -74,6 +74,8 @@ void ParsePlayOption(const std::string& arg, ArgReader& in, CommandLine& o) {
     if (*o.maxSeconds < 0) throw BadArguments{"--max-seconds must not be negative"};
   } else if (arg == "--list-controls") {
     o.listControls = in.Value(arg, "SCENE");
+  } else if (arg == "--scene") {
+    o.scene = in.Value(arg, "NAME");
   } else if (arg == "--monkey") {
     o.monkeySeconds = in.Number(arg, "SECONDS");
     if (*o.monkeySeconds < 0) throw BadArguments{"--monkey needs a time of 0 seconds or more"};
@@ -164,6 +166,7 @@ std::string HelpText() {
          "  --frame-dt SECONDS     length of every headless frame (default: the device's frame cost)\n"
          "  --max-seconds S        stop after S seconds of unscaled time, with status 0\n"
          "  --list-controls SCENE  headless: print the usable controls of SCENE's screen, then end\n"
+         "  --scene NAME           start in scene NAME instead of the splash (VehicleTestTrack)\n"
          "  --monkey SECONDS       headless: a random-input bot plays SECONDS of unscaled time,\n"
          "                         seeded by --seed; fails on an error line, a crash or a quit on an error\n"
          "  --screenshot SECONDS FILE\n"

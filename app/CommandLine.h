@@ -36,6 +36,8 @@ struct CommandLine {
   std::string journal;
   /// `--list-controls SCENE`: print the usable controls of that scene's screen and end.
   std::optional<std::string> listControls;
+  /// `--scene NAME`: start in that scene instead of the splash (a test scene such as VehicleTestTrack).
+  std::string scene;
   /// `--monkey SECONDS`: the random-input bot plays that much unscaled time (seeded by --seed).
   std::optional<double> monkeySeconds;
   /// `settings --clear`.

@@ -103,6 +103,14 @@ std::optional<Inputs> ReadInputs(const CommandLine& options, std::ostream& err) 
   }
   in.script = std::move(script.commands);
   if (options.listControls) in.script = ListControlsScript(*options.listControls);
+  if (!options.scene.empty()) {
+    engine::SceneManager known;
+    scenes::RegisterScenes(known);
+    if (!known.Has(options.scene)) {
+      err << "citydrive: --scene " << options.scene << ": no scene of that name\n";
+      return std::nullopt;
+    }
+  }
   std::optional<engine::DeviceProfile> device = LoadDevice(options.device, error);
   if (!device) {
     err << "citydrive: " << error << "\n";
@@ -208,7 +216,7 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& o
             << "\n";
     }
     scenes::RegisterScenes(engine.scenes());
-    engine.scenes().StartWith(scenes::kSplashScene);
+    engine.scenes().StartWith(options.scene.empty() ? scenes::kSplashScene : options.scene);
     // The first frame starts the splash scene's components before the script acts on them.
     run.Step();
     SessionEnd end;

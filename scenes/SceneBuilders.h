@@ -10,6 +10,8 @@ inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kMenuScene = "Menu";
 inline constexpr const char* kSelectionScene = "Selection";
 inline constexpr const char* kGameScene = "Game";
+/// A track to drive every kind of vehicle on.
+inline constexpr const char* kVehicleTestTrackScene = "VehicleTestTrack";
 
 void BuildSplash(engine::Scene& scene);
 /// The SDK's main-menu target: a loading screen that goes on to "Menu".
@@ -17,6 +19,7 @@ void BuildLoading(engine::Scene& scene);
 void BuildMenu(engine::Scene& scene);
 void BuildSelection(engine::Scene& scene);
 void BuildGame(engine::Scene& scene);
+void BuildVehicleTestTrack(engine::Scene& scene);
 /// The SDK's test scene: a button for every facade operation and the placeholder list.
 void BuildSampleSceneForAds(engine::Scene& scene);
 

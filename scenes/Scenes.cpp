@@ -11,6 +11,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(kMenuScene, BuildMenu, 6);
   scenes.Register(kSelectionScene, BuildSelection, 6);
   scenes.Register(kGameScene, BuildGame, 10);
+  scenes.Register(kVehicleTestTrackScene, BuildVehicleTestTrack, 6);
   scenes.Register("SampleSceneForAds", BuildSampleSceneForAds);
 }
 

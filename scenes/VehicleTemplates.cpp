@@ -51,7 +51,7 @@ constexpr Frame kSuv{4.7f, 2.0f, 0.55f, 0.8f, 0.8f, 2.6f, -0.35f, 0.43f, 0.32f, 
 constexpr Frame kPolice{4.9f, 1.9f, 0.3f, 0.6f, 0.6f, 2.3f, -0.2f, 0.35f, 0.28f, 1.5f, -1.45f, 0, 0.8f, 0.2f, 1650, 470, 2000, 1.05f, 235, 35, false, {-0.4f, 0.6f, -0.05f}};
 constexpr Frame kBus{11.f, 2.55f, 0.45f, 2.7f, 0, 0, 0, 0.52f, 0.4f, 3.9f, -3.3f, 0, 1.05f, 0.25f, 11000, 2600, 9000, 0.9f, 95, 40, false, {-0.8f, 1.55f, 4.6f}};
 constexpr Frame kTruck{8.2f, 2.45f, 0.55f, 0.5f, 0, 0, 0, 0.52f, 0.4f, 2.9f, -1.9f, -3.1f, 1.0f, 0.25f, 9000, 2400, 8000, 0.9f, 110, 38, false, {-0.6f, 1.6f, 3.0f}};
-constexpr Frame kVan{5.8f, 2.1f, 0.4f, 0.7f, 0, 0, 0, 0.4f, 0.3f, 1.9f, -1.8f, 0, 0.9f, 0.22f, 3500, 750, 3200, 0.95f, 140, 38, false, {-0.45f, 1.0f, 1.8f}};
+constexpr Frame kVan{5.8f, 2.1f, 0.4f, 0.7f, 0, 0, 0, 0.4f, 0.3f, 1.9f, -1.8f, 0, 0.9f, 0.22f, 3500, 1000, 3200, 0.95f, 140, 38, false, {-0.45f, 1.0f, 1.8f}};
 constexpr Frame kMonster{4.8f, 2.5f, 1.35f, 0.7f, 0.8f, 2.0f, -0.1f, 0.85f, 0.7f, 1.6f, -1.6f, 0, 1.15f, 0.6f, 3200, 1800, 4000, 1.1f, 150, 35, true, {-0.45f, 2.2f, 0}};
 
 // A vehicle under construction: its root, the scale and the look.
@@ -146,14 +146,16 @@ SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build, float
   const float s = b.s;
   packages::CarSettings cs;
   const float mountY = f.wheelRadius + f.travel * 0.5f;
+  // The tyres stand flush with the body's sides, so they show under the wheel arches.
+  const float halfTrack = std::max(f.halfTrack, f.width / 2 - f.wheelWidth / 2 + 0.02f);
   int n = 0;
   for (float z : {f.axleFront, f.axleRear, f.axleExtra}) {
     if (z == 0) continue;
     for (float side : {-1.f, 1.f}) {
       const bool front = z == f.axleFront;
       const std::string name = std::string("Wheel") + (front ? "F" : n < 4 ? "R" : "R2") + (side < 0 ? "L" : "R");
-      engine::Transform& v = Wheel(b, name, {side * f.halfTrack, f.wheelRadius, z}, f.wheelRadius, f.wheelWidth);
-      cs.AddWheel(Vector3{side * f.halfTrack, mountY, z} * s, front, &v);
+      engine::Transform& v = Wheel(b, name, {side * halfTrack, f.wheelRadius, z}, f.wheelRadius, f.wheelWidth);
+      cs.AddWheel(Vector3{side * halfTrack, mountY, z} * s, front, &v);
       ++n;
     }
   }

@@ -1,0 +1,103 @@
+#include "scenes/TestTrackDirector.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Layers.h"
+#include "platform/packages/CarController.h"
+#include "platform/packages/MotorbikeController.h"
+#include "platform/packages/VehicleSceneManager.h"
+#include "platform/physics/Collider.h"
+#include "scenes/CharacterModel.h"
+
+namespace scenes {
+namespace {
+
+using com::brennix::games::zvVehicleCamera;
+using engine::Vector3;
+
+// A seated character rides along: it leaves the vehicle's collision shape and every camera cast alone.
+void Seat(engine::SceneObject& o) {
+  o.setLayer(engine::Layers::CharacterInVehicle);
+  for (auto* c : o.GetComponents<engine::Collider>()) c->setEnabled(false);
+  for (engine::Transform* ch : o.transform().children()) Seat(ch->object());
+}
+
+}  // namespace
+
+void TestTrackDirector::OnStarted() { Drive(kind_); }
+
+void TestTrackDirector::Drive(VehicleKind kind) {
+  Vector3 at = startPosition;
+  float heading = startHeading;
+  if (vehicle_) {
+    // The new vehicle stands upright where the old one was, facing its way.
+    at = vehicle_->transform().position() + Vector3{0, 0.3f, 0};
+    const Vector3 f = vehicle_->transform().forward();
+    heading = std::atan2(f.x, f.z) * engine::Mathf::Rad2Deg;
+    engine::Engine::Get().DestroyImmediate(*vehicle_);
+  }
+  if (rider_) engine::Engine::Get().DestroyImmediate(*rider_);
+  kind_ = kind;
+  VehicleLook look;
+  look.colour = kind == VehicleKind::PoliceCar ? engine::Color{0.08f, 0.12f, 0.35f, 1} : engine::Color{0.85f, 0.1f, 0.1f, 1};
+  engine::Scene& scene = object().scene();
+  engine::SceneObject& v = BuilderOf(kind)(scene, nullptr, "PlayerVehicle", look, VehicleBuild::Drivable);
+  v.transform().SetPositionAndRotation(at, engine::Quaternion::Euler(0, heading, 0));
+  vehicle_ = v;
+  if (auto* car = v.GetComponent<packages::CarController>()) {
+    packages::VehicleSceneManager::Instance().RegisterPlayerVehicle(car);
+    car->SetCanControl(true);
+  } else if (auto* bike = v.GetComponent<packages::MotorbikeController>()) {
+    engine::SceneObject& rider = MakeCharacterModel(scene, nullptr, "Rider", {0.15f, 0.15f, 0.2f, 1}, {0.8f, 0.6f, 0.45f, 1});
+    engine::Transform* seat = v.transform().Find(VehicleAnchors::DriverSeat);
+    rider.transform().SetPositionAndRotation(seat ? seat->position() - Vector3{0, 0.75f, 0} : at, v.transform().rotation());
+    bike->Mount(rider.transform());
+    if (seat) rider.transform().SetParent(seat, true);
+    Seat(rider);
+    rider_ = rider;
+  }
+  if (label) label->text = std::string(VehicleKindName(kind)) + "   N next vehicle   C view   V chase camera";
+  AimCameras();
+}
+
+void TestTrackDirector::AimCameras() {
+  if (!vehicle_) return;
+  packages::VehicleSceneManager::Instance().activePlayerCamera = chaseCamera.get();
+  if (chaseCamera) {
+    chaseCamera->target = &vehicle_->transform();
+    // A bus wants more room behind it than a bike.
+    const float length = vehicle_->GetComponent<packages::CarController>() ? 1.f : 0.6f;
+    chaseCamera->distance = 6.5f * length;
+    chaseCamera->SnapBehindTarget();
+  }
+  if (vehicleView_ && vehicleCamera) {
+    engine::Transform& t = vehicle_->transform();
+    const auto mode = vehicleCamera->cameraMode == zvVehicleCamera::VehicleCameraMode::None
+                          ? zvVehicleCamera::VehicleCameraMode::Inside
+                          : vehicleCamera->cameraMode;
+    vehicleCamera->SetMainTarget(&t, mode, t.Find(VehicleAnchors::CameraPivot), t.Find(VehicleAnchors::OutsidePivot),
+                                 insideData, outsideData, orbitData);
+  }
+}
+
+void TestTrackDirector::UseVehicleCamera(bool on) {
+  vehicleView_ = on && vehicleCamera;
+  if (vehicleCamera) {
+    if (!vehicleView_) vehicleCamera->SetMainTarget(nullptr, zvVehicleCamera::VehicleCameraMode::None, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr);
+    vehicleCamera->object().SetActive(vehicleView_);
+  }
+  if (chaseCamera) chaseCamera->object().SetActive(!vehicleView_);
+  AimCameras();
+}
+
+void TestTrackDirector::OnFrame() {
+  if (engine::Input::GetKeyDown(nextKindKey)) Drive(static_cast<VehicleKind>((static_cast<int>(kind_) + 1) % kVehicleKindCount));
+  // While the vehicle camera shows the view it takes C itself.
+  if (!vehicleView_ && engine::Input::GetKeyDown(viewKey)) UseVehicleCamera(true);
+  if (vehicleView_ && engine::Input::GetKeyDown(chaseKey)) UseVehicleCamera(false);
+}
+
+}  // namespace scenes

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Log.h"
+#include "platform/packages/CarController.h"
+#include "platform/packages/MotorbikeController.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/Scenes.h"
+#include "scenes/TestTrackDirector.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+namespace scenes {
+namespace {
+
+using engine::InputEvent;
+using engine::Vector3;
+using Mode = com::brennix::games::zvVehicleCamera::VehicleCameraMode;
+
+class VehicleTestTrackTest : public engine::test::EngineTest {
+ protected:
+  VehicleTestTrackTest() {
+    RegisterScenes(engine.scenes());
+    engine.scenes().StartWith(kVehicleTestTrackScene);
+    Frames(2);
+    director = engine.FindObjectOfType<TestTrackDirector>();
+  }
+  void Press(engine::KeyCode k) {
+    engine.input().Queue({.type = InputEvent::Type::KeyDown, .key = k});
+    Frames(1);
+    engine.input().Queue({.type = InputEvent::Type::KeyUp, .key = k});
+    Frames(1);
+  }
+  void Throttle(float v) { engine.input().Queue({.type = InputEvent::Type::Axis, .name = "Vertical", .value = v}); }
+  float Travelled(Vector3 from) const { return Vector3::Distance(director->vehicle()->transform().position(), from); }
+  TestTrackDirector* director = nullptr;
+};
+
+TEST_F(VehicleTestTrackTest, EveryKindOnTheTrackDrivesFromThePlayersInputUnderTheChaseCamera) {
+  ASSERT_NE(director, nullptr);
+  for (int k = 0; k < kVehicleKindCount; ++k) {
+    const auto kind = static_cast<VehicleKind>(k);
+    SCOPED_TRACE(std::string(VehicleKindName(kind)));
+    ASSERT_EQ(director->kind(), kind);
+    ASSERT_NE(director->vehicle(), nullptr);
+    EXPECT_EQ(director->label->text.rfind(std::string(VehicleKindName(kind)), 0), 0u);
+    Frames(30);
+    const Vector3 from = director->vehicle()->transform().position();
+    Throttle(1);
+    Frames(120);
+    Throttle(0);
+    EXPECT_GT(Travelled(from), 10.f) << "the player's input drives it";
+    EXPECT_GT(director->vehicle()->transform().up().y, 0.9f);
+    engine::Camera* main = engine::Camera::main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->object().name(), "PackageCamera");
+    EXPECT_LT(Vector3::Distance(main->transform().position(), director->vehicle()->transform().position()), 12.f)
+        << "the chase camera keeps up";
+    Press(engine::KeyCode::N);
+  }
+  EXPECT_EQ(director->kind(), VehicleKind::SmallCar) << "N comes round to the first kind";
+  for (const auto& r : engine::Log::Records()) EXPECT_NE(r.level, engine::LogLevel::Error) << r.text;
+}
+
+TEST_F(VehicleTestTrackTest, CLeavesTheChaseCameraForTheSeatAndCyclesTheVehicleCameraVBringsItBack) {
+  ASSERT_NE(director, nullptr);
+  Frames(10);
+  auto& cam = *director->vehicleCamera;
+  Press(engine::KeyCode::C);
+  EXPECT_TRUE(director->vehicleView());
+  EXPECT_EQ(cam.cameraMode, Mode::Inside);
+  EXPECT_EQ(cam.transform().parent(), director->vehicle()->transform().Find(VehicleAnchors::CameraPivot));
+  EXPECT_EQ(engine::Camera::main(), cam.localCamera.get());
+  Press(engine::KeyCode::C);
+  EXPECT_EQ(cam.cameraMode, Mode::Outside);
+  EXPECT_EQ(cam.transform().parent(), director->vehicle()->transform().Find(VehicleAnchors::OutsidePivot));
+  Press(engine::KeyCode::C);
+  EXPECT_EQ(cam.cameraMode, Mode::Orbit);
+  EXPECT_EQ(cam.transform().parent(), nullptr);
+  Press(engine::KeyCode::N);  // a new vehicle keeps the view and its mode
+  EXPECT_EQ(cam.cameraMode, Mode::Orbit);
+  EXPECT_EQ(cam.mainTarget.get(), &director->vehicle()->transform());
+  Press(engine::KeyCode::C);
+  EXPECT_EQ(cam.cameraMode, Mode::Inside);
+  Press(engine::KeyCode::V);
+  EXPECT_FALSE(director->vehicleView());
+  EXPECT_EQ(cam.cameraMode, Mode::None);
+  EXPECT_EQ(engine::Camera::main()->object().name(), "PackageCamera");
+}
+
+}  // namespace
+}  // namespace scenes
