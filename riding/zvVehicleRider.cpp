@@ -7,10 +7,12 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Log.h"
 #include "platform/packages/vHealthController.h"
+#include "platform/packages/vInventory.h"
 #include "platform/packages/vMotorCore.h"
 #include "platform/physics/Physics.h"
 #include "riding/VehicleEntryExtension.h"
 #include "riding/zvRidingLinks.h"
+#include "riding/zvThirdPersonInput.h"
 #include "riding/zvVehicleAssistant.h"
 
 namespace com::brennix::games {
@@ -83,7 +85,18 @@ engine::Routine zvVehicleRider::StartUp() {
   isPlayer = true;
   hasInterrupted = false;
   ragdoll = GetComponent<packages::vRagdoll>();
-  if (!characterCamera) characterCamera = engine::Camera::main();
+  headTrack = GetComponent<packages::vHeadTrack>();
+  if (headTrack) {
+    oldHeadTrackFreeBodyWeight = headTrack->freeBodyWeight;
+    oldHeadTrackStrafeBodyWeight = headTrack->strafeBodyWeight;
+    oldHeadTrackAimingBodyWeight = headTrack->aimingBodyWeight;
+  }
+  characterCamera = tpInput->cameraMain;
+  if (packages::vInventory* inventory = object().GetComponentInChildren<packages::vInventory>(true)) {
+    engine::Transform* parent = inventory->transform().parent();
+    if (engine::Camera* cam = (parent ? parent->object() : inventory->object()).GetComponentInChildren<engine::Camera>(true))
+      inventoryCamera = cam;
+  }
   if (inventoryCamera) oldCullingMask = inventoryCamera->cullingMask;
   // The door probe runs up the capsule's straight part.
   float half = std::max(0.f, defaultCapsuleHeight_ / 2 - defaultCapsuleRadius_);
@@ -93,20 +106,21 @@ engine::Routine zvVehicleRider::StartUp() {
 }
 
 bool zvVehicleRider::FindCharacter() {
+  tpInput = GetComponent<zvThirdPersonInput>();
+  packages::vMotorCore* cc = Controller();
+  if (!cc) return false;
   health_ = GetComponent<packages::vHealthController>();
-  cc_ = GetComponent<packages::vMotorCore>();
-  ccRef_ = dynamic_cast<engine::Component*>(cc_);
-  animator_ = cc_ && cc_->animator ? cc_->animator.get() : object().GetComponentInChildren<engine::Animator>(true);
-  body_ = cc_ && cc_->rigidbody ? cc_->rigidbody.get() : GetComponent<engine::Rigidbody>();
-  capsule_ = cc_ && cc_->capsule ? cc_->capsule.get() : GetComponent<engine::CapsuleCollider>();
+  animator_ = cc->animator ? cc->animator.get() : object().GetComponentInChildren<engine::Animator>(true);
+  body_ = cc->rigidbody ? cc->rigidbody.get() : GetComponent<engine::Rigidbody>();
+  capsule_ = cc->capsule ? cc->capsule.get() : GetComponent<engine::CapsuleCollider>();
   if (!animator_ || !body_ || !capsule_) return false;
-  defaultCapsuleHeight_ = cc_ ? cc_->colliderHeightDefault : capsule_->height();
-  defaultCapsuleRadius_ = cc_ ? cc_->colliderRadiusDefault : capsule_->radius();
-  defaultCapsuleCenter_ = cc_ ? cc_->colliderCenterDefault : capsule_->center();
+  defaultCapsuleHeight_ = cc->colliderHeightDefault;
+  defaultCapsuleRadius_ = cc->colliderRadiusDefault;
+  defaultCapsuleCenter_ = cc->colliderCenterDefault;
   return true;
 }
 
-packages::vMotorCore* zvVehicleRider::Controller() const { return ccRef_ ? cc_ : nullptr; }
+packages::vMotorCore* zvVehicleRider::Controller() const { return tpInput ? tpInput->cc.get() : nullptr; }
 
 void zvVehicleRider::SetCharacterRiding(bool riding) {
   if (packages::vMotorCore* cc = Controller()) {
@@ -117,6 +131,11 @@ void zvVehicleRider::SetCharacterRiding(bool riding) {
     cc->customAction = riding;
     cc->lockSetMoveSpeed = riding;
     cc->verticalVelocity = 0;
+  }
+  if (zvThirdPersonInput* input = tpInput.get()) {
+    input->SetLockBasicInput(riding);
+    input->lockMoveInput = riding;
+    if (!riding) input->SetLockCameraInput(false);
   }
   if (body_) {
     if (riding) body_->setVelocity(engine::Vector3::zero());
@@ -130,20 +149,33 @@ void zvVehicleRider::LockCharacterMovement(bool lock) {
   if (packages::vMotorCore* cc = Controller()) {
     cc->lockMovement = lock;
     cc->lockRotation = lock;
-    if (lock) cc->SetInput({}, nullptr);
+  }
+  if (zvThirdPersonInput* input = tpInput.get()) {
+    input->SetLockBasicInput(lock);
+    input->lockMoveInput = lock;
   }
 }
 
-void zvVehicleRider::SetCameraState(const std::string& /*state*/) {}
+void zvVehicleRider::SetCameraState(const std::string& state) {
+  zvThirdPersonInput* input = tpInput.get();
+  if (!input) return;
+  if (state.empty())
+    input->ResetCameraState();
+  else
+    input->ChangeCameraState(state, true);
+}
 
-void zvVehicleRider::LockCharacterInput(bool lock) { lockInput = lock; }
+void zvVehicleRider::LockCharacterInput(bool lock) {
+  lockInput = lock;
+  if (zvThirdPersonInput* input = tpInput.get()) input->SetLockAllInput(lock);
+}
 
 float zvVehicleRider::NormalizedTime() const {
   return animator_ ? animator_->GetCurrentAnimatorStateInfo(0).normalizedTime : 0.f;
 }
 
 void zvVehicleRider::OnFrame() {
-  if (!IsAvailable()) return;
+  if (!IsAvailable() || !tpInput || !tpInput->enabled()) return;
   if (!isOnAction) {
     // The door probe runs here on foot, so the enter key works without the world's door checker.
     if (tr) doorCheckCaster.Cast(*tr, tr->forward(), doorLayerMask, engine::QueryTriggerInteraction::Collide, this, debugMode);
@@ -350,6 +382,7 @@ void zvVehicleRider::EnterActionState() {
     inventoryCamera->transform().setLocalPosition(seat->inventoryCameraLocalPosition);
     inventoryCamera->transform().setLocalEulerAngles(seat->inventoryCameraLocalEuler);
   }
+  if (headTrack) headTrack->freeBodyWeight = headTrack->strafeBodyWeight = headTrack->aimingBodyWeight = 0;
   seatedChangesApplied_ = true;
   LockCharacterMovement(true);
   SetCapsuleCollider(capsule_.get(), ridingCapsuleColliderHeight, ridingCapsuleColliderCenter);
@@ -490,19 +523,30 @@ void zvVehicleRider::RestoreCharacter() {
     inventoryCamera->transform().setLocalPosition(oldInventoryCameraPosition);
     inventoryCamera->transform().setLocalEulerAngles(oldInventoryCameraEuler);
   }
+  if (seatedChangesApplied_ && headTrack) {
+    headTrack->freeBodyWeight = oldHeadTrackFreeBodyWeight;
+    headTrack->strafeBodyWeight = oldHeadTrackStrafeBodyWeight;
+    headTrack->aimingBodyWeight = oldHeadTrackAimingBodyWeight;
+  }
   seatedChangesApplied_ = false;
   SetCapsuleCollider(capsule_.get(), defaultCapsuleHeight_, defaultCapsuleCenter_);
   SetCapsuleEnable(capsule_.get(), true);
   SetCameraState({});
 }
 
-void zvVehicleRider::SetHeadTrackCamera(engine::Camera* /*camera*/) {}
-void zvVehicleRider::ResetHeadTrackCamera() {}
+void zvVehicleRider::SetHeadTrackCamera(engine::Camera* camera) {
+  if (camera && headTrack) headTrack->cameraMain = camera;
+}
+void zvVehicleRider::ResetHeadTrackCamera() {
+  if (headTrack) headTrack->cameraMain = characterCamera;
+}
 
 void zvVehicleRider::SetCharacterCamera(engine::Camera* camera) {
-  if (camera) activeCamera_ = camera;
+  if (camera && tpInput) tpInput->cameraMain = camera;
 }
-void zvVehicleRider::ResetCharacterCamera() { activeCamera_ = characterCamera; }
+void zvVehicleRider::ResetCharacterCamera() {
+  if (tpInput) tpInput->cameraMain = characterCamera;
+}
 
 void zvVehicleRider::SetCapsuleEnable(engine::CapsuleCollider* capsule, bool enable) {
   if (capsule) capsule->setEnabled(enable);

@@ -14,6 +14,7 @@
 #include "platform/engine/GenericInput.h"
 #include "platform/engine/Routine.h"
 #include "platform/packages/vDamage.h"
+#include "platform/packages/vHeadTrack.h"
 #include "platform/packages/vMonoBehaviour.h"
 #include "platform/packages/vRagdoll.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -31,6 +32,7 @@ class vMotorCore;
 namespace com::brennix::games {
 
 class zvVehicleAssistant;
+class zvThirdPersonInput;
 
 enum class VehicleRidingState : int {
   None = 0,
@@ -71,8 +73,11 @@ class zvVehicleRider : public packages::vMonoBehaviour, public IKTXColliderFilte
        hasInterrupted = false;
   /// Seat in `vehicleEntry`; -1 for none.
   int seatIndex = -1;
+  /// The character's input; its controller is the character controller. Without it the rider never becomes available.
+  engine::Ref<zvThirdPersonInput> tpInput;
   engine::Ref<engine::Transform> tr;
   engine::Ref<packages::vRagdoll> ragdoll;
+  engine::Ref<packages::vHeadTrack> headTrack;
   std::vector<engine::Ref<engine::Collider>> colliders;
   /// The vehicle and entry in use or offered.
   engine::Ref<zvVehicleAssistant> vehicleAssistant;
@@ -81,6 +86,7 @@ class zvVehicleRider : public packages::vMonoBehaviour, public IKTXColliderFilte
   engine::Vector3 exitPosition;
   engine::Quaternion exitRotation;
   engine::Ref<engine::Camera> characterCamera;
+  float oldHeadTrackFreeBodyWeight = 0, oldHeadTrackStrafeBodyWeight = 0, oldHeadTrackAimingBodyWeight = 0;
   engine::Ref<engine::Camera> inventoryCamera;
   uint32_t oldCullingMask = 0;
   engine::Vector3 oldInventoryCameraPosition, oldInventoryCameraEuler;
@@ -152,8 +158,6 @@ class zvVehicleRider : public packages::vMonoBehaviour, public IKTXColliderFilte
 
  protected:
   // The character this rider moves: found at start.
-  packages::vMotorCore* cc_ = nullptr;
-  engine::Ref<engine::Component> ccRef_;
   engine::Ref<engine::Animator> animator_;
   engine::Ref<engine::Rigidbody> body_;
   engine::Ref<engine::CapsuleCollider> capsule_;
@@ -161,7 +165,7 @@ class zvVehicleRider : public packages::vMonoBehaviour, public IKTXColliderFilte
   float defaultCapsuleHeight_ = 2, defaultCapsuleRadius_ = 0.5f;
   engine::Vector3 defaultCapsuleCenter_{0, 1, 0};
 
-  /// The character's motor while it lives.
+  /// The character controller (the input's), or null.
   packages::vMotorCore* Controller() const;
   /// Finds the character's parts; false when it cannot ride.
   virtual bool FindCharacter();
@@ -186,7 +190,6 @@ class zvVehicleRider : public packages::vMonoBehaviour, public IKTXColliderFilte
   bool seatedChangesApplied_ = false;
   /// The approach reached its snap (once), and the seat's own state has been current.
   bool matchSnapped_ = false, seatStateSeen_ = false;
-  engine::Ref<engine::Camera> activeCamera_;
   int animationSpeedHash_ = 0;
 };
 

@@ -13,9 +13,12 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/packages/CarController.h"
+#include "platform/packages/vCharacterAnimator.h"
 #include "platform/packages/vHealthController.h"
 #include "riding/zvCarAssistant.h"
 #include "riding/zvVehicleAssistant.h"
+#include "riding/zvShooterMeleeInput.h"
+#include "riding/zvThirdPersonController.h"
 #include "riding/zvVehicleRider.h"
 #include "tests/platform/engine/EngineFixture.h"
 
@@ -23,20 +26,21 @@ namespace com::brennix::games::test {
 
 using engine::Vector3;
 
-/// Seat states named after the animation values, each leaving by exit time.
+/// The package's character controller with seat states named after the animation values,
+/// each leaving by exit time, and a seated loop.
 inline std::shared_ptr<engine::AnimatorController> RiderController(float enterLength = 0.5f, float exitLength = 0.5f) {
-  auto c = std::make_shared<engine::AnimatorController>();
+  auto c = packages::MakeCharacterAnimatorController();
   using P = engine::AnimatorControllerParameterType;
-  c->AddParameter("VehicleRiderState", P::Int).AddParameter("VehicleRidingMode", P::Float).AddParameter("AnimationSpeed", P::Float, 1);
-  auto& base = c->AddLayer("Base Layer");
-  base.AddState("Free Locomotion", 1).loop = true;
+  c->AddParameter("VehicleRiderState", P::Int).AddParameter("VehicleRidingMode", P::Float);
+  auto& base = c->layers.front();
   auto& enter = base.AddState("Low_Enter_L", enterLength);
   enter.speedParameter = "AnimationSpeed";
   enter.transitions.push_back({.destinationState = "Driving", .conditions = {}, .hasExitTime = true, .exitTime = 1});
   base.AddState("Driving", 1).loop = true;
   auto& exit = base.AddState("Low_Exit_L", exitLength);
   exit.speedParameter = "AnimationSpeed";
-  exit.transitions.push_back({.destinationState = "Free Locomotion", .conditions = {}, .hasExitTime = true, .exitTime = 1});
+  exit.transitions.push_back(
+      {.destinationState = std::string(packages::vAnimatorStates::FreeLocomotion), .conditions = {}, .hasExitTime = true, .exitTime = 1});
   return c;
 }
 
@@ -120,15 +124,14 @@ class RidingTest : public engine::test::EngineTest {
     man.setLayer(engine::Layers::Player);
     man.transform().setPosition(origin + at);
     man.transform().setRotation(engine::Quaternion::Euler(0, yaw, 0));
-    auto* body = man.AddComponent<engine::Rigidbody>();
-    body->setMass(70);
-    body->setConstraints(engine::RigidbodyConstraints::FreezeRotation);
     auto* capsule = man.AddComponent<engine::CapsuleCollider>();
     capsule->setHeight(1.8f);
     capsule->setRadius(0.3f);
     capsule->setCenter({0, 0.9f, 0});
+    man.AddComponent<engine::Rigidbody>()->setMass(70);
     man.AddComponent<engine::Animator>()->setController(RiderController());
-    man.AddComponent<packages::vHealthController>();
+    man.AddComponent<zvThirdPersonController>();
+    man.AddComponent<zvShooterMeleeInput>();
     auto* r = man.AddComponent<zvVehicleRider>();
     r->doorCheckCaster.maxDistance = 1.5f;
     engine.EndBuild();

@@ -28,8 +28,8 @@ class zvCarAssistantTest : public RidingTest<zvCarAssistant> {
     if (inactive) rig.SetActive(false);
     characterCamera = &scene().CreateObject("CharacterCamera");
     rider = &MakeRider();
-    rider->characterCamera = characterCamera->AddComponent<engine::Camera>();
     Frames(2);
+    rider->characterCamera = characterCamera->AddComponent<engine::Camera>();
     Offer(*rider);
     rider->EnterVehicle();
     EXPECT_TRUE(RunUntil([&] { return rider->VehicleRiderState() == R::Riding; }, 3));
