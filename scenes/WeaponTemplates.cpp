@@ -74,6 +74,12 @@ Arsenal ArmCharacter(engine::SceneObject& character, packages::vShooterWeapon& g
   a.items->inventory = a.inventory;
   a.pistol = &a.items->AddItem(itemId, gun.object().name(), &gun.object());
   a.area0->AddItemToEquipSlot(1, *a.pistol);
+  SceneObject& view = scene.CreateObject("InventoryCamera", &character.transform());
+  view.transform().setLocalPosition({0, 1.2f, 2.2f});
+  view.transform().setLocalEulerAngles({10, 180, 0});
+  a.inventoryCamera = view.AddComponent<engine::Camera>();
+  a.inventoryCamera->cullingMask &= ~(1u << engine::Layers::Vehicle);
+  a.inventoryCamera->setEnabled(false);
   return a;
 }
 

@@ -3,6 +3,8 @@
 // each gun is a row of a table (its shooting settings and its model's proportions).
 #include <string>
 
+#include "platform/engine/Camera.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -57,13 +59,15 @@ struct Arsenal {
   packages::vEquipArea* area0;
   packages::vItemManager* items;
   packages::vItem* pistol;
+  engine::Camera* inventoryCamera;
 };
 
 /// Slots of equip area 0: the guns go in slots 1 to 5.
 inline constexpr int kEquipArea0Slots = 6;
 
-/// Shooter and melee managers, an inventory with equip area 0, and an item manager holding the
-/// gun in slot 1 of area 0 (put away, not equipped).
+/// Shooter and melee managers, an inventory with equip area 0, an item manager holding the gun
+/// in slot 1 of area 0 (put away, not equipped), and beside the inventory its camera (off, not
+/// drawing vehicles: a seated rider adds them).
 Arsenal ArmCharacter(engine::SceneObject& character, packages::vShooterWeapon& gun, int itemId);
 
 }  // namespace scenes

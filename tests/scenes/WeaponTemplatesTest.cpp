@@ -32,6 +32,9 @@ TEST_F(WeaponTemplatesTest, ThePistolInAHandShootsFromItsMuzzleAndKillsATarget) 
   EXPECT_EQ(pistol.ammo, kPistol.clipSize);
 
   EXPECT_EQ(arsenal.area0->ItemInSlot(1), arsenal.pistol);
+  EXPECT_EQ(arsenal.inventory->transform().parent()->object().GetComponentInChildren<engine::Camera>(true),
+            arsenal.inventoryCamera) << "the first camera under the inventory's parent";
+  EXPECT_FALSE(arsenal.inventoryCamera->enabled());
   EXPECT_FALSE(pistol.object().activeSelf()) << "carried, put away";
   EXPECT_EQ(arsenal.shooter->CurrentWeapon(), nullptr);
   ASSERT_TRUE(arsenal.items->EquipItemToCurrentEquipSlot(*arsenal.pistol));
