@@ -5,6 +5,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "scenes/LoadingScreenTemplate.h"
+#include "scenes/Playground.h"
 #include "scenes/QualityTuners.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilder.h"
@@ -46,6 +47,7 @@ void BuildGame(engine::Scene& scene) {
   auto m = engine::Material::Create("Ground");
   m->SetColor("_Color", {0.35f, 0.38f, 0.35f, 1});
   r->setSharedMaterial(m);
+  BuildOnFootPlayground(scene);
   engine::Light* sun = nullptr;
   for (engine::SceneObject* o : scene.roots())
     if (o->name() == "Directional Light") sun = o->GetComponent<engine::Light>();

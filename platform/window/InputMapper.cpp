@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "platform/engine/GenericInput.h"
+
 namespace window {
 
 using engine::InputEvent;
@@ -52,6 +56,10 @@ void InputMapper::Handle(const SDL_Event& e, engine::Vector2 screen) {
       if (e.button.button == SDL_BUTTON_LEFT) {
         // The left button is the pointer and the one emulated touch (and Mouse0).
         input_.Queue({.type = down ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp, .position = screen});
+        if (!down || !pressOnControl_)
+          input_.Queue({.type = down ? InputEvent::Type::ButtonDown : InputEvent::Type::ButtonUp,
+                        .name = std::string(engine::kLookPadButton)});
+        pressOnControl_ = false;
       } else {
         const KeyCode k = e.button.button == SDL_BUTTON_RIGHT ? KeyCode::Mouse1 : KeyCode::Mouse2;
         input_.Queue({.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, .key = k});

@@ -1,7 +1,9 @@
 #pragma once
 // Keyboard and mouse into the engine's input, so that scripts and the window drive the
 // game the same way: named keys, "Horizontal"/"Vertical" from WASD and the arrows, the
-// pointer and one touch from the left button, scrolling for "Mouse ScrollWheel".
+// pointer and one touch from the left button, scrolling for "Mouse ScrollWheel". A left press
+// that no control took also holds the look-pad button while it lasts, so dragging on the
+// screen turns the camera as the touch look pad does.
 #include "platform/engine/Input.h"
 
 union SDL_Event;
@@ -14,6 +16,8 @@ class InputMapper {
 
   /// `screen` is the event's pointer position in screen pixels (origin bottom left).
   void Handle(const SDL_Event& e, engine::Vector2 screen);
+  /// Whether the UI took the left press being handled (it then does not drag the look pad).
+  void SetPressOnControl(bool onControl) { pressOnControl_ = onControl; }
   /// After the frame's events: queues the movement axes when they changed.
   void QueueAxes();
 
@@ -23,6 +27,7 @@ class InputMapper {
  private:
   engine::InputState& input_;
   float horizontal_ = 0, vertical_ = 0;
+  bool pressOnControl_ = false;
 };
 
 }  // namespace window

@@ -197,7 +197,7 @@ struct Window::Impl {
           }
         if (e.button.button == SDL_BUTTON_LEFT) {
           if (e.type == SDL_MOUSEBUTTONDOWN)
-            ui.PointerDown(engine, pointer);
+            input.SetPressOnControl(ui.PointerDown(engine, pointer));
           else
             ui.PointerUp(engine, pointer);
         }

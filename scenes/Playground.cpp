@@ -1,0 +1,54 @@
+#include "scenes/Playground.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Layers.h"
+#include "platform/physics/BoxCollider.h"
+#include "scenes/ActionTemplates.h"
+#include "scenes/ModelParts.h"
+#include "scenes/PlayerTemplate.h"
+
+namespace scenes {
+
+using engine::Vector3;
+
+namespace {
+struct BlockRow {
+  const char* name;
+  Vector3 center, size;
+  engine::Color color;
+};
+// Around the start (the player stands at the origin facing +z).
+constexpr BlockRow kBlocks[] = {
+    {"Crate1", {3, 0.5f, 6}, {1, 1, 1}, {0.6f, 0.45f, 0.25f, 1}},
+    {"Crate2", {4.2f, 0.5f, 6.3f}, {1, 1, 1}, {0.6f, 0.45f, 0.25f, 1}},
+    {"Crate3", {3.6f, 1.5f, 6.1f}, {1, 1, 1}, {0.55f, 0.4f, 0.22f, 1}},
+    {"Ledge", {-4, 0.5f, 9}, {4, 1, 4}, {0.5f, 0.5f, 0.55f, 1}},
+    {"BeamPostL", {-0.9f, 0.65f, 14}, {0.3f, 1.3f, 0.3f}, {0.35f, 0.25f, 0.15f, 1}},
+    {"BeamPostR", {2.9f, 0.65f, 14}, {0.3f, 1.3f, 0.3f}, {0.35f, 0.25f, 0.15f, 1}},
+    {"Beam", {1, 1.5f, 14}, {4.1f, 0.4f, 0.6f}, {0.45f, 0.3f, 0.15f, 1}},
+    {"Platform", {8, 1.5f, 14}, {4, 3, 4}, {0.55f, 0.55f, 0.6f, 1}},
+    {"Wall", {-8, 1.5f, 16}, {0.5f, 3, 8}, {0.7f, 0.65f, 0.6f, 1}},
+};
+}  // namespace
+
+void BuildOnFootPlayground(engine::Scene& scene) {
+  engine::SceneObject& ground = scene.CreateObject("GroundCollider");
+  ground.transform().setPosition({0, -0.5f, 0});
+  ground.AddComponent<engine::BoxCollider>()->setSize({500, 1, 500});
+
+  engine::SceneObject& blocks = scene.CreateObject("Playground");
+  for (const BlockRow& b : kBlocks) {
+    engine::SceneObject& o = Part(scene, blocks, b.name, engine::PrimitiveShape::Box, b.center, b.size, b.color);
+    o.setLayer(engine::Layers::Obstacle);
+    o.AddComponent<engine::BoxCollider>();
+  }
+  // The ladder climbs the platform's front (its face at z = 12) to its top at 3 m.
+  MakeLadder(scene, "Ladder", {8, 0, 12}, 3.f, 0.f);
+  MakeGenericActionTrigger(scene, "Lever", {-3, 0, 3}, -90.f);
+
+  engine::SceneObject& player = MakePlayer(scene, {0, 0, 0}, {{0.2f, 0.2f, 0.25f, 1}, {0.8f, 0.6f, 0.45f, 1}});
+  for (engine::SceneObject* o : scene.roots())
+    if (o->CompareTag("MainCamera") && o->GetComponent<engine::Camera>()) AddThirdPersonCamera(*o, player.transform());
+}
+
+}  // namespace scenes
