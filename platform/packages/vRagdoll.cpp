@@ -109,6 +109,10 @@ void vRagdoll::ActivateRagdoll(const vDamage* damage) {
     velocity = own->velocity();
     wasKinematic_ = own->isKinematic();
     own->setIsKinematic(true);
+    // The root follows the pelvis by its transform; drawing it between steps would pull the
+    // model back from the parts.
+    interpolation_ = own->interpolation();
+    own->setInterpolation(engine::RigidbodyInterpolation::None);
   }
   // The model's own solid colliders move with the kinematic root and would strike the parts.
   disabledColliders_.clear();
@@ -191,6 +195,7 @@ void vRagdoll::Recover() {
   }
   if (auto* own = GetComponent<engine::Rigidbody>()) {
     own->setIsKinematic(wasKinematic_);
+    own->setInterpolation(interpolation_);
     own->setPosition(transform().position());
     own->setVelocity({});
   }

@@ -14,10 +14,10 @@
 #include "platform/packages/HumanoidRig.h"
 #include "platform/packages/vDamage.h"
 #include "platform/packages/vMonoBehaviour.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace engine {
 class Collider;
-class Rigidbody;
 }  // namespace engine
 
 namespace packages {
@@ -79,6 +79,7 @@ class vRagdoll : public vMonoBehaviour {
   bool built_ = false;
   bool active_ = false;
   bool wasKinematic_ = false;
+  engine::RigidbodyInterpolation interpolation_ = engine::RigidbodyInterpolation::None;
   float slowTime_ = 0.f;
 };
 

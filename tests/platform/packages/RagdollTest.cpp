@@ -59,7 +59,9 @@ engine::SceneObject& WalkingCharacter(engine::Scene& scene, Vector3 at) {
   capsule->setHeight(1.8f);
   capsule->setRadius(0.35f);
   capsule->setCenter({0, 0.9f, 0});
-  root.AddComponent<engine::Rigidbody>()->setMass(70);
+  auto* body = root.AddComponent<engine::Rigidbody>();
+  body->setMass(70);
+  body->setInterpolation(engine::RigidbodyInterpolation::Interpolate);
   root.AddComponent<engine::Animator>()->setController(MakeCharacterAnimatorController());
   AddTestRig(scene, root);
   root.AddComponent<vRagdoll>();
@@ -134,6 +136,8 @@ TEST_F(RagdollTest, AMovingCharacterGoesLimpIntoJointedPartsAndStandsUpAgain) {
     }
     ASSERT_FALSE(ragdoll->isActive()) << "recovers within 3 s";
     EXPECT_FALSE(body->isKinematic());
+    EXPECT_EQ(body->interpolation(), kind.controller ? engine::RigidbodyInterpolation::Interpolate
+                                                     : engine::RigidbodyInterpolation::None);
     EXPECT_TRUE(hero.GetComponent<engine::CapsuleCollider>()->enabled());
     EXPECT_GT(Vector3::Dot(hero.transform().up(), Vector3::up()), 0.999f);
     EXPECT_NEAR(hero.transform().position().y, 0.f, 0.05f) << "stands on the ground";
