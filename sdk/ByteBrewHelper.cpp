@@ -154,7 +154,7 @@ void AdEvent(FirebaseManager::AdFormats f, const std::string& placement) {
 }  // namespace
 
 void ByteBrewHelper::logMaxAdData(FM::AdStatus status, FM::AdFormats format, const std::string& placeholderName,
-                                  const services::AdInfo& data) {
+                                  const services::AdInfo* data) {
   if (!enabled()) return;
   if (!isByteBrewInitialized()) {
     if (Vantor* v = Vantor::Instance()) v->log("ByteBrew has issues cannot log Event.");
@@ -164,33 +164,39 @@ void ByteBrewHelper::logMaxAdData(FM::AdStatus status, FM::AdFormats format, con
   if (status == FM::AdStatus::AdRequest || status == FM::AdStatus::AdFailedToShow) {
     Client().NewCustomEvent(FM::Name(status), {{"LevelNo", no}, {"AdPlatform", "Max"}, {"Currency", "USD"},
                                                {"LevelType", currentLevelType}, {"AdFormat", FM::Name(format)}});
-  } else {
+  } else if (data) {
     Client().NewCustomEvent(FM::Name(status), {{"Placeholder", placeholderName}, {"LevelNo", no},
-                                               {"AdSource", data.networkName}, {"AdPlatform", "Max"},
-                                               {"AdUnitName", data.adUnitIdentifier}, {"Currency", "USD"},
-                                               {"Revenue", Decimal(data.revenue)}, {"LevelType", currentLevelType},
+                                               {"AdSource", data->networkName}, {"AdPlatform", "Max"},
+                                               {"AdUnitName", data->adUnitIdentifier}, {"Currency", "USD"},
+                                               {"Revenue", Decimal(data->revenue)}, {"LevelType", currentLevelType},
                                                {"AdFormat", FM::Name(format)}});
     if (status == FM::AdStatus::AdPaid) {
       AdWatched(format);
       AdEvent(format, placeholderName);
     }
+  } else {
+    return;  // nothing to report; the Firebase side logs the integration fault
   }
   if (Vantor* v = Vantor::Instance()) v->log(std::string("Max Request Data Log Successful fir ByteBrew for AdStatus ") + FM::Name(status));
 }
 
 void ByteBrewHelper::logAdmobData(FM::AdStatus status, FM::AdFormats format, const std::string& placeholderName,
-                                  const services::AdValue& data) {
+                                  const services::AdValue* data) {
   if (!enabled()) return;
   if (!isByteBrewInitialized()) {
     if (Vantor* v = Vantor::Instance()) v->log("Bytebrew has issues cannot log Event.");
     return;
   }
   const std::string no = std::to_string(currentLevelNumber);
+  // Requests, clicks and failures carry no value: "N.A", as Firebase gets it.
   const services::ByteBrewClient::Params map{
-      {"Placeholder", placeholderName}, {"LevelNo", no},
-      {"AdPlatform", "Admob"},          {"Currency", data.currencyCode},
-      {"Revenue", Decimal(static_cast<float>(data.valueMicros / 1000000.0))},
-      {"LevelType", currentLevelType},  {"AdFormat", FM::Name(format)}};
+      {"Placeholder", placeholderName},
+      {"LevelNo", no},
+      {"AdPlatform", "Admob"},
+      {"Currency", data ? data->currencyCode : "N.A"},
+      {"Revenue", data ? Decimal(static_cast<float>(data->valueMicros / 1000000.0)) : "N.A"},
+      {"LevelType", currentLevelType},
+      {"AdFormat", FM::Name(format)}};
   if (status == FM::AdStatus::AdPaid) {
     Client().NewCustomEvent("AdPaid", map);
     AdWatched(format);

@@ -30,10 +30,12 @@ class ByteBrewHelper : public engine::Component {
   void logLevelProgression(FM::LevelStatus levelStatus, FM::LevelType levelType, int levelNumber,
                            FM::LevelFailReason levelFailReason);
   void logPowerUpUsage(FM::PowerUpNames powerUp, const std::string& gameName);
+  /// `admobData` is the paid value, null for requests, clicks and failures.
   void logAdmobData(FM::AdStatus adStatus, FM::AdFormats adFormat, const std::string& placeholderName,
-                    const services::AdValue& admobData);
+                    const services::AdValue* admobData);
+  /// `maxAdData` is null for requests and failures; other statuses without it send nothing.
   void logMaxAdData(FM::AdStatus adStatus, FM::AdFormats adFormat, const std::string& placeholderName,
-                    const services::AdInfo& maxAdData);
+                    const services::AdInfo* maxAdData);
   void setRemoteConfigOnSuccess(engine::Action callback) { customRemoteValuesMethod = std::move(callback); }
   void AdWatched(FM::AdFormats adFormat);
   void ResetAds() { totalInterestitialAds = totalRewardedVideoAds = 0; }

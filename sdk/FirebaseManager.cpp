@@ -267,8 +267,7 @@ void FirebaseManager::logPowerUpUsage(PowerUpNames powerUp, const std::string& g
 void FirebaseManager::logAdmobData(AdStatus adStatus, AdFormats adFormat, const std::string& placeholderName,
                                    const services::AdValue* admobData) {
   try {
-    if (byteBrewEnabled() && admobData)
-      ByteBrewHelper::Instance()->logAdmobData(adStatus, adFormat, placeholderName, *admobData);
+    if (byteBrewEnabled()) ByteBrewHelper::Instance()->logAdmobData(adStatus, adFormat, placeholderName, admobData);
     Vantor* v = Vantor::Instance();
     if (v && !v->enableFirebaseLogs) {
       engine::Log::Info(kCustomLogsOff);
@@ -299,8 +298,7 @@ void FirebaseManager::logAdmobData(AdStatus adStatus, AdFormats adFormat, const 
 void FirebaseManager::logMaxAdData(AdStatus adStatus, AdFormats adFormat, const std::string& placeholderName,
                                    const services::AdInfo* maxAdData) {
   try {
-    if (byteBrewEnabled() && maxAdData)
-      ByteBrewHelper::Instance()->logMaxAdData(adStatus, adFormat, placeholderName, *maxAdData);
+    if (byteBrewEnabled()) ByteBrewHelper::Instance()->logMaxAdData(adStatus, adFormat, placeholderName, maxAdData);
     Vantor* v = Vantor::Instance();
     if (v && !v->enableFirebaseLogs) {
       engine::Log::Info(kCustomLogsOff);

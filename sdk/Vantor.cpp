@@ -22,6 +22,7 @@ namespace sdk {
 namespace {
 engine::Ref<Vantor> g_instance;
 constexpr const char* kNotInitialized = "!!!!SDK is not Initialized. Make sure you have called init funtion.!!!";
+constexpr const char* kRvNotAvailable = "Rewarded Videos are Not Available. Check your internet connection.";
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 std::string Decimal(double d) {
   std::ostringstream s;
@@ -138,6 +139,11 @@ void Vantor::startConsent() {
 
 void Vantor::OnFrame() {
   if (StartFirebaseInitialization.exchange(false)) FirebaseManager::Instance().InitializeFirebase();
+  if (networksWaitForPrivacy_ && privacyAccepted()) {
+    networksWaitForPrivacy_ = false;
+    log("Privacy Policy Accepted. Starting Ad Networks.");
+    raiseOpenAdStartRequest();
+  }
   if (flg_openGoogleReviewDialog.exchange(false))
     if (GooglePlayReviewManager* review = GooglePlayReviewManager::Instance()) review->ShowRateUsDialog();
   ltvQueue_.DrainInto(ltvDrained_);
@@ -166,13 +172,33 @@ void Vantor::StartOpenAdLogic(const std::string& msg) {
     log("Cannot Call StartOpenAdLogic because of the check.: " + msg);
     return;
   }
+  fm.canCallStartUpScene = false;
+  if (!privacyAccepted()) {
+    // Starting a network requests ads and sends the advertising identifier: not before the
+    // player accepts the privacy policy. The menu does not wait for the networks.
+    networksWaitForPrivacy_ = true;
+    log("Ad Networks wait for the Privacy Policy.");
+    setMainmenuScene();
+    return;
+  }
+  raiseOpenAdStartRequest();
+}
+
+void Vantor::raiseOpenAdStartRequest() {
   const Placeholder* openAds = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
   if (openAds && openAds->OpenAd.Network == 2) {
     if (AdmobOpenAds* c = AdmobOpenAds::Instance()) c->CallFromFirebase_StartOpenAdFuntionality = true;
   } else if (MaxOpenAds* c = MaxOpenAds::Instance()) {
     c->CallFromFirebase_StartOpenAdFuntionality = true;
   }
-  fm.canCallStartUpScene = false;
+}
+
+bool Vantor::privacyAccepted() { return engine::Settings().GetInt("PrivacyAccepted", 0) == 1; }
+
+bool Vantor::refusedForPrivacy() {
+  if (privacyAccepted()) return false;
+  log("No Ads before the Privacy Policy is Accepted.");
+  return true;
 }
 
 engine::Routine Vantor::LoadSceneForMainMenu() {
@@ -290,6 +316,7 @@ bool Vantor::ShowInterestitial(Placeholders placeholder, engine::Action onClosed
       quitNotInitialized();
       return false;
     }
+    if (refusedForPrivacy()) return false;
     return interstitials_->ShowInterestitial(std::move(onClosed));
   } catch (const std::exception& e) {
     log(std::string("Exception While Showing Inter ") + e.what());
@@ -309,8 +336,14 @@ void Vantor::showRewardedVideoAds(Placeholders placeholder, engine::Action onCom
       _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your Internet Connection.");
       return;
     }
+    // Refused as when nothing is loaded: the failure action runs and the toast shows.
+    if (refusedForPrivacy()) {
+      if (onFailed) onFailed();
+      _ShowAndroidToastMessage(kRvNotAvailable);
+      return;
+    }
     if (!rewarded_->showRewardedVideoAds(std::move(onCompleted), std::move(onFailed)))
-      _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your internet connection.");
+      _ShowAndroidToastMessage(kRvNotAvailable);
   } catch (const std::exception& e) {
     log(std::string("Exception While Showing RVs ") + e.what());
   }
@@ -324,7 +357,12 @@ void Vantor::showRVInter(Placeholders placeholder, engine::Action onCompleted, e
       return;
     }
     if (!isInternetAvailable()) {
-      _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your internet connection.");
+      _ShowAndroidToastMessage(kRvNotAvailable);
+      return;
+    }
+    if (refusedForPrivacy()) {
+      if (onFailed) onFailed();
+      _ShowAndroidToastMessage(kRvNotAvailable);
       return;
     }
     const Placeholder* r = PlaceholderReader::Instance().getPlceHolderObj(std::string("RVInters"));
@@ -351,7 +389,7 @@ void Vantor::ShowBanner(Placeholders placeholder, services::AdSize AdmobAdsize, 
       return;
     }
     Placeholder_Banner = placeholder;
-    if (!isInternetAvailable()) return;
+    if (!isInternetAvailable() || refusedForPrivacy()) return;
     const Placeholder* b = PlaceholderReader::Instance().getPlceHolderObj(std::string("BannerAds"));
     if (!b) {
       log("Banners Json Object is Null. Check JSON");
@@ -394,6 +432,7 @@ void Vantor::showBigBanner(Placeholders placeholder, services::AdPosition AdmobA
       quitNotInitialized();
       return;
     }
+    if (refusedForPrivacy()) return;
     const Placeholder* b = PlaceholderReader::Instance().getPlceHolderObj(std::string("Mrect"));
     if (!b) {
       log("MedRect Json Object is Null. Check JSON");
@@ -492,11 +531,16 @@ void Vantor::showMaxDebugger() {
     max.SetCreativeDebuggerEnabled(false);
 }
 
-bool Vantor::isRewardedVideoAvailable(Placeholders placeholder) { return rewarded_->isRewardedVideoAdAvailable(placeholder); }
-bool Vantor::isInterestitialAvailable(Placeholders placeholder) {
-  return interstitials_->isInterestitialReadyToShow(placeholder);
+// The managers ask for a load when nothing is ready: not before the privacy policy is accepted.
+bool Vantor::isRewardedVideoAvailable(Placeholders placeholder) {
+  return privacyAccepted() && rewarded_->isRewardedVideoAdAvailable(placeholder);
 }
-bool Vantor::isRewardedInterestitialAvailble() { return rewardedInter_->isRewardedIntertitialAvailable(); }
+bool Vantor::isInterestitialAvailable(Placeholders placeholder) {
+  return privacyAccepted() && interstitials_->isInterestitialReadyToShow(placeholder);
+}
+bool Vantor::isRewardedInterestitialAvailble() {
+  return privacyAccepted() && rewardedInter_->isRewardedIntertitialAvailable();
+}
 
 bool Vantor::getShowMultipleOpenAds() {
   const Placeholder* o = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
@@ -551,6 +595,7 @@ void Vantor::OnFocus(bool hasFocus) {
     if (pauseOpenAds) log("Cannot Show Open Ads because they are Temporarily Disabled.");
     return;
   }
+  if (refusedForPrivacy()) return;
   log("Show OpenAds on State Changed.");
   const Placeholder* o = PlaceholderReader::Instance().getPlceHolderObj(std::string("OpenAds"));
   if (!o)

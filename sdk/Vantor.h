@@ -169,8 +169,11 @@ class Vantor : public engine::Component {
   void disableNoInternetDialog();
   /// Asks for Firebase to start on the next frame; any thread.
   void StartFirebaseInitializations() { StartFirebaseInitialization.store(true); }
-  /// Starts the ad networks once per run.
+  /// Starts the ad networks once per run; before the privacy policy is accepted it lets the
+  /// menu in and leaves the networks for the frame that sees the acceptance.
   void StartOpenAdLogic(const std::string& msg);
+  /// The player accepted the privacy policy: until then no ad is requested or shown.
+  static bool privacyAccepted();
   void startFirebaseBackupCoroutine();
   /// Lets the held main-menu load activate.
   void setMainmenuScene();
@@ -216,6 +219,10 @@ class Vantor : public engine::Component {
   engine::Routine StartUpdate();
   engine::Routine CompleteUpdate();
   void startConsent();
+  /// Raises the start request of the app-open controller that the "OpenAds" record names.
+  void raiseOpenAdStartRequest();
+  /// Logs the refusal of an ad asked for before the privacy policy was accepted; true then.
+  bool refusedForPrivacy();
   void quitNotInitialized();
   void applyLtvUpdate(double added, const std::string& format);
 
@@ -223,6 +230,7 @@ class Vantor : public engine::Component {
   bool logOnce_ = true;
   bool logNoInternetOnceOnly_ = true;
   bool callByteBrewRemoteOnce_ = false;
+  bool networksWaitForPrivacy_ = false;
   engine::Action byteBrewHelperRemoteFuntion_;
   engine::Action SDKInitSuccessCallback;
   engine::RoutineHandle liftRoutine_;

@@ -132,6 +132,29 @@ TEST_F(DeviceQualityTest, LowRateStepsDownEveryTenSecondsAndNeverWhileFrozen) {
   EXPECT_EQ(engine::Screen::width(), 1536);
 }
 
+// Through the per-frame path: 5 s below the floor steps down from counter 5, never from 6.
+TEST_F(DeviceQualityTest, LowRateStepsDownFromCounterFiveButNotFromSix) {
+  struct Case {
+    int counter;
+    int counterAfter, width;
+  } cases[] = {{4, 5, 960}, {5, 6, 960}, {6, 6, 1920}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counter);
+    engine::Settings().DeleteAll();
+    DQ::OneTimeExecute = false;
+    Device(2048, 512, 4, 1400, engine::DeviceType::Handheld);
+    engine::Screen::SetResolution(1920, 1080, true);
+    engine::Settings().SetInt("ScreenResolutionCounter", c.counter);
+    DQ* t = Tuner(DQ::SceneType::Gameplay);
+    ASSERT_EQ(t->counter, c.counter);
+    Frames(125, 0.1);  // at 10 fps: one 5-s window below the floor, and the next one (swallowed after a step)
+    EXPECT_EQ(t->counter, c.counterAfter);
+    EXPECT_EQ(engine::Screen::width(), c.width);
+    EXPECT_EQ(engine::Settings().GetInt("ScreenResolutionCounter"), c.counter) << "stored before a step changes it";
+    engine.DestroyImmediate(t->object());
+  }
+}
+
 TEST_F(DeviceQualityTest, CounterSixStepsUpToFourAtHalfSize) {
   Device(2048, 512, 4, 1400, engine::DeviceType::Handheld);
   engine::Settings().SetInt("ScreenResolutionCounter", 6);

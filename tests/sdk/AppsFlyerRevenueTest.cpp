@@ -19,7 +19,7 @@ constexpr const char* kRefused = "Vantor: Either AppsFlyer SDK is not Inited or 
 constexpr const char* kDone = "Vantor: MMP Request Data Log Successful for Max Impression Data";
 
 const services::AdValue kAdmob{2500, "EUR"};
-const services::AdInfo kMax{"Unity", "max-unit-1", "INTER", 0.004};
+const services::AdInfo kMax{"TestNetwork", "max-unit-1", "INTER", 0.004};
 
 std::vector<engine::JournalEntry> AppsFlyerSince(const engine::AnalyticsJournal& journal, size_t from) {
   std::vector<engine::JournalEntry> out;
@@ -82,7 +82,7 @@ TEST(SdkAppsFlyerRevenue, EachImpressionIsReportedWithItsParameters) {
     std::vector<Sent> expected;
   };
   const std::vector<engine::AnalyticsParam> maxRevenue = {
-      {"monetization_network", V(std::string("Unity"))}, {"mediation_network", V(std::string("applovin_max"))},
+      {"monetization_network", V(std::string("TestNetwork"))}, {"mediation_network", V(std::string("applovin_max"))},
       {"revenue", V(0.004)},                              {"currency", V(std::string("USD"))},
       {"ad_unit", V(std::string("max-unit-1"))},          {"ad_type", V(std::string("INTER"))}};
   auto admobRevenue = [](const char* format) {

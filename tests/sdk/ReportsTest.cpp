@@ -39,6 +39,14 @@ std::vector<Sent> Since(const engine::AnalyticsJournal& journal, size_t from) {
 const std::vector<std::string> kAdTen = {"Placeholder", "LevelNo",  "AdSource",  "AdPlatform", "AdUnitName",
                                          "Currency",    "value",    "LevelNo",   "LevelType",  "AdFormat"};
 
+const std::vector<std::string> kAdmobSeven = {"Placeholder", "LevelNo",   "AdSource", "AdPlatform",
+                                              "AdUnitName",  "LevelType", "AdFormat"};
+const std::vector<std::string> kAdmobByteBrew = {"Placeholder", "LevelNo",   "AdPlatform", "Currency",
+                                                 "Revenue",     "LevelType", "AdFormat"};
+const std::vector<std::string> kMaxByteBrewRequest = {"LevelNo", "AdPlatform", "Currency", "LevelType", "AdFormat"};
+const std::vector<std::string> kMaxByteBrewData = {"Placeholder", "LevelNo",  "AdSource", "AdPlatform", "AdUnitName",
+                                                   "Currency",    "Revenue",  "LevelType", "AdFormat"};
+
 struct Case {
   const char* what;
   bool byteBrew;
@@ -88,18 +96,33 @@ std::vector<Case> Cases() {
         {"bytebrew", "LevelStart", {"LevelNo", "LevelType"}},
         {"bytebrew", "progression", {"type", "environment", "stage"}},
         {"firebase", "LevelStart", {"LevelType", "LevelNo", "LevelFailReason"}}}},
-      {"bytebrew admob click", true,
+      // A non-paid AdMob report reaches Firebase twice: seven parameters, then ten.
+      {"bytebrew admob click", true, [](FM& m) { m.logAdmobData(S::AdClick, F::Banner, "Menu", nullptr); },
+       {{"firebase", "AdClick", kAdmobSeven}, {"bytebrew", "AdClick", kAdmobByteBrew}, {"firebase", "AdClick", kAdTen}}},
+      {"bytebrew admob request", true, [](FM& m) { m.logAdmobData(S::AdRequest, F::RewardedVideo, "Reward", nullptr); },
+       {{"firebase", "AdRequest", kAdmobSeven}, {"bytebrew", "AdRequest", kAdmobByteBrew}, {"firebase", "AdRequest", kAdTen}}},
+      {"bytebrew admob failed show", true,
+       [](FM& m) { m.logAdmobData(S::AdFailedToShow, F::Interestitial, "Menu", nullptr); },
+       {{"firebase", "AdFailedToShow", kAdmobSeven},
+        {"bytebrew", "AdFailedToShow", kAdmobByteBrew},
+        {"firebase", "AdFailedToShow", kAdTen}}},
+      // With request logging off a MAX request still reaches ByteBrew, and only ByteBrew.
+      {"bytebrew max request, not logged to firebase", true,
+       [](FM& m) { m.logMaxAdData(S::AdRequest, F::Interestitial, "Menu", nullptr); },
+       {{"bytebrew", "AdRequest", kMaxByteBrewRequest}}},
+      {"bytebrew max request", true,
        [](FM& m) {
-         const services::AdValue none;
-         m.logAdmobData(S::AdClick, F::Banner, "Menu", &none);
+         m.logAdRequests = true;
+         m.logMaxAdData(S::AdRequest, F::Interestitial, "Menu", nullptr);
        },
-       {{"firebase", "AdClick", {"Placeholder", "LevelNo", "AdSource", "AdPlatform", "AdUnitName", "LevelType", "AdFormat"}},
-        {"bytebrew", "AdClick", {"Placeholder", "LevelNo", "AdPlatform", "Currency", "Revenue", "LevelType", "AdFormat"}},
-        {"firebase", "AdClick", kAdTen}}},
+       {{"bytebrew", "AdRequest", kMaxByteBrewRequest}, {"firebase", "AdRequest", kAdTen}}},
+      {"bytebrew max failed show", true,
+       [](FM& m) { m.logMaxAdData(S::AdFailedToShow, F::RewardedVideo, "Reward", nullptr); },
+       {{"bytebrew", "AdFailedToShow", kMaxByteBrewRequest}, {"firebase", "AdFailedToShow", kAdTen}}},
+      {"bytebrew max click", true, [](FM& m) { m.logMaxAdData(S::AdClick, F::Interestitial, "Menu", &kImpression); },
+       {{"bytebrew", "AdClick", kMaxByteBrewData}, {"firebase", "AdClick", kAdTen}}},
       {"bytebrew max paid", true, [](FM& m) { m.logMaxAdData(S::AdPaid, F::RewardedVideo, "Reward", &kImpression); },
-       {{"bytebrew", "AdPaid",
-         {"Placeholder", "LevelNo", "AdSource", "AdPlatform", "AdUnitName", "Currency", "Revenue", "LevelType", "AdFormat"}},
-        {"bytebrew", "ad", {"type", "placement"}},
+       {{"bytebrew", "AdPaid", kMaxByteBrewData}, {"bytebrew", "ad", {"type", "placement"}},
         {"firebase", "AdPaid", kAdTen}}},
   };
 }

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/StoredSettings.h"
 #include "platform/services/AnalyticsJournal.h"
 #include "platform/services/ServiceHub.h"
 #include "sdk/FirebaseManager.h"
@@ -25,6 +26,8 @@ class SdkWorld {
     services::Services().Configure(profile);
     // The splash scene's preload needs a main menu to load.
     engine.scenes().Register("Loading", [](engine::Scene&) {});
+    // A player who has accepted the privacy policy: ads may be requested.
+    engine.settings().SetInt("PrivacyAccepted", 1);
   }
   ~SdkWorld() { engine::AnalyticsJournal::SetCurrent(nullptr); }
 

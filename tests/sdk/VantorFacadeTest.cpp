@@ -51,6 +51,7 @@ class VantorTest : public ::testing::Test {
     FirebaseManager::ResetForTest();
     PlaceholderReader::Instance().ResetForTest();
     engine::AnalyticsJournal::SetCurrent(&journal);
+    engine.settings().SetInt("PrivacyAccepted", 1);
     vantor = engine.CreateObject("Vantor").AddComponent<Vantor>();
     caller = engine.CreateObject("Game").AddComponent<Caller>();
     engine.RunFrame(1.0 / 60);

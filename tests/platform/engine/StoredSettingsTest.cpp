@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -24,9 +23,8 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SettingsJson.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -549,7 +547,7 @@ std::string FrameMismatch(const StoredSettings& s, int f) {
   for (int f = 0; f < kMaxChildFrames; ++f) {
     WriteFrame(s, f);
     if (!s.Commit()) _exit(3);
-    if (write(STDOUT_FILENO, &f, sizeof f) != sizeof f) _exit(4);
+    if (!testsupport::WriteInt(f)) _exit(4);
   }
   _exit(0);
 }
@@ -559,45 +557,6 @@ std::string FrameMismatch(const StoredSettings& s, int f) {
   if (const char* db = std::getenv(kCrashChildEnv)) RunCrashChild(db);
   return false;
 }();
-
-struct Writer {
-  pid_t pid = -1;
-  int frames = -1;  // read end of the child's stdout
-};
-
-Writer SpawnWriter(const std::string& db) {
-  Writer w;
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return w;
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  env.push_back(std::string(kCrashChildEnv) + "=" + db);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  char exe[] = "/proc/self/exe";
-  char* argv[] = {exe, nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  if (posix_spawn(&w.pid, exe, &actions, nullptr, argv, envp.data()) != 0) w.pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  w.frames = fds[0];
-  return w;
-}
-
-bool ReadFrame(int fd, int& frame) {
-  char* out = reinterpret_cast<char*>(&frame);
-  size_t got = 0;
-  while (got < sizeof frame) {
-    const ssize_t n = read(fd, out + got, sizeof frame - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 TEST(StoredSettingsCrashTest, KilledWriterLosesAtMostTheFrameInProgress) {
   const char* fromEnv = std::getenv(kSeedEnv);
@@ -615,28 +574,20 @@ TEST(StoredSettingsCrashTest, KilledWriterLosesAtMostTheFrameInProgress) {
                  std::to_string(delay.count()) + " us after frame " + std::to_string(killAfter));
     testsupport::TempDir dir;
     const std::string db = dir.file("settings.db");
-    const Writer w = SpawnWriter(db);
+    const testsupport::Child w = testsupport::SpawnSelf(kCrashChildEnv, db);
     ASSERT_GT(w.pid, 0);
 
-    int frame = 0;
     int reported = -1;
-    while (ReadFrame(w.frames, frame)) {
+    const testsupport::Killed killed = testsupport::KillAfterReport(w, killAfter, delay, [&](int frame) {
       EXPECT_EQ(frame, reported + 1);
       reported = frame;
       if (frame == 0) {
         StoredSettings probe;
         EXPECT_EQ(StoredSettings::Open(db, probe).error, LockedError(db));
       }
-      if (frame == killAfter) {
-        for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < delay;) {
-        }
-        kill(w.pid, SIGKILL);
-      }
-    }
-    close(w.frames);
-    int status = 0;
-    ASSERT_EQ(waitpid(w.pid, &status, 0), w.pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer ended by itself, status " << status;
+    });
+    ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGKILL)
+        << "writer ended by itself, status " << killed.status;
     ASSERT_GE(reported, killAfter);
 
     // Every reported frame is there; so may be one committed frame not yet reported, never part of one.
