@@ -1,7 +1,9 @@
 #include "flow/StageOrbitCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Device.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -25,7 +27,10 @@ void StageOrbitCamera::OnLateFrame() {
   if (engine::Transform* t = target.get()) focus_ = engine::Vector3::Lerp(focus_, t->position(), blend);
   currentDistance_ = engine::Mathf::Lerp(currentDistance_, distance, blend);
 
-  engine::Vector3 offset = engine::Quaternion::Euler(pitch, yaw, 0) * engine::Vector3(0, 0, -currentDistance_);
+  // The distances are set for a landscape screen; a narrower one steps back so the model keeps its width in view.
+  const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(std::max(engine::Screen::height(), 1));
+  const float widen = std::sqrt(std::max(1.f, (16.f / 9.f) / std::max(aspect, 0.1f)));
+  engine::Vector3 offset = engine::Quaternion::Euler(pitch, yaw, 0) * engine::Vector3(0, 0, -currentDistance_ * widen);
   transform().setPosition(focus_ + offset);
   transform().LookAt(focus_);
 }

@@ -1,5 +1,6 @@
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,17 +31,10 @@ constexpr int kCars = 29;
 constexpr int kMonsterTrucks = 6;
 constexpr int kBikes = 6;
 // The vehicle lists fill the bottom of the screen up to this fraction of its height.
-constexpr float kListTop = 0.34f;
+constexpr float kListTop = 0.42f;
 
 // The first of each category is free; every fourth after it too; the rest need 1 to 3 ads.
 int AdsToUnlock(int n) { return n == 0 || n % 4 == 1 ? 0 : 1 + n % 3; }
-
-engine::Color Paint(int n) {
-  static constexpr engine::Color kPalette[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.8f, 0.1f, 1},
-                                               {0.1f, 0.6f, 0.2f, 1}, {0.9f, 0.5f, 0.1f, 1}, {0.5f, 0.1f, 0.6f, 1},
-                                               {0.9f, 0.9f, 0.9f, 1}, {0.15f, 0.15f, 0.15f, 1}};
-  return kPalette[n % 8];
-}
 
 engine::ParticleSystem* Effect(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
   engine::SceneObject& o = scene.CreateObject(name);
@@ -52,10 +46,10 @@ engine::ParticleSystem* Effect(engine::Scene& scene, const std::string& name, en
 }
 
 template <class Record>
-void MakeModels(engine::Scene& scene, engine::Transform& stage, VehicleKind kind, int n, int firstCount,
+void MakeModels(engine::Scene& scene, engine::Transform& stage, VehicleCategory kind, int n, int firstCount,
                 const char* prefix, std::vector<engine::Ref<engine::SceneObject>>& list) {
   for (int i = 0; i < n; ++i) {
-    engine::SceneObject& m = MakeVehicleModel(scene, &stage, prefix + std::to_string(i), kind, Paint(i + firstCount));
+    engine::SceneObject& m = MakeVehicleModel(scene, &stage, prefix + std::to_string(i), kind, i);
     auto* r = m.AddComponent<Record>();
     r->count = firstCount + i;
     r->rewardsTarget = AdsToUnlock(i);
@@ -64,36 +58,44 @@ void MakeModels(engine::Scene& scene, engine::Transform& stage, VehicleKind kind
   }
 }
 
-// The name a list shows for a vehicle: its kind and number in the category.
-std::string VehicleName(const char* kind, int n) { return std::string(kind) + " " + std::to_string(n + 1); }
+// The name a list shows: the catalogue's, or the category and number for a vehicle it lacks.
+std::string VehicleName(VehicleCategory category, const char* kind, int n) {
+  const std::string_view name = CatalogueName(category, n);
+  return name.empty() ? std::string(kind) + " " + std::to_string(n + 1) : std::string(name);
+}
 
 // A grid of entries, one per vehicle of the category, that reflows with the screen's width:
-// each shows the vehicle's name over a swatch of its paint, and a lock mark while it is locked.
+// each shows the vehicle's name, its picture and, while it is locked, a lock mark with the ads to go.
 engine::SceneObject& List(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
-                          const std::vector<engine::Ref<engine::SceneObject>>& models, int firstPaint,
+                          const std::vector<engine::Ref<engine::SceneObject>>& models,
                           CarSelectionManager* m, void (CarSelectionManager::*select)(int), const char* method,
-                          const char* kind, const char* entryPrefix) {
+                          VehicleCategory category, const char* kind, const char* entryPrefix) {
   engine::SceneObject& list = MakeElement(scene, parent, name, {{0, 0}, {1, kListTop}, {0, 0}, {-40, -20}});
   auto* grid = list.AddComponent<engine::GridLayout>();
-  grid->cellSize = {180, 96};
+  grid->cellSize = {180, 120};
   grid->spacing = {8, 8};
   for (int i = 0; i < static_cast<int>(models.size()); ++i) {
-    engine::Button& b = MakeButton(scene, list, entryPrefix + std::to_string(i), FullScreen(), VehicleName(kind, i));
+    engine::Button& b = MakeButton(scene, list, entryPrefix + std::to_string(i), FullScreen(), VehicleName(category, kind, i));
     b.onClick.AddListener(m, select, i, method, std::to_string(i));
     engine::SceneObject& o = b.object();
+    // The name at the top, the picture of the model under it, the lock mark at the bottom.
     auto* label = o.GetComponentInChildren<engine::Text>(true)->object().GetComponent<engine::RectTransform>();
     label->anchorMin = {0, 1};
     label->anchorMax = {1, 1};
     label->anchoredPosition = {0, -28};
     label->sizeDelta = {-12, 52};
+    label->object().GetComponent<engine::Text>()->fontSize = 20;
     auto* entry = o.AddComponent<flow::VehicleListEntry>();
     entry->model = models[static_cast<size_t>(i)];
     entry->background = o.GetComponent<engine::Image>();
     entry->normalColor = kButtonColor;
     entry->chosenColor = kChosenColor;
-    MakeImage(scene, o, o.name() + "Picture", {{0, 0}, {1, 0}, {0, 5}, {-24, 8}}, Paint(i + firstPaint)).raycastTarget =
-        false;
-    engine::Image& lock = MakeImage(scene, o, o.name() + "Lock", {{0, 0}, {1, 0}, {0, 25}, {-2, 30}}, {0.55f, 0.08f, 0.08f, 1});
+    const CatalogueEntry* look = CatalogueFind(category, i);
+    engine::Image& picture = MakeImage(scene, o, o.name() + "Picture", {{0, 0}, {1, 0}, {0, 46}, {-12, 40}},
+                                       look ? look->look.colour : kButtonColor);
+    picture.raycastTarget = false;
+    picture.picture = entry->model;
+    engine::Image& lock = MakeImage(scene, o, o.name() + "Lock", {{0, 0}, {1, 0}, {0, 15}, {-2, 28}}, {0.55f, 0.08f, 0.08f, 1});
     lock.raycastTarget = false;
     entry->lockMark = lock.object();
     entry->lockText = MakeText(scene, lock.object(), o.name() + "LockText", FullScreen(), "Locked", 18);
@@ -145,10 +147,10 @@ void BuildSelection(engine::Scene& scene) {
   m->loadingDelay = 1.f;
   m->rotateScript = ring;
   m->camOrbitScript = orbit;
-  MakeModels<flow::VehicleUnlockData>(scene, stage.transform(), VehicleKind::Car, kCars, 0, "Car", m->vehicles);
-  MakeModels<flow::VehicleUnlockData>(scene, stage.transform(), VehicleKind::MonsterTruck, kMonsterTrucks,
+  MakeModels<flow::VehicleUnlockData>(scene, stage.transform(), VehicleCategory::Car, kCars, 0, "Car", m->vehicles);
+  MakeModels<flow::VehicleUnlockData>(scene, stage.transform(), VehicleCategory::MonsterTruck, kMonsterTrucks,
                                       CarSelectionManager::kFirstMonsterTruck, "MonsterTruck", m->monsterTrucks);
-  MakeModels<flow::BikeUnlockData>(scene, stage.transform(), VehicleKind::Bike, kBikes, 0, "Bike", m->bikes);
+  MakeModels<flow::BikeUnlockData>(scene, stage.transform(), VehicleCategory::Bike, kBikes, 0, "Bike", m->bikes);
   m->vehicles.front()->SetActive(true);
   m->fallEffect = Effect(scene, "FallEffect", {0, 0.3f, 0});
   m->fallEffectBike = Effect(scene, "FallEffectBike", {0, 0.3f, 0});
@@ -208,13 +210,12 @@ void BuildSelection(engine::Scene& scene) {
   skins->btnRight = right.object();
 
   MakeText(scene, vehiclePanel, "VehicleTitle", At({0.5f, 1}, 0, -70, 620, 90), "Choose your ride", 48);
-  engine::SceneObject& cars = List(scene, vehiclePanel, "CarsList", m->vehicles, 0, m, &CarSelectionManager::CarSelect,
-                                   "CarSelect", "Car", "Car");
-  engine::SceneObject& trucks = List(scene, vehiclePanel, "MTrucksList", m->monsterTrucks,
-                                     CarSelectionManager::kFirstMonsterTruck, m, &CarSelectionManager::MTSelect,
-                                     "MTSelect", "Monster Truck", "Truck");
-  engine::SceneObject& bikeList = List(scene, vehiclePanel, "BikesList", m->bikes, 0, m,
-                                       &CarSelectionManager::BikeSelect, "BikeSelect", "Bike", "Bike");
+  engine::SceneObject& cars = List(scene, vehiclePanel, "CarsList", m->vehicles, m, &CarSelectionManager::CarSelect,
+                                   "CarSelect", VehicleCategory::Car, "Car", "Car");
+  engine::SceneObject& trucks = List(scene, vehiclePanel, "MTrucksList", m->monsterTrucks, m, &CarSelectionManager::MTSelect,
+                                     "MTSelect", VehicleCategory::MonsterTruck, "Monster Truck", "Truck");
+  engine::SceneObject& bikeList = List(scene, vehiclePanel, "BikesList", m->bikes, m,
+                                       &CarSelectionManager::BikeSelect, "BikeSelect", VehicleCategory::Bike, "Bike", "Bike");
   trucks.SetActive(false);
   bikeList.SetActive(false);
   struct Tab {

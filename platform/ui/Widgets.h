@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/SceneObject.h"
 
 namespace engine {
 
@@ -53,6 +54,9 @@ class Image : public Component {
   float fillAmount() const { return fillAmount_; }
   void setFillAmount(float f) { fillAmount_ = Mathf::Clamp01(f); }
   bool raycastTarget = true;
+  /// In the window, a small rendered picture of this model stands in the image's rectangle
+  /// (its colour shows until the picture is made); headless there are no pictures.
+  Ref<SceneObject> picture;
 
  private:
   float fillAmount_ = 1;

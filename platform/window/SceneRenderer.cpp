@@ -547,4 +547,64 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
   glDisable(GL_DEPTH_TEST);
 }
 
+namespace {
+
+void CollectRenderers(engine::Transform& t, std::vector<engine::MeshRenderer*>& out) {
+  for (engine::MeshRenderer* r : t.object().GetComponents<engine::MeshRenderer>())
+    if (r->enabled()) out.push_back(r);
+  for (engine::Transform* c : t.children()) CollectRenderers(*c, out);
+}
+
+}  // namespace
+
+void SceneRenderer::DrawModel(engine::SceneObject& root, int width, int height) {
+  Gl& gl = *gl_;
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  std::vector<engine::MeshRenderer*> renderers;
+  CollectRenderers(root.transform(), renderers);
+  if (renderers.empty()) return;
+  Vector3 lo = renderers.front()->bounds().min(), hi = renderers.front()->bounds().max();
+  for (const engine::MeshRenderer* r : renderers) {
+    const Vector3 a = r->bounds().min(), b = r->bounds().max();
+    lo = {std::min(lo.x, a.x), std::min(lo.y, a.y), std::min(lo.z, a.z)};
+    hi = {std::max(hi.x, b.x), std::max(hi.y, b.y), std::max(hi.z, b.z)};
+  }
+  const Vector3 centre = (lo + hi) * 0.5f;
+  const float radius = std::max((hi - lo).magnitude() * 0.5f, 0.01f);
+  // A three-quarter view from the model's own front left, far enough for its bounding sphere to fit.
+  const Quaternion facing = root.transform().rotation() * Quaternion::Euler(20, 140, 0);
+  constexpr float fov = 30;
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+  // Models are wider than tall: the bounding sphere fits across the picture's width.
+  const float across = std::atan(std::tan(engine::Mathf::Deg2Rad * fov / 2) * aspect);
+  const float fit = radius / std::sin(across);
+  const Vector3 eye = centre - facing * Vector3::forward() * fit;
+  const Mat4 viewProj = Perspective(fov, aspect, fit * 0.1f, fit * 3) * View(eye, facing);
+
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUseProgram(gl.program);
+  gl.SetMat4(gl.program, "uViewProj", viewProj);
+  gl.SetMat4(gl.program, "uLightViewProj", Mat4::Identity());
+  gl.SetColor3("uAmbient", {0.45f, 0.45f, 0.5f});
+  gl.SetVec3("uToLight", (facing * Vector3(0.4f, 0.8f, -0.5f)).normalized());
+  gl.SetColor3("uLightColor", {0.75f, 0.75f, 0.7f});
+  gl.SetVec3("uCamera", eye);
+  gl.SetColor3("uFogColor", Color::black());
+  glUniform1f(gl.Uniform(gl.program, "uFogDensity"), 0.f);
+  glUniform1i(gl.Uniform(gl.program, "uShadows"), 0);
+  for (const engine::MeshRenderer* r : renderers) {
+    const engine::Transform& t = r->transform();
+    gl.DrawLit({Pose(t.position(), t.rotation(), t.lossyScale()), &gl.shapes[static_cast<size_t>(r->shape)],
+                MaterialColor(*r)},
+               true);
+  }
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glDisable(GL_DEPTH_TEST);
+}
+
 }  // namespace window

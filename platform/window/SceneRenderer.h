@@ -8,6 +8,7 @@
 
 namespace engine {
 class Engine;
+class SceneObject;
 }
 
 namespace window {
@@ -22,6 +23,9 @@ class SceneRenderer {
 
   /// Into the bound framebuffer, `width` x `height` pixels.
   void Draw(engine::Engine& engine, int width, int height, bool showColliders);
+  /// Only the renderers of `root` and below (shown or not), seen from the front left and above so
+  /// they fill the picture, lit by a fixed light, on a clear background: a picture of a model.
+  void DrawModel(engine::SceneObject& root, int width, int height);
 
   struct Gl;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Widgets.h"
+#include "platform/window/PictureCache.h"
 #include "platform/window/UiInput.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiNavigation.h"
@@ -75,17 +77,29 @@ void DrawSlider(ImDrawList& dl, const engine::Slider& s, const Rect& r, float sc
 
 }  // namespace
 
-void UiRenderer::Draw(engine::Engine& engine, const UiInput& input, engine::Vector2 pointer) {
+void UiRenderer::Draw(engine::Engine& engine, const std::vector<engine::UiElement>& elements, const UiInput& input,
+                      const PictureCache& pictures, engine::Vector2 pointer) {
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
   const float screenH = static_cast<float>(engine.screen().height);
-  const std::vector<engine::UiElement> elements = engine::UiLayout::Collect(engine);
   const int hovered = engine::UiLayout::HitTest(elements, pointer);
   for (size_t i = 0; i < elements.size(); ++i) {
     const engine::UiElement& e = elements[i];
     const engine::SceneObject& o = *e.object;
     if (e.alpha <= 0) continue;
     const auto* control = o.GetComponent<engine::Selectable>();
-    if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled()) DrawImage(dl, *img, e.rect, screenH, e.alpha);
+    if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled()) {
+      const unsigned picture = img->picture ? pictures.Texture(*img->picture) : 0;
+      if (picture) {
+        // At its own shape, centred; OpenGL's rows run bottom up, so the picture's top is its last row.
+        const float w = std::min(e.rect.width, e.rect.height * PictureCache::kAspect);
+        const float h = w / PictureCache::kAspect;
+        const Rect fit{e.rect.x + (e.rect.width - w) / 2, e.rect.y + (e.rect.height - h) / 2, w, h};
+        dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(picture)), Top(fit, screenH),
+                    Bottom(fit, screenH), {0, 1}, {1, 0}, ToImColor(Color::white(), e.alpha));
+      } else {
+        DrawImage(dl, *img, e.rect, screenH, e.alpha);
+      }
+    }
     if (control && control->enabled()) {
       // The usual tints: dim when unusable, lighter under the pointer, darker while pressed.
       if (!control->IsInteractable())

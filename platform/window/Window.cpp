@@ -16,8 +16,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/window/InputMapper.h"
 #include "platform/window/OverlayRenderer.h"
+#include "platform/window/PictureCache.h"
 #include "platform/window/SceneRenderer.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/ToneAudio.h"
@@ -39,6 +41,8 @@ struct Window::Impl {
   SDL_GLContext context = nullptr;
   bool imgui = false;
   std::unique_ptr<SceneRenderer> scene;
+  // Holds textures: goes with the OpenGL context, before it.
+  std::unique_ptr<PictureCache> pictures = std::make_unique<PictureCache>();
   std::unique_ptr<ToneAudio> audio;
   InputMapper input;
   UiInput ui;
@@ -59,6 +63,7 @@ struct Window::Impl {
   ~Impl() {
     if (context) {
       scene.reset();
+      pictures.reset();
       if (fbo) {
         glDeleteFramebuffers(1, &fbo);
         glDeleteTextures(1, &color);
@@ -229,7 +234,9 @@ struct Window::Impl {
     io.DisplayFramebufferScale = {1, 1};
     io.MousePos = {pointer.x, static_cast<float>(targetH) - pointer.y};
     ImGui::NewFrame();
-    UiRenderer::Draw(engine, ui, pointer);
+    const std::vector<engine::UiElement> elements = engine::UiLayout::Collect(engine);
+    pictures->Prepare(*scene, elements);
+    UiRenderer::Draw(engine, elements, ui, *pictures, pointer);
     OverlayRenderer::Draw(engine);
     if (showColliders)
       ImGui::GetForegroundDrawList()->AddText({8, 8}, IM_COL32(80, 255, 100, 255), "F3: physics colliders");

@@ -374,4 +374,48 @@ TEST_F(WindowTest, AResizedWindowKeepsThePicturesAspect) {
   EXPECT_EQ(clicks, 1) << "the click lands where the picture shows the button";
 }
 
+// An image that names a model shows a rendered picture of it, made offscreen; the model itself
+// is hidden (a list entry's vehicle waits off the stage).
+TEST_F(WindowTest, AnImageShowsAPictureOfItsModel) {
+  engine_.screen().width = 640;
+  engine_.screen().height = 360;
+  engine::SceneObject& cam = engine_.CreateObject("Camera");
+  cam.setTag(std::string(engine::Tags::MainCamera));
+  cam.AddComponent<engine::Camera>();
+  engine::SceneObject& model = engine_.CreateObject("Model");
+  model.transform().setPosition({50, 0, 0});
+  engine::SceneObject& body = engine_.CreateObject("Body", &model.transform());
+  body.transform().setLocalScale({4, 1.5f, 2});
+  body.AddComponent<engine::MeshRenderer>()->setSharedMaterial(engine::Material::Create("Red"));
+  body.GetComponent<engine::MeshRenderer>()->sharedMaterial()->setColor({1, 0, 0});
+  model.SetActive(false);
+  engine::SceneObject& canvas = engine_.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>()->scaleMode = engine::Canvas::ScaleMode::ConstantPixelSize;
+  canvas.AddComponent<engine::RectTransform>()->Fill();
+  engine::SceneObject& picture = engine_.CreateObject("Picture", &canvas.transform());
+  auto* rt = picture.AddComponent<engine::RectTransform>();
+  rt->anchoredPosition = {0, 0};
+  rt->sizeDelta = {250, 100};
+  auto* image = picture.AddComponent<engine::Image>();
+  image->color = {0, 0, 1};
+  image->picture = model;
+
+  const std::string shot = dir_.file("picture.png");
+  Open({.screenshotAt = 0.2, .screenshotFile = shot});
+  if (!window_) return;
+  Run(0.3);
+  const Image img = Load(shot);
+  ASSERT_TRUE(img.data) << "no screenshot at " << shot;
+  const engine::Rect r = rt->ScreenRect();
+  int red = 0, blue = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+      const Pixel p = img.at(x, y);
+      red += p.r > 120 && p.g < 60 && p.b < 60;
+      blue += p.b > 200 && p.r < 40;
+    }
+  EXPECT_GT(red, 2000) << "the model's lit red body fills a good part of the picture";
+  EXPECT_EQ(blue, 0) << "the image's own colour gives way to the picture";
+}
+
 }  // namespace
