@@ -103,6 +103,7 @@ engine::Routine zvVehicleRider::StartUp() {
   doorCheckCaster.origin1 = defaultCapsuleCenter_ + engine::Vector3::up() * half;
   doorCheckCaster.origin2 = defaultCapsuleCenter_ - engine::Vector3::up() * half;
   IsAvailable(true);
+  TakeCombatParts();
 }
 
 bool zvVehicleRider::FindCharacter() {
@@ -592,18 +593,15 @@ void zvVehicleRider::OnInverseKinematics(int layer) {
   OnIKFeet(*animator_);
 }
 
-namespace {
-
-void SetGoal(engine::Animator& a, engine::AvatarIKGoal goal, const engine::Transform* target, bool on) {
+void zvVehicleRider::SetIKGoal(engine::Animator& a, engine::AvatarIKGoal goal, const engine::Transform* target, bool on) {
+  on = on && target;
   a.SetIKPositionWeight(goal, on ? 1.f : 0.f);
   a.SetIKRotationWeight(goal, on ? 1.f : 0.f);
-  if (on && target) {
+  if (on) {
     a.SetIKPosition(goal, target->position());
     a.SetIKRotation(goal, target->rotation());
   }
 }
-
-}  // namespace
 
 void zvVehicleRider::OnIKHands(engine::Animator& a) {
   VehicleEntrySeat* seat = Seat();
@@ -611,15 +609,15 @@ void zvVehicleRider::OnIKHands(engine::Animator& a) {
   bool occupied = seat->seatState == VehicleSeatState::Occupied;
   // A passenger's hands stay as the animation has them.
   if (seat->ikLeftHand && occupied) {
-    if (vehicleEntry->canDrive) SetGoal(a, engine::AvatarIKGoal::LeftHand, seat->ikLeftHand.get(), true);
+    if (vehicleEntry->canDrive) SetIKGoal(a, engine::AvatarIKGoal::LeftHand, seat->ikLeftHand.get(), true);
   } else {
-    SetGoal(a, engine::AvatarIKGoal::LeftHand, nullptr, false);
+    SetIKGoal(a, engine::AvatarIKGoal::LeftHand, nullptr, false);
   }
   VehicleRidingState s = VehicleRiderState();
   if (seat->ikRightHand && occupied && s != VehicleRidingState::GearUp && s != VehicleRidingState::GearDown) {
-    if (!HasWeapon()) SetGoal(a, engine::AvatarIKGoal::RightHand, seat->ikRightHand.get(), true);
+    if (!HasWeapon()) SetIKGoal(a, engine::AvatarIKGoal::RightHand, seat->ikRightHand.get(), true);
   } else {
-    SetGoal(a, engine::AvatarIKGoal::RightHand, nullptr, false);
+    SetIKGoal(a, engine::AvatarIKGoal::RightHand, nullptr, false);
   }
 }
 
@@ -627,8 +625,8 @@ void zvVehicleRider::OnIKFeet(engine::Animator& a) {
   VehicleEntrySeat* seat = Seat();
   if (!seat) return;
   bool occupied = seat->seatState == VehicleSeatState::Occupied;
-  SetGoal(a, engine::AvatarIKGoal::LeftFoot, seat->ikLeftFoot.get(), seat->ikLeftFoot && occupied);
-  SetGoal(a, engine::AvatarIKGoal::RightFoot, seat->ikRightFoot.get(), seat->ikRightFoot && occupied);
+  SetIKGoal(a, engine::AvatarIKGoal::LeftFoot, seat->ikLeftFoot.get(), seat->ikLeftFoot && occupied);
+  SetIKGoal(a, engine::AvatarIKGoal::RightFoot, seat->ikRightFoot.get(), seat->ikRightFoot && occupied);
 }
 
 }  // namespace com::brennix::games

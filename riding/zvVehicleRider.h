@@ -167,6 +167,10 @@ class zvVehicleRider : public packages::vMonoBehaviour, public IKTXColliderFilte
 
   /// The character controller (the input's), or null.
   packages::vMotorCore* Controller() const;
+  /// Puts an inverse-kinematics goal on `target` with full weights, or releases it (weights 0).
+  static void SetIKGoal(engine::Animator& animator, engine::AvatarIKGoal goal, const engine::Transform* target, bool on);
+  /// Takes the combat parts once available; the melee and shooter riders add theirs.
+  virtual void TakeCombatParts() {}
   /// Finds the character's parts; false when it cannot ride.
   virtual bool FindCharacter();
   /// Hands the character to the seat (true) or back to its own control (false).

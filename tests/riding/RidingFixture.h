@@ -20,6 +20,7 @@
 #include "riding/zvShooterMeleeInput.h"
 #include "riding/zvThirdPersonController.h"
 #include "riding/zvVehicleRider.h"
+#include "riding/zvVehicleRiderShooter.h"
 #include "tests/platform/engine/EngineFixture.h"
 
 namespace com::brennix::games::test {
@@ -31,7 +32,7 @@ using engine::Vector3;
 inline std::shared_ptr<engine::AnimatorController> RiderController(float enterLength = 0.5f, float exitLength = 0.5f) {
   auto c = packages::MakeCharacterAnimatorController();
   using P = engine::AnimatorControllerParameterType;
-  c->AddParameter("VehicleRiderState", P::Int).AddParameter("VehicleRidingMode", P::Float);
+  c->AddParameter("VehicleRiderState", P::Int).AddParameter("VehicleRidingMode", P::Float).AddParameter("RotationMagnitude", P::Float);
   auto& base = c->layers.front();
   auto& enter = base.AddState("Low_Enter_L", enterLength);
   enter.speedParameter = "AnimationSpeed";
@@ -117,7 +118,8 @@ class RidingTest : public engine::test::EngineTest {
   }
 
   /// A character standing at `at` beside the last car, facing `yaw`; available as a rider after the first frame.
-  zvVehicleRider& MakeRider(Vector3 at = {-2.2f, 0, 0.6f}, float yaw = 90, std::string name = "Player") {
+  template <class Rider = zvVehicleRider>
+  Rider& MakeRider(Vector3 at = {-2.2f, 0, 0.6f}, float yaw = 90, std::string name = "Player") {
     engine.BeginBuild();
     engine::SceneObject& man = scene().CreateObject(name);
     man.setTag("Player");
@@ -132,7 +134,8 @@ class RidingTest : public engine::test::EngineTest {
     man.AddComponent<engine::Animator>()->setController(RiderController());
     man.AddComponent<zvThirdPersonController>();
     man.AddComponent<zvShooterMeleeInput>();
-    auto* r = man.AddComponent<zvVehicleRider>();
+    man.AddComponent<packages::vHeadTrack>();
+    auto* r = man.AddComponent<Rider>();
     r->doorCheckCaster.maxDistance = 1.5f;
     engine.EndBuild();
     return *r;

@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/packages/VehicleSceneManager.h"
+#include "riding/zvMeleeCombatInput.h"
 #include "riding/zvRidingLinks.h"
 #include "tests/riding/RidingFixture.h"
 
@@ -282,6 +283,46 @@ TEST_F(zvVehicleRiderTest, GearsAndDirectionOnlyFromRidingAsDriver) {
     s.op(r);
     EXPECT_EQ(r.VehicleRiderState(), s.after);
   }
+}
+
+}  // namespace
+}  // namespace com::brennix::games::test
+
+namespace com::brennix::games::test {
+namespace {
+
+class zvVehicleRiderShooterTest : public RidingTest<zvCarAssistant> {};
+
+TEST_F(zvVehicleRiderShooterTest, HeadTrackYawIsTheWrappedDifferenceWithinTheLimits) {
+  MakeVehicle();
+  auto& r = MakeRider<zvVehicleRiderShooter>({-2.2f, 0, 0.6f}, 0);
+  Frames(2);
+  ASSERT_TRUE(r.headTrack);
+  struct Case {
+    float body, look, magnitude;
+  } cases[] = {{350, 10, 20}, {10, 350, -20}, {0, 100, 80}, {0, -100, -80}, {90, 90, 0}};
+  for (const Case& c : cases) {
+    r.transform().setRotation(engine::Quaternion::Euler(0, c.body, 0));
+    Vector3 head = r.transform().position() + Vector3{0, r.ridingCapsuleColliderHeight, 0};
+    r.headTrack->currentLookPosition = head + engine::Quaternion::Euler(0, c.look, 0) * Vector3{0, 0, 10};
+    r.UpdateHeadTrackAngle();
+    EXPECT_NEAR(r.RotationMagnitude(), c.magnitude, 1e-3) << c.body << " -> " << c.look;
+  }
+}
+
+TEST_F(zvVehicleRiderShooterTest, ThePlayersRiderEntersAndLeavesLikeAnyOther) {
+  MakeVehicle();
+  auto& r = MakeRider<zvVehicleRiderShooter>();
+  Frames(2);
+  Offer(r);
+  PressKey(engine::KeyCode::E);
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  ASSERT_TRUE(r.meleeCombatInput);
+  EXPECT_TRUE(r.meleeCombatInput->lockMeleeInput);
+  PressKey(engine::KeyCode::Q);
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::None; }, 3));
+  EXPECT_FALSE(r.meleeCombatInput->lockMeleeInput);
+  EXPECT_EQ(DriverSeat(), S::None);
 }
 
 }  // namespace
