@@ -58,6 +58,7 @@ void TestTrackDirector::Drive(VehicleKind kind) {
     Seat(rider);
     rider_ = rider;
   }
+  if (minimap) minimap->target = &v.transform();
   if (label) label->text = std::string(VehicleKindName(kind)) + "   N next vehicle   C view   V chase camera";
   AimCameras();
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
 #include "platform/packages/ChaseCamera.h"
+#include "platform/packages/Minimap.h"
 #include "platform/ui/Widgets.h"
 #include "riding/zvVehicleCamera.h"
 #include "scenes/VehicleTemplates.h"
@@ -27,6 +28,8 @@ class TestTrackDirector : public engine::Component {
   /// Where the first vehicle stands; later ones take the place of the one they replace.
   engine::Vector3 startPosition;
   float startHeading = 0;
+  /// Centred on the vehicle driven.
+  engine::Ref<packages::Minimap> minimap;
   /// Shows the kind driven and the keys.
   engine::Ref<engine::Text> label;
 

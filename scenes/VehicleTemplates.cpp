@@ -6,6 +6,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/DashboardDisplay.h"
+#include "platform/packages/MinimapItem.h"
 #include "platform/packages/MotorbikeController.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/ModelParts.h"
@@ -200,6 +201,7 @@ SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build, float
   return root;
 }
 
+// A drivable vehicle is tagged and layered as a vehicle, through and through, and shows on the minimap.
 void MarkVehicle(SceneObject& o) {
   o.setLayer(engine::Layers::Vehicle);
   for (engine::Transform* ch : o.transform().children()) MarkVehicle(ch->object());
@@ -209,6 +211,7 @@ SceneObject& Finish(const Build& b, const Frame& f, VehicleBuild build, float to
   SceneObject& root = FinishCar(b, f, build, top);
   root.setTag(std::string(engine::Tags::Vehicle));
   MarkVehicle(root);
+  if (build == VehicleBuild::Drivable) root.AddComponent<packages::MinimapItem>()->color = b.colour;
   return root;
 }
 
@@ -500,6 +503,7 @@ SceneObject& BuildMotorbike(engine::Scene& scene, engine::Transform* parent, con
   dash.AddComponent<packages::DashboardDisplay>();
   b.root.setTag(std::string(engine::Tags::Vehicle));
   MarkVehicle(b.root);
+  b.root.AddComponent<packages::MinimapItem>()->color = b.colour;
   return b.root;
 }
 

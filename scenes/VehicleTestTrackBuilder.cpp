@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Layers.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/packages/ChaseCamera.h"
 #include "platform/packages/DashboardDisplay.h"
+#include "platform/packages/Minimap.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/ModelParts.h"
@@ -37,17 +39,25 @@ SceneObject& Solid(engine::Scene& scene, SceneObject& parent, const std::string&
   return o;
 }
 
-// A road piece from a to b lying on the ground (drawn only: the wheels run on the ground under it).
-void Road(engine::Scene& scene, SceneObject& track, Vector3 a, Vector3 b, float width, Color c, float y = 0.01f) {
+// A road piece from a to b lying on the ground (drawn only: the wheels run on the ground under it);
+// with `streets`, its outline on the ground joins the minimap's streets.
+void Road(engine::Scene& scene, SceneObject& track, Vector3 a, Vector3 b, float width, Color c, float y = 0.01f,
+          std::vector<packages::Minimap::Street>* streets = nullptr) {
   const Vector3 d = b - a;
+  if (streets) {
+    const float half = width / 2;
+    const float x0 = std::fmin(a.x, b.x) - half, z0 = std::fmin(a.z, b.z) - half;
+    streets->push_back({x0, z0, std::fabs(d.x) + width, std::fabs(d.z) + width});
+  }
   const float heading = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
   Part(scene, track, "Road", PrimitiveShape::Box, (a + b) * 0.5f + Vector3{0, y, 0}, {width, 0.02f, d.magnitude()}, c,
        {0, heading, 0});
 }
 
-void Oval(engine::Scene& scene, SceneObject& track) {
+void Oval(engine::Scene& scene, SceneObject& track, std::vector<packages::Minimap::Street>& streets) {
   for (float side : {-1.f, 1.f}) {
-    Road(scene, track, {side * kHalfWidth, 0, -kHalfLength}, {side * kHalfWidth, 0, kHalfLength}, kRoadWidth, kAsphalt);
+    Road(scene, track, {side * kHalfWidth, 0, -kHalfLength}, {side * kHalfWidth, 0, kHalfLength}, kRoadWidth, kAsphalt,
+         0.01f, &streets);
     for (float z = -kHalfLength; z < kHalfLength; z += 8)
       Road(scene, track, {side * kHalfWidth, 0, z}, {side * kHalfWidth, 0, z + 4}, 0.25f, kLine, 0.03f);
   }
@@ -59,7 +69,7 @@ void Oval(engine::Scene& scene, SceneObject& track) {
         const float a = engine::Mathf::PI * static_cast<float>(k) / kPieces;
         return Vector3{kHalfWidth * std::cos(a), 0, end * (kHalfLength + kHalfWidth * std::sin(a))};
       };
-      Road(scene, track, point(i), point(i + 1), kRoadWidth + 0.6f, kAsphalt);
+      Road(scene, track, point(i), point(i + 1), kRoadWidth + 0.6f, kAsphalt, 0.01f, &streets);
     }
 }
 
@@ -125,7 +135,8 @@ void BuildVehicleTestTrack(engine::Scene& scene) {
   ground.AddComponent<engine::BoxCollider>()->setSize({800, 2, 800});
   Part(scene, ground, "Grass", PrimitiveShape::Plane, {0, 1, 0}, {80, 1, 80}, kGrass);
   SceneObject& track = scene.CreateObject("Track");
-  Oval(scene, track);
+  std::vector<packages::Minimap::Street> streets;
+  Oval(scene, track, streets);
   Obstacles(scene, track);
   Buildings(scene, track);
 
@@ -156,6 +167,10 @@ void BuildVehicleTestTrack(engine::Scene& scene) {
 
   SceneObject& canvas = MakeCanvas(scene, "TestTrackCanvas");
   director->label = &MakeText(scene, canvas, "Controls", At({0.5f, 1}, 0, -40, 1400, 60), "", 30);
+  SceneObject& map = MakeElement(scene, canvas, "MiniMap", At({0, 0}, 170, 170, 300, 300));
+  director->minimap = map.AddComponent<packages::Minimap>();
+  director->minimap->worldRadius = 120;
+  director->minimap->SetStreets(streets);
   auto* dash = canvas.AddComponent<packages::DashboardDisplay>();
   dash->speedText = &MakeText(scene, canvas, "Speed", At({1, 0}, -160, 80, 260, 70), "0", 48);
   dash->gearText = &MakeText(scene, canvas, "Gear", At({1, 0}, -160, 30, 260, 40), "1", 30);

@@ -4,6 +4,8 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/packages/CarController.h"
+#include "platform/packages/VehicleSceneManager.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace packages {
@@ -17,31 +19,38 @@ bool ChaseCamera::followsItself() const {
   return true;
 }
 
+engine::Transform* ChaseCamera::followed() const {
+  if (target) return target.get();
+  const VehicleSceneManager* m = VehicleSceneManager::Find();
+  return m && m->activePlayerVehicle ? &m->activePlayerVehicle->transform() : nullptr;
+}
+
 void ChaseCamera::SnapBehindTarget() {
   placed_ = false;
-  if (target) Place(1, 1);
+  if (engine::Transform* t = followed()) Place(*t, 1, 1);
 }
 
 void ChaseCamera::OnLateFrame() {
-  if (!target || !followsItself()) {
+  engine::Transform* t = followed();
+  if (!t || !followsItself()) {
     placed_ = false;
     return;
   }
   const float dt = engine::Time::deltaTime();
-  Place(engine::Mathf::Clamp01(followSpeed * dt), engine::Mathf::Clamp01(turnSpeed * dt));
+  Place(*t, engine::Mathf::Clamp01(followSpeed * dt), engine::Mathf::Clamp01(turnSpeed * dt));
 }
 
-void ChaseCamera::Place(float positionBlend, float turnBlend) {
-  const Vector3 fwd = target->forward();
+void ChaseCamera::Place(engine::Transform& followed, float positionBlend, float turnBlend) {
+  const Vector3 fwd = followed.forward();
   const float targetYaw = std::atan2(fwd.x, fwd.z) * engine::Mathf::Rad2Deg;
   if (!placed_) {
     yaw_ = targetYaw;
     positionBlend = turnBlend = 1;
   }
   yaw_ += engine::Mathf::WrapAngle(targetYaw - yaw_) * turnBlend;
-  const Vector3 pivot = target->position() + Vector3{0, lookHeight, 0};
+  const Vector3 pivot = followed.position() + Vector3{0, lookHeight, 0};
   const Vector3 back = Quaternion::Euler(0, yaw_, 0) * Vector3{0, 0, -distance};
-  const Vector3 wanted = target->position() + back + Vector3{0, height, 0};
+  const Vector3 wanted = followed.position() + back + Vector3{0, height, 0};
   Vector3 pos = placed_ ? Vector3::Lerp(transform().position(), wanted, positionBlend) : wanted;
   placed_ = true;
 

@@ -17,7 +17,7 @@ class CameraDriver : public engine::Component {};
 
 class ChaseCamera : public engine::Component {
  public:
-  /// The vehicle followed (the scene manager's active player vehicle).
+  /// The vehicle followed; while empty, the scene manager's active player vehicle.
   engine::Ref<engine::Transform> target;
   /// Metres behind the target and above it; the camera looks at `lookHeight` above it.
   float distance = 6.5f;
@@ -40,7 +40,8 @@ class ChaseCamera : public engine::Component {
   void OnLateFrame() override;
 
  private:
-  void Place(float positionBlend, float turnBlend);
+  void Place(engine::Transform& followed, float positionBlend, float turnBlend);
+  engine::Transform* followed() const;
 
   float yaw_ = 0;
   bool placed_ = false;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Layers.h"
+#include "platform/packages/CarController.h"
 #include "platform/packages/ChaseCamera.h"
+#include "platform/packages/VehicleSceneManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "tests/platform/engine/EngineFixture.h"
@@ -73,6 +75,19 @@ TEST_F(ChaseCameraTest, AnotherCameraDriverOnTheObjectTakesOver) {
   other->setEnabled(false);
   Frames(1);
   EXPECT_NEAR(at().z, -camera->distance, 0.01f) << "back on its own follow, snapped behind the car";
+}
+
+TEST_F(ChaseCameraTest, WithoutATargetItFollowsTheActivePlayerVehicle) {
+  camera->target.reset();
+  Frames(1);
+  const Vector3 idle = at();
+  engine::SceneObject& other = Box("player car", {50, 0.7f, 50}, {1.8f, 1.2f, 4.2f}, engine::Layers::Vehicle);
+  auto* car = other.AddComponent<CarController>();
+  VehicleSceneManager::Instance().RegisterPlayerVehicle(car);
+  Frames(60);
+  EXPECT_NE(at(), idle);
+  EXPECT_NEAR(at().x, 50, 0.05f);
+  EXPECT_NEAR(at().z, 50 - camera->distance, 0.05f);
 }
 
 }  // namespace
