@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/packages/MotorbikeController.h"
 #include "tests/platform/packages/CarFixture.h"
@@ -137,6 +139,38 @@ TEST_F(MotorbikeTest, AKinematicBikeStaysPutAndReleasedItRidesAgain) {
   bike.SetKinematic(false);
   Steps(60);
   EXPECT_GT(bike.transform().position().z - parkedAt.z, 3.f);
+}
+
+// The same inputs give the same ride, bit for bit, in a fresh world.
+TEST(MotorbikeDeterminism, TheSameInputsGiveTheSameTrajectory) {
+  const auto ride = [] {
+    engine::Engine e;
+    e.time().fixedDeltaTime = 0.0334f;
+    e.system<engine::PhysicsWorld>();
+    engine::SceneObject& ground = e.CreateObject("ground");
+    ground.transform().setPosition({0, -1, 0});
+    ground.AddComponent<engine::BoxCollider>()->setSize({1000, 2, 1000});
+    engine::SceneObject& o = e.CreateObject("bike");
+    auto* body = o.AddComponent<engine::BoxCollider>();
+    body->setCenter({0, 0.8f, 0});
+    body->setSize({0.4f, 0.5f, 1.5f});
+    auto* bike = o.AddComponent<MotorbikeController>();
+    bike->Configure(MotorbikeSettings{});
+    std::vector<float> track;
+    for (int i = 0; i < 300; ++i) {
+      bike->throttleInput = i < 200 ? 1.f : 0.f;
+      bike->brakeInput = i < 200 ? 0.f : 1.f;
+      bike->steerInput = std::sin(static_cast<float>(i) * 0.05f) * 0.6f;
+      e.RunFrame(0.0334);
+      const Vector3 p = o.transform().position();
+      track.insert(track.end(), {p.x, p.y, p.z, bike->lean()});
+    }
+    return track;
+  };
+  const std::vector<float> first = ride(), second = ride();
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
+  EXPECT_GT(Vector3::Distance({first[first.size() - 4], 0, first[first.size() - 2]}, {}), 20.f) << "it went somewhere";
 }
 
 }  // namespace
