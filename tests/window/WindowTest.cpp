@@ -73,6 +73,31 @@ class WindowTest : public ::testing::Test {
     GTEST_SKIP() << "no display for the window tests (" << why << "); run them under xvfb-run or scripts/test.sh";
   }
 
+  // Opens the window with a screenshot at `at` seconds, runs `seconds` and loads the shot; no
+  // pixels when there is no window (the test then returns).
+  Image Shoot(const std::string& name, double at, double seconds, window::WindowOptions options = {}) {
+    const std::string file = dir_.file(name);
+    options.screenshotAt = at;
+    options.screenshotFile = file;
+    Open(options);
+    if (!window_) return {};
+    Run(seconds);
+    return Load(file);
+  }
+  engine::SceneObject& MainCamera() {
+    engine::SceneObject& cam = engine_.CreateObject("Camera");
+    cam.setTag(std::string(engine::Tags::MainCamera));
+    cam.AddComponent<engine::Camera>();
+    return cam;
+  }
+  // A canvas in screen pixels, as the checks below count them.
+  engine::SceneObject& PixelCanvas() {
+    engine::SceneObject& canvas = engine_.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>()->scaleMode = engine::Canvas::ScaleMode::ConstantPixelSize;
+    canvas.AddComponent<engine::RectTransform>()->Fill();
+    return canvas;
+  }
+
   // Runs window frames for `seconds` of the real clock.
   void Run(double seconds) {
     for (double t = 0; t < seconds;) {
@@ -97,12 +122,9 @@ engine::Rect RectOf(engine::Engine& e, const char* name) {
 TEST_F(WindowTest, SplashShowsTheConsentPanelAndAClickOnAcceptReachesTheGame) {
   scenes::RegisterScenes(engine_.scenes());
   engine_.scenes().StartWith(scenes::kSplashScene);
-  const std::string shot = dir_.file("splash.png");
-  Open({.screenshotAt = 0.2, .screenshotFile = shot});
+  const Image img = Shoot("splash.png", 0.2, 0.4);
   if (!window_) return;
-  Run(0.4);
-  const Image img = Load(shot);
-  ASSERT_TRUE(img.data) << "no screenshot at " << shot;
+  ASSERT_TRUE(img.data) << "no screenshot";
   EXPECT_EQ(img.width, engine_.screen().width);
   EXPECT_EQ(img.height, engine_.screen().height);
 
@@ -137,10 +159,7 @@ TEST_F(WindowTest, FixtureSceneColoursAreAtTheirPlaces) {
   engine_.renderSettings().skybox = skybox;
   engine_.renderSettings().ambientLight = {0.5f, 0.5f, 0.5f};
 
-  engine::SceneObject& cam = engine_.CreateObject("Camera");
-  cam.setTag(std::string(engine::Tags::MainCamera));
-  cam.transform().setPosition({0, 0, -5});
-  cam.AddComponent<engine::Camera>();
+  MainCamera().transform().setPosition({0, 0, -5});
   // The light shines along the camera's view, so the box's front face gets all of it: 0.5 + 0.5.
   engine::SceneObject& sun = engine_.CreateObject("Sun");
   sun.AddComponent<engine::Light>()->setIntensity(0.5f);
@@ -149,10 +168,7 @@ TEST_F(WindowTest, FixtureSceneColoursAreAtTheirPlaces) {
   box.AddComponent<engine::MeshRenderer>()->setSharedMaterial(engine::Material::Create("Red"));
   box.GetComponent<engine::MeshRenderer>()->sharedMaterial()->setColor(red);
 
-  engine::SceneObject& canvas = engine_.CreateObject("Canvas");
-  // Pixels as given: this canvas does not scale with the screen.
-  canvas.AddComponent<engine::Canvas>()->scaleMode = engine::Canvas::ScaleMode::ConstantPixelSize;
-  canvas.AddComponent<engine::RectTransform>()->Fill();
+  engine::SceneObject& canvas = PixelCanvas();
   engine::SceneObject& panel = engine_.CreateObject("Panel", &canvas.transform());
   auto* rt = panel.AddComponent<engine::RectTransform>();
   rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
@@ -161,12 +177,9 @@ TEST_F(WindowTest, FixtureSceneColoursAreAtTheirPlaces) {
   panel.AddComponent<engine::Image>()->color = green;
   engine_.overlays().ShowToast("Saved");
 
-  const std::string shot = dir_.file("fixture.png");
-  Open({.screenshotAt = 0.1, .screenshotFile = shot});
+  const Image img = Shoot("fixture.png", 0.1, 0.2);
   if (!window_) return;
-  Run(0.2);
-  const Image img = Load(shot);
-  ASSERT_TRUE(img.data) << "no screenshot at " << shot;
+  ASSERT_TRUE(img.data) << "no screenshot";
   ASSERT_EQ(img.width, 640);
   ASSERT_EQ(img.height, 360);
 
@@ -195,12 +208,9 @@ TEST_F(WindowTest, BannerIsDrawnAtItsPlaceAndTakesTheTap) {
   banner.onClicked = [&] { ++taps; };
   engine_.overlays().ShowAdView(std::move(banner));
 
-  const std::string shot = dir_.file("banner.png");
-  Open({.screenshotAt = 0.1, .screenshotFile = shot});
+  const Image img = Shoot("banner.png", 0.1, 0.2);
   if (!window_) return;
-  Run(0.2);
-  const Image img = Load(shot);
-  ASSERT_TRUE(img.data) << "no screenshot at " << shot;
+  ASSERT_TRUE(img.data) << "no screenshot";
   // 320x50 at the bottom centre: x 160..480, y 0..50 from the bottom.
   EXPECT_TRUE(Near(img.at(470, 10), {250 / 255.f, 245 / 255.f, 225 / 255.f})) << "the banner's face";
   EXPECT_FALSE(Near(img.at(100, 10), {250 / 255.f, 245 / 255.f, 225 / 255.f})) << "nothing left of it";
@@ -235,12 +245,9 @@ TEST_F(WindowTest, MenuShowsItsTitleAndButtons) {
   // The menu keeps a loading cover up for 10 to 13 seconds.
   for (int i = 0; i < 60 * 14; ++i) engine_.RunFrame(1.0 / 60);
 
-  const std::string shot = dir_.file("menu.png");
-  Open({.screenshotAt = 0.1, .screenshotFile = shot});
+  const Image img = Shoot("menu.png", 0.1, 0.2);
   if (!window_) return;
-  Run(0.2);
-  const Image img = Load(shot);
-  ASSERT_TRUE(img.data) << "no screenshot at " << shot;
+  ASSERT_TRUE(img.data) << "no screenshot";
 
   const engine::Rect title = RectOf(engine_, "Title");
   int white = 0;
@@ -337,9 +344,7 @@ TEST_F(WindowTest, AResizedWindowKeepsThePicturesAspect) {
   auto sky = engine::Material::Create("Sky");
   sky->SetColor("_Tint", {0.2f, 0.3f, 0.8f});
   engine_.renderSettings().skybox = sky;
-  engine::SceneObject& cam = engine_.CreateObject("Camera");
-  cam.setTag(std::string(engine::Tags::MainCamera));
-  cam.AddComponent<engine::Camera>();
+  MainCamera();
   engine::SceneObject& canvas = engine_.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
   canvas.AddComponent<engine::RectTransform>()->Fill();
@@ -379,9 +384,7 @@ TEST_F(WindowTest, AResizedWindowKeepsThePicturesAspect) {
 TEST_F(WindowTest, AnImageShowsAPictureOfItsModel) {
   engine_.screen().width = 640;
   engine_.screen().height = 360;
-  engine::SceneObject& cam = engine_.CreateObject("Camera");
-  cam.setTag(std::string(engine::Tags::MainCamera));
-  cam.AddComponent<engine::Camera>();
+  MainCamera();
   engine::SceneObject& model = engine_.CreateObject("Model");
   model.transform().setPosition({50, 0, 0});
   engine::SceneObject& body = engine_.CreateObject("Body", &model.transform());
@@ -389,9 +392,7 @@ TEST_F(WindowTest, AnImageShowsAPictureOfItsModel) {
   body.AddComponent<engine::MeshRenderer>()->setSharedMaterial(engine::Material::Create("Red"));
   body.GetComponent<engine::MeshRenderer>()->sharedMaterial()->setColor({1, 0, 0});
   model.SetActive(false);
-  engine::SceneObject& canvas = engine_.CreateObject("Canvas");
-  canvas.AddComponent<engine::Canvas>()->scaleMode = engine::Canvas::ScaleMode::ConstantPixelSize;
-  canvas.AddComponent<engine::RectTransform>()->Fill();
+  engine::SceneObject& canvas = PixelCanvas();
   engine::SceneObject& picture = engine_.CreateObject("Picture", &canvas.transform());
   auto* rt = picture.AddComponent<engine::RectTransform>();
   rt->anchoredPosition = {0, 0};
@@ -400,12 +401,9 @@ TEST_F(WindowTest, AnImageShowsAPictureOfItsModel) {
   image->color = {0, 0, 1};
   image->picture = model;
 
-  const std::string shot = dir_.file("picture.png");
-  Open({.screenshotAt = 0.2, .screenshotFile = shot});
+  const Image img = Shoot("picture.png", 0.2, 0.3);
   if (!window_) return;
-  Run(0.3);
-  const Image img = Load(shot);
-  ASSERT_TRUE(img.data) << "no screenshot at " << shot;
+  ASSERT_TRUE(img.data) << "no screenshot";
   const engine::Rect r = rt->ScreenRect();
   int red = 0, blue = 0;
   for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
