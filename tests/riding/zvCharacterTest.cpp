@@ -15,13 +15,13 @@ using VehicleType = zvVehicleAssistant::VehicleType;
 
 TEST_F(CharacterWorld, RidingVehicleTypeIsNoneUnlessAnAvailableRiderIsOnAction) {
   zvThirdPersonController& alone = Controller(Body({0, 0, 0}, true, "Alone"));
-  // Without an animator the rider finds no character to carry and never becomes available.
-  engine::SceneObject& body = Body({3, 0, 0}, false, "Rider");
+  // Without the character input the rider has no character to carry and never becomes available.
+  engine::SceneObject& body = Body({3, 0, 0}, true, "Rider");
   zvThirdPersonController& ridden = Controller(body);
   auto* rider = body.AddComponent<zvVehicleRider>();
   auto* car = scene().CreateObject("Bike").AddComponent<zvVehicleAssistant>();
-  car->vehicleType = VehicleType::Motorcycle;
   Run(0.2f);
+  car->vehicleType = VehicleType::Motorcycle;
   EXPECT_FALSE(alone.IsVehicleRiderAvailable());
   EXPECT_EQ(alone.RidingVehicleType(), VehicleType::None) << "no rider";
   ASSERT_EQ(ridden.ktxVehicleRider.get(), rider) << "the rider of the same object, taken at start";
@@ -116,6 +116,7 @@ TEST_F(CharacterWorld, WalksTwentyMetresOnTheVerticalAxisRelativeToTheCamera) {
 TEST_F(CharacterWorld, RidingKeepsTheHighestHeightWithTheCharacterSoALongDescentIsNoFall) {
   engine::SceneObject& body = Body({0, 30, 0});
   zvThirdPersonController& c = Controller(body);
+  body.AddComponent<zvThirdPersonInput>();
   auto* rider = body.AddComponent<zvVehicleRider>();
   Run(0.1f);
   ASSERT_TRUE(c.IsVehicleRiderAvailable());
