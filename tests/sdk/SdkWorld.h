@@ -29,7 +29,12 @@ class SdkWorld {
     // A player who has accepted the privacy policy: ads may be requested.
     engine.settings().SetInt("PrivacyAccepted", 1);
   }
-  ~SdkWorld() { engine::AnalyticsJournal::SetCurrent(nullptr); }
+  // Leaves the process-wide SDK state fresh for the tests that follow, in other suites too.
+  ~SdkWorld() {
+    engine::AnalyticsJournal::SetCurrent(nullptr);
+    FirebaseManager::ResetForTest();
+    PlaceholderReader::Instance().ResetForTest();
+  }
 
   /// Creates the SDK object; `configure` runs before its first frame.
   template <typename F>
