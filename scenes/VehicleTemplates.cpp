@@ -20,6 +20,8 @@ using engine::SceneObject;
 using engine::Vector3;
 
 constexpr Color kGlass{0.12f, 0.16f, 0.22f, 1};
+// A glass house one can see out of from the driver's seat.
+constexpr Color kCabinGlass{0.12f, 0.16f, 0.22f, 0.4f};
 constexpr Color kTyre{0.07f, 0.07f, 0.07f, 1};
 constexpr Color kHub{0.7f, 0.7f, 0.72f, 1};
 constexpr Color kTrim{0.1f, 0.1f, 0.11f, 1};
@@ -131,8 +133,11 @@ void CarBody(const Build& b, const Frame& f, float cabinLength, float cabinZ, bo
   Lights(b, f, top - 0.15f, f.width / 2 - 0.25f);
   if (f.cabinHeight <= 0) return;
   const float w = f.width * 0.86f;
+  // The dash the driver looks over through the glass.
+  const float dashZ = std::min(f.seat.z + 0.75f, cabinZ + cabinLength / 2 - 0.1f);
+  b.Box("Dash", {0, top + 0.08f, dashZ}, {w * 0.95f, 0.16f, 0.25f}, kTrim);
   if (roof) {
-    b.Solid("Cabin", {0, top + f.cabinHeight / 2, cabinZ}, {w, f.cabinHeight, cabinLength}, kGlass);
+    b.Solid("Cabin", {0, top + f.cabinHeight / 2, cabinZ}, {w, f.cabinHeight, cabinLength}, kCabinGlass);
     b.Box("Roof", {0, top + f.cabinHeight + 0.03f, cabinZ}, {w * 1.01f, 0.06f, cabinLength * 0.94f}, b.colour);
   } else {
     b.Box("Windscreen", {0, top + f.cabinHeight * 0.4f, cabinZ + cabinLength / 2}, {w, f.cabinHeight * 0.8f, 0.06f},
@@ -189,7 +194,9 @@ SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build, float
 
   const Vector3 seat = f.seat;
   engine::Transform& seatAnchor = b.Anchor(VehicleAnchors::DriverSeat, seat);
-  b.Anchor(VehicleAnchors::CameraPivot, {0, 0.65f * s, 0}, &seatAnchor);
+  // Without a glass house (buses, trucks, vans) the eyes sit at the windscreen.
+  const float eyeZ = f.cabinHeight > 0 ? 0.f : f.length / 2 + 0.05f - seat.z;
+  b.Anchor(VehicleAnchors::CameraPivot, Vector3{0, 0.65f, eyeZ} * s, &seatAnchor);
   b.Anchor(VehicleAnchors::OutsidePivot, {0, top + 1.5f, -f.length / 2 - 4.5f});
   for (float side : {-1.f, 1.f}) {
     b.Anchor(side < 0 ? VehicleAnchors::DoorLeft : VehicleAnchors::DoorRight, {side * f.width / 2, seat.y, seat.z});
