@@ -35,7 +35,7 @@ bool HeadlessRun::Step() {
   if (PauseForFullScreenAd()) {
     engine_.RunPausedFrame(dt);
     // The ad runs on in its own activity: its reward and close reach the service clients.
-    if (auto* hub = engine_.findSystem<services::ServiceHub>()) hub->Animate(0);
+    if (auto* hub = engine_.findSystem<services::ServiceHub>()) hub->DeliverWhilePaused();
   } else {
     engine_.RunFrame(dt);
   }

@@ -68,7 +68,7 @@ void ServiceHub::Schedule(double delaySeconds, On thread, std::function<void()> 
   pending_.push_back({now + delaySeconds, nextOrder_++, thread, std::move(fn)});
 }
 
-void ServiceHub::Animate(float) {
+void ServiceHub::Deliver(bool paused) {
   std::vector<Pending> due;
   {
     std::lock_guard<std::mutex> lock(scheduleMutex_);
@@ -81,7 +81,9 @@ void ServiceHub::Animate(float) {
   std::sort(due.begin(), due.end(),
             [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (Pending& p : due) {
-    if (p.thread == On::Main) {
+    if (p.thread == On::Ad && paused) {
+      p.fn();
+    } else if (p.thread != On::Worker) {
       engine_.Post(std::move(p.fn));
     } else {
       // A real worker thread, joined at once: the answer's point in the frame is fixed.

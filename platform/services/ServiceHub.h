@@ -40,7 +40,9 @@ class ServiceHub : public engine::Subsystem {
   void Configure(const ServiceProfile& profile);
   const ServiceProfile& profile() const { return profile_; }
 
-  enum class On { Main, Worker };
+  /// Ad: the main thread for the ad's own timers (its reward, a scripted click), which run on
+  /// while the app's player loop stands still under it.
+  enum class On { Main, Worker, Ad };
   /// Runs `fn` after `delaySeconds` of unscaled time on the chosen thread.
   void Schedule(double delaySeconds, On thread, std::function<void()> fn);
   /// Notes a client call (no secrets); thread-safe.
@@ -65,7 +67,10 @@ class ServiceHub : public engine::Subsystem {
 
   engine::Engine& engine() { return engine_; }
   /// Delivers what is due; the engine calls it once a frame.
-  void Animate(float) override;
+  void Animate(float) override { Deliver(false); }
+  /// The same while the app's player loop stands still (a phone under a full-screen ad): the
+  /// ad's own timers run at once; answers for the game wait in its queue.
+  void DeliverWhilePaused() { Deliver(true); }
 
  private:
   struct Pending {
@@ -74,6 +79,8 @@ class ServiceHub : public engine::Subsystem {
     On thread;
     std::function<void()> fn;
   };
+  void Deliver(bool paused);
+
   engine::Engine& engine_;
   std::thread::id mainThread_;
   ServiceProfile profile_;

@@ -23,9 +23,9 @@ void TestAdOverlay::Show(ServiceHub& hub) {
   o.onClicked = std::move(onClicked);
   const uint64_t id = overlays.Show(std::move(o));
   if (clickAfter >= 0 && clickAfter < duration)
-    hub.Schedule(clickAfter, ServiceHub::On::Main, [&overlays, id] { overlays.Click(id); });
+    hub.Schedule(clickAfter, ServiceHub::On::Ad, [&overlays, id] { overlays.Click(id); });
   if (!earns) return;
-  hub.Schedule(rewardAfter, ServiceHub::On::Main, [&overlays, id, reward = std::move(onReward)] {
+  hub.Schedule(rewardAfter, ServiceHub::On::Ad, [&overlays, id, reward = std::move(onReward)] {
     if (!overlays.IsOpen(id)) return;
     overlays.SetCloseEnabled(id, true);
     reward();
