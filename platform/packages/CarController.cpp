@@ -60,6 +60,7 @@ void CarController::Configure(const CarSettings& s) {
   settings_ = s;
   settings_.gearCount = std::clamp(s.gearCount, 1, static_cast<int>(s.gearRatios.size()));
   settings_.wheelCount = std::clamp(s.wheelCount, 0, CarSettings::MaxWheels);
+  gear_ = std::min(gear_, settings_.gearCount - 1);
   engine::SceneObject& o = object();
   rb_ = o.GetComponent<engine::Rigidbody>();
   if (!rb_) rb_ = o.AddComponent<engine::Rigidbody>();
@@ -163,17 +164,20 @@ void CarController::OnPhysicsStep() {
   float kmh = speed();
   bool handbraked = handbrake > 0.5f;
 
-  // Brake held at rest turns into reverse; throttle at rest turns back into forward.
-  if (gear_ >= 0 && brake > 0.1f && throttle < 0.05f && !handbraked && speedKmh_ < kRestSpeed) gear_ = -1;
+  // Brake held at rest turns into reverse; throttle at rest turns back into forward. A dead
+  // engine drives nowhere, so its brake stays a brake.
+  if (gear_ >= 0 && engineRunning && brake > 0.1f && throttle < 0.05f && !handbraked && speedKmh_ < kRestSpeed)
+    gear_ = -1;
   if (gear_ < 0 && throttle > 0.1f && speedKmh_ > -kRestSpeed) gear_ = 0;
-  bool reversing = gear_ < 0;
+  const bool inReverse = gear_ < 0;
+  const bool reversing = inReverse && engineRunning;
   float drivePedal = reversing ? brake : throttle;
   float brakePedal = reversing ? throttle : brake;
 
   float radius = std::max(s.wheelRadius, 0.05f);
   float wheelRpm = std::fabs(speedKmh_ / kMsToKmh) / radius * kRadPerSecToRpm;
   if (shiftTimer_ > 0) shiftTimer_ -= dt;
-  if (!reversing && shiftTimer_ <= 0) {
+  if (!inReverse && shiftTimer_ <= 0) {
     float upRpm = wheelRpm * s.gearRatios[gear_] * s.finalDrive;
     if (upRpm > s.shiftUpRpm && gear_ + 1 < s.gearCount) {
       ++gear_;
@@ -184,13 +188,13 @@ void CarController::OnPhysicsStep() {
       shiftTimer_ = s.shiftTime;
     }
   }
-  float ratio = (reversing ? s.reverseRatio : s.gearRatios[gear_]) * s.finalDrive;
+  float ratio = (inReverse ? s.reverseRatio : s.gearRatios[gear_]) * s.finalDrive;
   rpm_ = engineRunning ? std::clamp(wheelRpm * ratio, s.idleRpm, s.maxRpm) : 0.f;
 
-  float limit = reversing ? kReverseMaxSpeed : s.maxSpeed;
+  float limit = inReverse ? kReverseMaxSpeed : s.maxSpeed;
   float wheelTorque = 0;
   if (engineRunning && shiftTimer_ <= 0 && kmh < limit)
-    wheelTorque = engineTorque(rpm_) * drivePedal * fuel * ratio * (reversing ? -1.f : 1.f);
+    wheelTorque = engineTorque(rpm_) * drivePedal * fuel * ratio * (inReverse ? -1.f : 1.f);
   float engineDrag = wheelTorque == 0 ? handling_.engineTorque * s.engineBraking * ratio : 0.f;
 
   int driven = 0;

@@ -40,6 +40,13 @@ btVector3 GroundVelocity(const btRigidBody* ground, const btVector3& point) {
   return ground ? ground->getVelocityInLocalPoint(point - ground->getCenterOfMassPosition()) : btVector3(0, 0, 0);
 }
 
+// What gravity and the forces already applied add to a body's velocity in the coming step:
+// friction holds against it, or a braked car would creep down a slope a step at a time.
+btVector3 ComingPush(const btRigidBody* body, float dt) {
+  if (!body || body->getInvMass() == 0) return btVector3(0, 0, 0);
+  return (body->getGravity() + body->getTotalForce() * body->getInvMass()) * dt;
+}
+
 void PushGround(btRigidBody* ground, const btVector3& impulse, const btVector3& point) {
   if (ground) ground->applyImpulse(-impulse, point - ground->getCenterOfMassPosition());
 }
@@ -203,6 +210,7 @@ void WheelAction::Step(float dt) {
     st.sliding = fall > 0;
   }
   if (dynamic) {
+    const btVector3 push = ComingPush(&body, dt);
     // The drive goes in first for all wheels alike, so the solving order tilts nothing.
     for (int i = 0; i < count; ++i) {
       Contact& c = contacts[i];
@@ -217,7 +225,8 @@ void WheelAction::Step(float dt) {
         if (!wheels.wheels_[i].state.grounded) continue;
         Contact& c = contacts[i];
         btVector3 rel = c.lever - centre;
-        btVector3 v = body.getVelocityInLocalPoint(rel) - GroundVelocity(c.ground, c.point);
+        btVector3 v = body.getVelocityInLocalPoint(rel) + push - GroundVelocity(c.ground, c.point) -
+                      ComingPush(c.ground, dt);
         // Braking holds the contact's rolling speed at zero; the drive pushes on top of it.
         float brake = std::clamp(c.forwardImpulse - v.dot(c.forward) * c.massForward - c.drive, -c.brake, c.brake);
         float forward = c.drive + brake;

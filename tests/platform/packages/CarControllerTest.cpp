@@ -327,6 +327,34 @@ TEST_F(CarTest, ATallVanStaysOnItsWheelsThroughHardTurns) {
   EXPECT_GT(lowest, 0.9f) << "leant over to " << std::acos(lowest) * 57.3f << " degrees";
 }
 
+TEST_F(CarTest, BrakesHoldACarOnASlopeAndItRollsDownWithout) {
+  // A 10 degree ramp, rising along +z.
+  engine::SceneObject& ramp = Box("ramp", {0, -1, 0}, {40, 2, 200});
+  ramp.transform().setRotation(Quaternion::Euler(-10, 0, 0));
+  Vector3 up = ramp.transform().up();
+  struct Case {
+    float brake, handbrake;
+    bool held;
+  };
+  for (Case c : {Case{1, 1, true}, Case{1, 0, true}, Case{0, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << c.brake << " " << c.handbrake);
+    CarController& car = Car("car", up * 0.05f + Vector3{c.brake * 6 + c.handbrake * 6, 0, 0}, SaloonSettings(),
+                             Quaternion::Euler(-10, 0, 0));
+    car.KillEngine();
+    car.brakeInput = c.brake;
+    car.handbrakeInput = c.handbrake;
+    Steps(30);
+    Vector3 settled = car.transform().position();
+    Steps(150);
+    float moved = (car.transform().position() - settled).magnitude();
+    if (c.held)
+      EXPECT_LT(moved, 0.01f) << "creeps down";
+    else
+      EXPECT_GT(moved, 1.f) << "rolls down";
+    car.object().SetActive(false);
+  }
+}
+
 /// Figures of one car under a preset: 0-100 time and braking distance from 100 km/h.
 struct Figures {
   float zeroToHundred = 0, braking = 0;
