@@ -76,7 +76,11 @@ void MenuManager::SendEvent(const std::string& eventName) {
   if (sdk::Vantor* v = sdk::Vantor::Instance()) v->logEvent(eventName);
 }
 
-void MenuManager::GameLinks(const std::string& url) { engine::Application::OpenURL(url); }
+void MenuManager::GameLinks(const std::string& url) {
+  // The window opens it in the browser (or says the store is not there); headless, the line is all.
+  engine::Log::Info("Opening link: " + url);
+  engine::Application::OpenURL(url);
+}
 
 void MenuManager::UnlockModeAd() {
   if (sdk::Vantor* v = sdk::Vantor::Instance())

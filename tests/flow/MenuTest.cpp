@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StoredSettings.h"
+#include "platform/ui/UiQueries.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 
@@ -95,11 +96,29 @@ TEST_F(MenuTest, FirstRunSettingsPanelShowsTheDefaults) {
   EXPECT_TRUE(s.shadowsDisabled->activeSelf());
   EXPECT_FALSE(s.shadowsEnabled->activeSelf());
   EXPECT_EQ(s.sensitivitySlider->value(), 4.f);
+  ASSERT_TRUE(s.sensitivitySlider->valueText);
+  EXPECT_EQ(s.sensitivitySlider->valueText->text, "4.0") << "the slider shows its value";
   s.sensitivitySlider->SetValue(7.5f);
   EXPECT_EQ(engine::Settings().GetFloat("sensitivity"), 7.5f);
+  EXPECT_EQ(s.sensitivitySlider->valueText->text, "7.5");
+  // ON and OFF read apart at a glance: they differ in colour, not only in their labels.
+  EXPECT_NE(s.musicEnabled->GetComponent<engine::Image>()->color, s.shadowsDisabled->GetComponent<engine::Image>()->color);
   s.DisableSfx();
   EXPECT_EQ(engine::Settings().GetString("sfx"), "disabled");
   EXPECT_FALSE(AudioManager::instance()->uiAudioSource->enabled());
+}
+
+TEST_F(MenuTest, TheLinksOpenTheirAddressesAndSaySo) {
+  StartMenu();
+  for (const char* button : {"MoreGamesButton", "RateUsButton", "PrivacyButton"}) {
+    engine::Button* b = engine::FindTapTarget(engine, button, std::nullopt);
+    ASSERT_NE(b, nullptr) << button;
+    b->Click();
+  }
+  const std::vector<std::string>& urls = engine.application().openedUrls;
+  ASSERT_EQ(urls.size(), 3u);
+  EXPECT_EQ(urls[1].rfind("market://", 0), 0u) << "Rate Us goes to the store page";
+  for (const std::string& url : urls) EXPECT_TRUE(engine::Log::Contains("Opening link: " + url)) << url;
 }
 
 TEST_F(MenuTest, StoredMusicOffKeepsTheMenuSilent) {

@@ -21,6 +21,11 @@ struct Resolution {
   int width, height;
 };
 constexpr Resolution kResolutions[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1080, 2340}, {720, 1280}};
+struct Notched {
+  int width, height;
+  engine::DeviceProfile::Insets cutout;
+};
+const Notched kNotched[] = {{1080, 2340, {.top = 90}}, {2340, 1080, {.left = 90}}};
 
 // The ad views the game asks for: the top banner on every screen, the medium rectangle at
 // the bottom left beside the pause panel.
@@ -77,6 +82,15 @@ class ScreenLayoutTest : public ::testing::Test {
                                    << " ad view(s):\n"
                                    << engine::Describe(found);
       }
+      // A phone with a notch on its top edge, held upright and turned (the notch then on the left).
+      for (const Notched& n : kNotched) {
+        engine.device().cutout = n.cutout;
+        const std::vector<engine::LayoutViolation> found = engine::CheckLayout(engine, n.width, n.height);
+        EXPECT_TRUE(found.empty()) << state << " at " << n.width << "x" << n.height << " with a notch and " << ads.size()
+                                   << " ad view(s):\n"
+                                   << engine::Describe(found);
+      }
+      engine.device().cutout = {};
       for (uint64_t id : ids) engine.overlays().RemoveAdView(id);
     }
   }

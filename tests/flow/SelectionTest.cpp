@@ -7,8 +7,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StoredSettings.h"
 #include "platform/services/AnalyticsJournal.h"
+#include "platform/ui/UiQueries.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
+#include "scenes/VehicleCatalogue.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/PlaceholderReader.h"
 #include "sdk/Vantor.h"
@@ -40,6 +42,7 @@ class SelectionTest : public ::testing::Test {
     sdk::FirebaseManager::ResetForTest();
     sdk::PlaceholderReader::Instance().ResetForTest();
     engine::AnalyticsJournal::SetCurrent(&journal);
+    engine::Settings().SetInt("PrivacyAccepted", 1);  // the player who reaches this screen has accepted it
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().StartWith(scenes::kSelectionScene);
     engine::SceneObject& o = engine.CreateObject("Vantor");
@@ -110,6 +113,47 @@ TEST_F(SelectionTest, ThreeAdsUnlockAndTheUnlockIsStoredButPartialProgressIsNot)
   again.CarSelect(8);
   EXPECT_EQ(again.rewardWatched->text, "0");
   EXPECT_TRUE(again.unlockBtn->activeSelf());
+}
+
+// The lists: each entry's name, a lock mark with the ads still to watch, the chosen one and
+// the shown tab marked.
+TEST_F(SelectionTest, ListEntriesShowNamesLocksAndTheChoice) {
+  CarSelectionManager& m = Screen();
+  const auto entry = [&](const char* name) -> VehicleListEntry& {
+    for (const auto& e : m.listEntries)
+      if (e && e->object().name() == name) return *e;
+    ADD_FAILURE() << name;
+    return *m.listEntries.front();
+  };
+  EXPECT_EQ(entry("Car2").object().GetComponentInChildren<engine::Text>(true)->text,
+            std::string(scenes::CatalogueName(scenes::VehicleCategory::Car, 2)));
+  m.CarSelect(2);
+  EXPECT_EQ(entry("Car2").background->color, entry("Car2").chosenColor);
+  EXPECT_EQ(entry("Car0").background->color, entry("Car0").normalColor);
+  EXPECT_TRUE(entry("Car2").lockMark->activeSelf());
+  EXPECT_EQ(entry("Car2").lockText->text, "Locked: 3 ads");
+  EXPECT_FALSE(entry("Car0").lockMark->activeSelf()) << "a free car has no lock";
+  for (int i = 0; i < 3; ++i) {
+    m.WatchVideo();
+    ads.CloseAll();
+    if (i == 1) {
+      EXPECT_EQ(entry("Car2").lockText->text, "Locked: 3 ads") << "only the stored count counts";
+    }
+  }
+  EXPECT_FALSE(entry("Car2").lockMark->activeSelf()) << "unlocked";
+  m.CarSelect(4);
+  EXPECT_EQ(entry("Car2").background->color, entry("Car2").normalColor);
+  EXPECT_EQ(entry("Car4").background->color, entry("Car4").chosenColor);
+
+  engine::FindTapTarget(engine, "SkinPlayButton", std::nullopt)->Click();
+  engine::Button* trucks = engine::FindTapTarget(engine, "MTrucksTab", std::nullopt);
+  engine::Button* cars = engine::FindTapTarget(engine, "CarsTab", std::nullopt);
+  ASSERT_TRUE(trucks && cars);
+  const engine::Color carsMarked = cars->object().GetComponent<engine::Image>()->color;
+  EXPECT_NE(carsMarked, trucks->object().GetComponent<engine::Image>()->color);
+  trucks->Click();
+  EXPECT_EQ(trucks->object().GetComponent<engine::Image>()->color, carsMarked) << "the shown tab is marked";
+  EXPECT_EQ(entry("Truck0").background->color, entry("Truck0").chosenColor);
 }
 
 TEST_F(SelectionTest, NextStoresEachCategorysKeysAndEvent) {

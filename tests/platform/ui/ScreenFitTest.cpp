@@ -143,6 +143,13 @@ TEST_F(ScreenFitTest, LayoutCheckReportsEachKindOfFault) {
   bool underAd = false;
   for (const LayoutViolation& v : found) underAd |= v.element == "TopCorner" && v.problem.find("under an ad view") != std::string::npos;
   EXPECT_TRUE(underAd) << Describe(found);
+  // Nor of the notch: a button by the left edge enters it.
+  engine.device().cutout.left = 120;
+  found = CheckLayout(engine, 1920, 1080);
+  bool inCutOut = false;
+  for (const LayoutViolation& v : found) inCutOut |= v.element == "Under" && v.problem.find("enters the cut-out") == 0;
+  EXPECT_TRUE(inCutOut) << Describe(found);
+  engine.device().cutout = {};
   (void)top;
   // A full-screen panel on top puts everything below it out of play (what sticks out of it stays in play).
   engine.DestroyImmediate(offScreen.object());
