@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/animation/Animator.h"
+#include "platform/engine/Layers.h"
+#include "platform/packages/vCharacterAnimator.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "riding/zvShooterMeleeInput.h"
+#include "riding/zvThirdPersonController.h"
+#include "riding/zvVehicleEntryTrigger.h"
+#include "scenes/VehicleEntries.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+namespace scenes {
+namespace {
+
+using com::brennix::games::VehicleRidingState;
+using com::brennix::games::VehicleSeatState;
+using com::brennix::games::zvCarAssistant;
+using com::brennix::games::zvVehicleEntryTrigger;
+using engine::Vector3;
+
+class VehicleEntriesTest : public engine::test::EngineTest {
+ protected:
+  VehicleEntriesTest() {
+    engine.time().fixedDeltaTime = 0.0334f;
+    engine.system<engine::PhysicsWorld>();
+    engine::SceneObject& g = scene().CreateObject("ground");
+    g.transform().setPosition({0, -1, 0});
+    g.AddComponent<engine::BoxCollider>()->setSize({2000, 2, 2000});
+    controller = packages::MakeCharacterAnimatorController();
+    AddRiderStates(*controller);
+  }
+  engine::SceneObject& Vehicle(VehicleKind kind, Vector3 at) {
+    engine::SceneObject& v = BuilderOf(kind)(scene(), nullptr, std::string(VehicleKindName(kind)), VehicleLook{}, VehicleBuild::Drivable);
+    v.transform().setPosition(at);
+    return v;
+  }
+  bool HasState(std::string_view name) const {
+    for (const auto& s : controller->layers.front().states)
+      if (s.name == name) return true;
+    return false;
+  }
+  std::shared_ptr<engine::AnimatorController> controller;
+};
+
+TEST_F(VehicleEntriesTest, EveryCarKindCanBeEnteredByItsDoorAndTrigger) {
+  for (int k = 0; k < kVehicleKindCount; ++k) {
+    const auto kind = static_cast<VehicleKind>(k);
+    const std::string name(VehicleKindName(kind));
+    engine::SceneObject& v = Vehicle(kind, {20.f * k, 0, 0});
+    zvCarAssistant* car = AddVehicleEntries(v, kind);
+    if (kind == VehicleKind::Motorbike) {
+      EXPECT_EQ(car, nullptr) << "bikes are ridden without entries";
+      continue;
+    }
+    ASSERT_NE(car, nullptr) << name;
+    EXPECT_TRUE(car->IsAvailable()) << name;
+    EXPECT_GT(car->maxHealth, 0) << name;
+    EXPECT_TRUE(v.CompareTag("Vehicle")) << name;
+    EXPECT_GT(car->groundCaster.halfExtents.z, 0.f) << name;
+    EXPECT_GT(car->crashCaster.halfExtents.x, 0.f) << name;
+    ASSERT_FALSE(car->entryList.empty()) << name;
+    for (const auto& e : car->entryList) {
+      ASSERT_TRUE(e->doorModel) << name << " " << e->entryName;
+      EXPECT_EQ(e->doorModel->layer(), engine::Layers::Door) << name;
+      EXPECT_NE(e->doorModel->GetComponent<engine::BoxCollider>(), nullptr) << name << ": the door's own collider";
+      ASSERT_TRUE(e->exitCheckPoint) << name;
+      EXPECT_NEAR(e->exitCheckPoint->position().y, 0, 0.01f) << name << ": at ground level";
+      Vector3 out = e->exitCheckPoint->position() - v.transform().position();
+      EXPECT_GT(Vector3::Dot(e->exitCheckPoint->forward(), {out.x, 0, 0}), 0.f) << name << ": facing outward";
+      for (const auto& seat : e->seatList) {
+        EXPECT_TRUE(seat.seat) << name;
+        EXPECT_TRUE(HasState(com::brennix::games::EnterAnimationName(seat.enterAnimation))) << name << " " << seat.seatName;
+        EXPECT_TRUE(HasState(com::brennix::games::ExitAnimationName(seat.exitAnimation))) << name << " " << seat.seatName;
+        if (e->seatList.size() > 1) {
+          EXPECT_GE(seat.spline.controlPoints.size(), 2u) << name;
+          EXPECT_GT(seat.duration, 0.f) << name;
+        }
+      }
+    }
+    EXPECT_EQ(kind == VehicleKind::Bus, car->entryList.size() == 2) << name << ": the bus has a passenger door";
+  }
+  Frames(2);
+  int triggers = 0;
+  for (auto* t : engine.FindObjectsOfType<zvVehicleEntryTrigger>()) {
+    EXPECT_TRUE(t->IsAvailable()) << t->object().name();
+    EXPECT_EQ(t->object().layer(), engine::Layers::IgnoreRaycast) << t->object().name();
+    ++triggers;
+  }
+  EXPECT_EQ(triggers, 10 + 2) << "one per seat: ten drivers and the bus's two passengers";
+}
+
+TEST_F(VehicleEntriesTest, SeatedMovesHandBackToRidingWhenTheyEnd) {
+  auto& o = scene().CreateObject("Rider");
+  auto* a = o.AddComponent<engine::Animator>();
+  a->setController(controller);
+  a->Play("Driving");
+  Frames(2);
+  for (VehicleRidingState s : {VehicleRidingState::GearUp, VehicleRidingState::GearDown, VehicleRidingState::Collision}) {
+    a->SetInt("VehicleRiderState", static_cast<int>(s));
+    Frames(10);
+    EXPECT_NE(a->currentState(), "Driving") << static_cast<int>(s);
+    Frames(60);
+    EXPECT_EQ(a->GetInt("VehicleRiderState"), 2) << static_cast<int>(s);
+    EXPECT_EQ(a->currentState(), "Driving") << static_cast<int>(s);
+  }
+}
+
+TEST_F(VehicleEntriesTest, ThePlayerGetsIntoTheBuiltCarAndOutAgain) {
+  engine::SceneObject& v = Vehicle(VehicleKind::SmallCar, {0, 0, 0});
+  zvCarAssistant* car = AddVehicleEntries(v, VehicleKind::SmallCar);
+  ASSERT_NE(car, nullptr);
+  engine::SceneObject& player = scene().CreateObject("Player");
+  player.setTag("Player");
+  player.setLayer(engine::Layers::Player);
+  engine::Transform* exit = car->entryList.front()->exitCheckPoint.get();
+  player.transform().setPosition(exit->position() + Vector3{-0.3f, 0, 0});
+  player.transform().setRotation(engine::Quaternion::Euler(0, 90, 0));
+  auto* capsule = player.AddComponent<engine::CapsuleCollider>();
+  capsule->setHeight(1.8f);
+  capsule->setRadius(0.3f);
+  capsule->setCenter({0, 0.9f, 0});
+  player.AddComponent<engine::Rigidbody>()->setMass(70);
+  player.AddComponent<engine::Animator>()->setController(controller);
+  player.AddComponent<com::brennix::games::zvThirdPersonController>();
+  player.AddComponent<com::brennix::games::zvShooterMeleeInput>();
+  auto& rider = AddRider(player);
+  Frames(30);
+  ASSERT_TRUE(rider.IsAvailable());
+  ASSERT_EQ(rider.vehicleAssistant, car) << "the trigger offers the driver's seat";
+  engine.input().Queue({.type = engine::InputEvent::Type::KeyDown, .key = engine::KeyCode::E});
+  Frames(1);
+  engine.input().Queue({.type = engine::InputEvent::Type::KeyUp, .key = engine::KeyCode::E});
+  EXPECT_EQ(rider.VehicleRiderState(), VehicleRidingState::Enter);
+  for (int i = 0; i < 240 && rider.VehicleRiderState() != VehicleRidingState::Riding; ++i) Frames(1);
+  ASSERT_EQ(rider.VehicleRiderState(), VehicleRidingState::Riding);
+  EXPECT_EQ(car->entryList.front()->seatList.front().seatState, VehicleSeatState::Occupied);
+  EXPECT_TRUE(car->carController->canControl());
+  engine.input().Queue({.type = engine::InputEvent::Type::KeyDown, .key = engine::KeyCode::Q});
+  Frames(1);
+  engine.input().Queue({.type = engine::InputEvent::Type::KeyUp, .key = engine::KeyCode::Q});
+  EXPECT_EQ(rider.VehicleRiderState(), VehicleRidingState::Exit) << "an animated exit";
+  for (int i = 0; i < 240 && rider.VehicleRiderState() != VehicleRidingState::None; ++i) Frames(1);
+  EXPECT_EQ(rider.VehicleRiderState(), VehicleRidingState::None);
+  EXPECT_EQ(car->entryList.front()->seatList.front().seatState, VehicleSeatState::None);
+  EXPECT_EQ(player.transform().parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace scenes
