@@ -10,12 +10,21 @@
 #include "platform/packages/VehicleSceneManager.h"
 #include "platform/physics/Collider.h"
 #include "scenes/CharacterModel.h"
+#include "scenes/VehicleCatalogue.h"
 
 namespace scenes {
 namespace {
 
 using com::brennix::games::zvVehicleCamera;
 using engine::Vector3;
+
+// The look of the first catalogue vehicle of the kind, so the track shows each kind as the game does.
+VehicleLook LookOf(VehicleKind kind) {
+  for (VehicleCategory c : {VehicleCategory::Car, VehicleCategory::MonsterTruck, VehicleCategory::Bike})
+    for (int i = 0; i < CatalogueCount(c); ++i)
+      if (const CatalogueEntry* e = CatalogueFind(c, i); e->kind == kind) return e->look;
+  return {};
+}
 
 // A seated character rides along: it leaves the vehicle's collision shape and every camera cast alone.
 void Seat(engine::SceneObject& o) {
@@ -40,10 +49,8 @@ void TestTrackDirector::Drive(VehicleKind kind) {
   }
   if (rider_) engine::Engine::Get().DestroyImmediate(*rider_);
   kind_ = kind;
-  VehicleLook look;
-  look.colour = kind == VehicleKind::PoliceCar ? engine::Color{0.08f, 0.12f, 0.35f, 1} : engine::Color{0.85f, 0.1f, 0.1f, 1};
   engine::Scene& scene = object().scene();
-  engine::SceneObject& v = BuilderOf(kind)(scene, nullptr, "PlayerVehicle", look, VehicleBuild::Drivable);
+  engine::SceneObject& v = BuilderOf(kind)(scene, nullptr, "PlayerVehicle", LookOf(kind), VehicleBuild::Drivable);
   v.transform().SetPositionAndRotation(at, engine::Quaternion::Euler(0, heading, 0));
   vehicle_ = v;
   if (auto* car = v.GetComponent<packages::CarController>()) {
