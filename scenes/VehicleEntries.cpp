@@ -283,6 +283,14 @@ zvCarAssistant* AddVehicleEntries(engine::SceneObject& vehicle, VehicleKind kind
   return car;
 }
 
+engine::SceneObject& ParkVehicle(engine::Scene& scene, VehicleKind kind, Vector3 position, float yaw,
+                                 const VehicleLook& look) {
+  engine::SceneObject& v = BuilderOf(kind)(scene, nullptr, std::string(VehicleKindName(kind)), look, VehicleBuild::Drivable);
+  v.transform().SetPositionAndRotation(position, engine::Quaternion::Euler(0, yaw, 0));
+  AddVehicleEntries(v, kind);
+  return v;
+}
+
 void AddRiderStates(engine::AnimatorController& controller) {
   using P = engine::AnimatorControllerParameterType;
   using com::brennix::games::VehicleRidingState;

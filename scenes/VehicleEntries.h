@@ -17,6 +17,10 @@ namespace scenes {
 /// car controller in place); null for a kind that is not entered by door (the motorbike).
 com::brennix::games::zvCarAssistant* AddVehicleEntries(engine::SceneObject& vehicle, VehicleKind kind);
 
+/// A drivable vehicle of `kind` standing at `position` turned by `yaw` degrees, ready to be entered.
+engine::SceneObject& ParkVehicle(engine::Scene& scene, VehicleKind kind, engine::Vector3 position, float yaw,
+                                 const VehicleLook& look = {});
+
 /// Adds the rider's parameters and states to a character controller before it is shared: a state
 /// with its length per enter and exit animation, the seated loops "Driving" and "Riding", and the
 /// gear, collision and reverse states that hand back to riding.

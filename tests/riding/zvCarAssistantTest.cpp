@@ -68,6 +68,9 @@ TEST_F(zvCarAssistantTest, AutoDriveDrivesWithoutARiderAndParksAgain) {
   EXPECT_TRUE(vehicle->isOnAction);
   EXPECT_TRUE(vehicle->carController->canControl());
   EXPECT_TRUE(vehicle->carController->engineRunning);
+  // Gears change with nobody in the driver's seat to keep in step.
+  engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = 1});
+  ASSERT_TRUE(RunUntil([&] { return vehicle->lastGear > 0; }, 20));
   vehicle->SetVehicleController(nullptr, false, true);
   EXPECT_FALSE(vehicle->isOnAction);
   EXPECT_FALSE(vehicle->carController->canControl());
@@ -274,9 +277,16 @@ TEST_F(zvCarAssistantTest, EveryDestroyBehaviourLeavesThePlayerAlive) {
   struct Case {
     B behaviour;
     bool vehicleRemoved;
-  } cases[] = {{B::None, true}, {B::DestroyAndRagdollExit, true}, {B::DestroyAndInstantExit, true}, {B::DontDestroy, false}};
+    bool exitPoint = true;
+  } cases[] = {{B::None, true},
+               {B::DestroyAndRagdollExit, true},
+               {B::DestroyAndRagdollExit, true, false},
+               {B::DestroyAndInstantExit, true},
+               {B::DestroyAndInstantExit, true, false},
+               {B::DontDestroy, false}};
   for (const Case& c : cases) {
     zvVehicleRider& r = Seated();
+    if (!c.exitPoint) driver->exitCheckPoint.reset();
     engine::Ref<zvVehicleRider> player = &r;
     engine::Ref<zvCarAssistant> car = vehicle;
     vehicle->destroySelf = true;

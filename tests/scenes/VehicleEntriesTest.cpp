@@ -40,6 +40,19 @@ class VehicleEntriesTest : public engine::test::EngineTest {
     v.transform().setPosition(at);
     return v;
   }
+  void Press(engine::KeyCode key) {
+    engine.input().Queue({.type = engine::InputEvent::Type::KeyDown, .key = key});
+    Frames(1);
+    engine.input().Queue({.type = engine::InputEvent::Type::KeyUp, .key = key});
+  }
+  void Axis(const char* name, float value) {
+    engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = name, .value = value});
+  }
+  template <class F>
+  bool RunUntil(F done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
+    return done();
+  }
   bool HasState(std::string_view name) const {
     for (const auto& s : controller->layers.front().states)
       if (s.name == name) return true;
@@ -111,10 +124,11 @@ TEST_F(VehicleEntriesTest, SeatedMovesHandBackToRidingWhenTheyEnd) {
   }
 }
 
-TEST_F(VehicleEntriesTest, ThePlayerGetsIntoTheBuiltCarAndOutAgain) {
-  engine::SceneObject& v = Vehicle(VehicleKind::SmallCar, {0, 0, 0});
-  zvCarAssistant* car = AddVehicleEntries(v, VehicleKind::SmallCar);
+TEST_F(VehicleEntriesTest, ThePlayerGetsInDrivesAHundredMetresAndGetsOut) {
+  engine::SceneObject& v = ParkVehicle(scene(), VehicleKind::SmallCar, {0, 0, 0}, 0);
+  auto* car = v.GetComponent<zvCarAssistant>();
   ASSERT_NE(car, nullptr);
+  auto& seat = car->entryList.front()->seatList.front();
   engine::SceneObject& player = scene().CreateObject("Player");
   player.setTag("Player");
   player.setLayer(engine::Layers::Player);
@@ -133,22 +147,32 @@ TEST_F(VehicleEntriesTest, ThePlayerGetsIntoTheBuiltCarAndOutAgain) {
   Frames(30);
   ASSERT_TRUE(rider.IsAvailable());
   ASSERT_EQ(rider.vehicleAssistant, car) << "the trigger offers the driver's seat";
-  engine.input().Queue({.type = engine::InputEvent::Type::KeyDown, .key = engine::KeyCode::E});
-  Frames(1);
-  engine.input().Queue({.type = engine::InputEvent::Type::KeyUp, .key = engine::KeyCode::E});
+  Press(engine::KeyCode::E);
   EXPECT_EQ(rider.VehicleRiderState(), VehicleRidingState::Enter);
-  for (int i = 0; i < 240 && rider.VehicleRiderState() != VehicleRidingState::Riding; ++i) Frames(1);
-  ASSERT_EQ(rider.VehicleRiderState(), VehicleRidingState::Riding);
-  EXPECT_EQ(car->entryList.front()->seatList.front().seatState, VehicleSeatState::Occupied);
+  EXPECT_EQ(seat.seatState, VehicleSeatState::Enter);
+  ASSERT_TRUE(RunUntil([&] { return rider.VehicleRiderState() == VehicleRidingState::Riding; }, 4));
+  EXPECT_EQ(seat.seatState, VehicleSeatState::Occupied);
   EXPECT_TRUE(car->carController->canControl());
-  engine.input().Queue({.type = engine::InputEvent::Type::KeyDown, .key = engine::KeyCode::Q});
-  Frames(1);
-  engine.input().Queue({.type = engine::InputEvent::Type::KeyUp, .key = engine::KeyCode::Q});
-  EXPECT_EQ(rider.VehicleRiderState(), VehicleRidingState::Exit) << "an animated exit";
-  for (int i = 0; i < 240 && rider.VehicleRiderState() != VehicleRidingState::None; ++i) Frames(1);
-  EXPECT_EQ(rider.VehicleRiderState(), VehicleRidingState::None);
-  EXPECT_EQ(car->entryList.front()->seatList.front().seatState, VehicleSeatState::None);
+  EXPECT_TRUE(car->carController->engineRunning);
+  EXPECT_FALSE(car->entryList.front()->IsDoorRoutineRunning()) << "the door closed behind the driver";
+  const Vector3 start = v.transform().position();
+  Axis("Vertical", 1);
+  ASSERT_TRUE(RunUntil([&] { return Vector3::Distance(v.transform().position(), start) >= 100; }, 40));
+  EXPECT_EQ(player.transform().parent(), seat.seat.get()) << "carried in the seat";
+  Axis("Vertical", 0);
+  Axis("Jump", 1);
+  engine.input().Queue({.type = engine::InputEvent::Type::KeyDown, .key = engine::KeyCode::Space});
+  ASSERT_TRUE(RunUntil([&] { return car->speed < 1; }, 20)) << "stopped on the handbrake";
+  engine.input().Queue({.type = engine::InputEvent::Type::KeyUp, .key = engine::KeyCode::Space});
+  Frames(30);
+  Press(engine::KeyCode::Q);
+  EXPECT_EQ(rider.VehicleRiderState(), VehicleRidingState::Exit) << "an animated exit below 1 m/s";
+  ASSERT_TRUE(RunUntil([&] { return rider.VehicleRiderState() == VehicleRidingState::None; }, 4));
+  EXPECT_EQ(seat.seatState, VehicleSeatState::None);
   EXPECT_EQ(player.transform().parent(), nullptr);
+  Frames(2);
+  EXPECT_EQ(car->carController->brakeInput, 1.f) << "parked again";
+  EXPECT_EQ(car->carController->handbrakeInput, 1.f);
 }
 
 }  // namespace
