@@ -21,7 +21,7 @@ using engine::Vector3;
 
 constexpr Color kGlass{0.12f, 0.16f, 0.22f, 1};
 // A glass house one can see out of from the driver's seat.
-constexpr Color kCabinGlass{0.12f, 0.16f, 0.22f, 0.4f};
+constexpr Color kCabinGlass{0.12f, 0.16f, 0.22f, 0.55f};
 constexpr Color kTyre{0.07f, 0.07f, 0.07f, 1};
 constexpr Color kHub{0.7f, 0.7f, 0.72f, 1};
 constexpr Color kTrim{0.1f, 0.1f, 0.11f, 1};
@@ -139,6 +139,11 @@ void CarBody(const Build& b, const Frame& f, float cabinLength, float cabinZ, bo
   if (roof) {
     b.Solid("Cabin", {0, top + f.cabinHeight / 2, cabinZ}, {w, f.cabinHeight, cabinLength}, kCabinGlass);
     b.Box("Roof", {0, top + f.cabinHeight + 0.03f, cabinZ}, {w * 1.01f, 0.06f, cabinLength * 0.94f}, b.colour);
+    // Pillars at the glass house's corners carry the roof.
+    for (float x : {-1.f, 1.f})
+      for (float z : {-1.f, 1.f})
+        b.Box("Pillar", {x * (w / 2 - 0.04f), top + f.cabinHeight / 2, cabinZ + z * (cabinLength / 2 - 0.06f)},
+              {0.09f, f.cabinHeight, 0.12f}, b.colour);
   } else {
     b.Box("Windscreen", {0, top + f.cabinHeight * 0.4f, cabinZ + cabinLength / 2}, {w, f.cabinHeight * 0.8f, 0.06f},
           kGlass, {-25, 0, 0});
