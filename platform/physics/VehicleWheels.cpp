@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Log.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -72,6 +73,15 @@ VehicleWheels::~VehicleWheels() { OnDisabled(); }
 
 int VehicleWheels::AddWheel(const WheelSettings& s) {
   if (count_ >= MaxWheels) return -1;
+  const float figures[] = {s.position.x, s.position.y,  s.position.z, s.radius,   s.suspensionTravel,
+                           s.springStiffness, s.damping, s.peakGrip,   s.slideGrip, s.slipStart,
+                           s.slipFull,   s.lockedLateralGrip};
+  bool usable = s.radius > 0 && s.suspensionTravel >= 0 && s.springStiffness >= 0 && s.damping >= 0;
+  for (float f : figures) usable = usable && std::isfinite(f);
+  if (!usable) {
+    Log::Error("VehicleWheels on " + object().name() + ": a wheel needs finite figures and a radius above 0");
+    return -1;
+  }
   Wheel& w = wheels_[count_];
   w = Wheel{};
   w.settings = s;

@@ -68,7 +68,8 @@ class VehicleWheels final : public Component {
   VehicleWheels();
   ~VehicleWheels() override;
 
-  /// Adds a wheel; its index, or -1 when MaxWheels are already there.
+  /// Adds a wheel; its index, or -1 when MaxWheels are already there or a figure is not
+  /// finite, the radius not above 0 or the travel, stiffness or damping negative (logged).
   int AddWheel(const WheelSettings& settings);
   int wheelCount() const { return count_; }
   WheelSettings& settings(int i) { return wheels_[clampIndex(i)].settings; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/physics/VehicleWheels.h"
 #include "tests/platform/physics/PhysicsFixture.h"
@@ -201,6 +202,27 @@ TEST_F(WheelsTest, WheelsPushBackTheBodyTheyStandOn) {
   GameSteps(10);
   EXPECT_LT(body->velocity().z, -0.05f);
   EXPECT_GT(w->GetComponent<Rigidbody>()->velocity().z, 0.05f);
+}
+
+TEST_F(WheelsTest, UnusableWheelsAreRefused) {
+  VehicleWheels& w = Cart();
+  auto with = [](auto change) {
+    WheelSettings s;
+    change(s);
+    return s;
+  };
+  const WheelSettings bad[] = {
+      with([](WheelSettings& s) { s.radius = 0; }),
+      with([](WheelSettings& s) { s.suspensionTravel = -0.1f; }),
+      with([](WheelSettings& s) { s.springStiffness = std::nanf(""); }),
+      with([](WheelSettings& s) { s.position.y = std::numeric_limits<float>::infinity(); }),
+  };
+  for (const WheelSettings& s : bad) {
+    Log::ClearRecords();
+    EXPECT_EQ(w.AddWheel(s), -1);
+    EXPECT_TRUE(Log::Contains("a wheel needs finite figures")) << "refused with a reason";
+  }
+  EXPECT_EQ(w.wheelCount(), 4);
 }
 
 TEST_F(WheelsTest, NoMoreThanMaxWheels) {
