@@ -65,6 +65,20 @@ class ScreenLayoutTest : public ::testing::Test {
     b->Click();
     Frames(1);
   }
+  // An object by its path of names under any object ("RateUsDialog/PortraitDialog"), shown or not.
+  engine::SceneObject* Inactive(const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    engine::SceneObject* found = nullptr;
+    engine.visitObjects([&](engine::SceneObject& o) {
+      if (o.name() == first) found = &o;
+      return found == nullptr;
+    });
+    if (!found || slash == std::string::npos) return found;
+    for (engine::Transform* c : found->transform().children())
+      if (c->object().name() == path.substr(slash + 1)) return &c->object();
+    return nullptr;
+  }
   void Show(engine::Ref<engine::SceneObject> o, bool on) {
     ASSERT_TRUE(o);
     o->SetActive(on);
@@ -100,6 +114,17 @@ class ScreenLayoutTest : public ::testing::Test {
 TEST_F(ScreenLayoutTest, SplashConsentAndLoadingFitEveryScreen) {
   Start(scenes::kSplashScene, 0);
   ExpectFits("the consent panel");
+  // The SDK's dialogs, each variant, once the consent is answered.
+  engine::SceneObject* consent = Inactive("PrivacyPolicyPanel");
+  ASSERT_NE(consent, nullptr);
+  consent->SetActive(false);
+  for (const char* dialog : {"RateUsDialog/LandscapeDialog", "RateUsDialog/PortraitDialog", "NoInternetDialog"}) {
+    engine::SceneObject* o = Inactive(dialog);
+    ASSERT_NE(o, nullptr) << dialog;
+    for (engine::Transform* t = &o->transform(); t; t = t->parent()) t->object().SetActive(true);
+    ExpectFits(dialog);
+    o->SetActive(false);
+  }
   Start(scenes::kLoadingScene, 0.5);
   ExpectFits("the loading screen");
   Start("SampleSceneForAds", 0);

@@ -276,13 +276,14 @@ TEST_F(WindowTest, MenuShowsItsTitleAndButtons) {
 }
 
 // A key pressed and released on the window's keyboard.
-void PressKey(SDL_Scancode key) {
+void PressKey(SDL_Scancode key, Uint16 mod = KMOD_NONE) {
   for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event e{};
     e.type = type;
     e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.scancode = key;
     e.key.keysym.sym = SDL_GetKeyFromScancode(key);
+    e.key.keysym.mod = mod;
     e.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
     SDL_PushEvent(&e);
   }
@@ -414,6 +415,24 @@ TEST_F(WindowTest, AnImageShowsAPictureOfItsModel) {
     }
   EXPECT_GT(red, 2000) << "the model's lit red body fills a good part of the picture";
   EXPECT_EQ(blue, 0) << "the image's own colour gives way to the picture";
+}
+
+TEST_F(WindowTest, F11AndAltEnterToggleFullScreen) {
+  engine_.screen().width = 640;
+  engine_.screen().height = 360;
+  MainCamera();
+  Open();
+  if (!window_) return;
+  Run(0.1);
+  const auto fullScreen = [] { return (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+  ASSERT_FALSE(fullScreen());
+  PressKey(SDL_SCANCODE_F11);
+  Run(0.2);
+  EXPECT_TRUE(fullScreen()) << "F11";
+  PressKey(SDL_SCANCODE_RETURN, KMOD_LALT);
+  Run(0.2);
+  EXPECT_FALSE(fullScreen()) << "Alt+Enter";
+  EXPECT_FALSE(engine_.input().GetKey(engine::KeyCode::Return)) << "the game does not see the window's keys";
 }
 
 }  // namespace
