@@ -180,8 +180,9 @@ std::string HelpText() {
          "database, the journal and the log of the data directory.\n"
          "\n"
          "Exit status: 0 when the script or demo ends, on quit or at --max-seconds; 1 when a\n"
-         "script expectation fails or the settings database is locked; 2 for bad arguments, a\n"
-         "malformed script, device or service profile; the game's own code when it quits on an error.\n"
+         "script expectation fails, the bot sees an error line or the settings database is locked;\n"
+         "2 for bad arguments, a malformed script, device or service profile, or one over 16 MB;\n"
+         "the game's own code when it quits on an error.\n"
          "\n"
          "script commands (one a line; # starts a comment line; TEXT is the rest of the line or\n"
          "a \"quoted string\" with \\\" and \\\\):\n" +
