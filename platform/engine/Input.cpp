@@ -47,9 +47,14 @@ void InputState::BeginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
-  axes_["Mouse X"] = 0;
-  axes_["Mouse Y"] = 0;
-  axes_["Mouse ScrollWheel"] = 0;
+  // Found before made: a frame allocates no axis name once each exists.
+  for (std::string_view pointerAxis : {"Mouse X", "Mouse Y", "Mouse ScrollWheel"}) {
+    auto it = axes_.find(pointerAxis);
+    if (it == axes_.end())
+      axes_.emplace(std::string(pointerAxis), 0.f);
+    else
+      it->second = 0;
+  }
   for (InputEvent& e : queued_) {
     switch (e.type) {
       case InputEvent::Type::KeyDown:

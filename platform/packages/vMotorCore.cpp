@@ -45,13 +45,15 @@ void vMotorCore::InitMotor(engine::SceneObject& self) {
     colliderRadiusDefault = c->radius();
     colliderCenterDefault = c->center();
   }
-  if (auto* a = animator.get()) {
-    a->onAnimatorMove = [this, life = self.transform().life()](engine::Animator& an) {
-      if (life->alive) ApplyRootMotion(an);
-    };
-  }
+  // Only `this` is captured, so the animator copies the callback without allocating; the motor
+  // takes it back when it goes (ReleaseMotor).
+  if (auto* a = animator.get()) a->onAnimatorMove = [this](engine::Animator& an) { ApplyRootMotion(an); };
   currentStamina = maxStamina;
   heightReached = self.transform().position().y;
+}
+
+void vMotorCore::ReleaseMotor() {
+  if (engine::Animator* a = animator.get()) a->onAnimatorMove = nullptr;
 }
 
 void vMotorCore::SetInput(engine::Vector2 axes, const engine::Transform* reference) {

@@ -162,6 +162,8 @@ class vMotorCore {
  protected:
   /// Finds the body, capsule and animator on `self`, and records the capsule's defaults.
   void InitMotor(engine::SceneObject& self);
+  /// Gives the animator's root motion back before the motor goes.
+  void ReleaseMotor();
   /// One fixed step of the motor.
   void UpdateMotor(float dt);
   /// Moves by the animator's root motion of the last step, when it applies.

@@ -110,12 +110,19 @@ PoseAngles Angled(const vPoseSample& s) {
   }
   return p;
 }
+
+// Quaternion::Euler(x, 0, z) (z first, then x) for the pose's two axes, in one product.
+Quaternion PitchRoll(Angles a) {
+  const float hx = a.x * 0.5f * engine::Mathf::Deg2Rad, hz = a.z * 0.5f * engine::Mathf::Deg2Rad;
+  const float sx = std::sin(hx), cx = std::cos(hx), sz = std::sin(hz), cz = std::cos(hz);
+  return {sx * cz, -sx * sz, cx * sz, cx * cz};
+}
 }  // namespace
 
 vPose ComputePose(const vPoseSample& sample) {
   const PoseAngles a = Angled(sample);
   vPose pose;
-  for (std::size_t i = 0; i < kHumanBoneCount; ++i) pose.rotation[i] = Quaternion::Euler(a.bone[i].x, 0, a.bone[i].z);
+  for (std::size_t i = 0; i < kHumanBoneCount; ++i) pose.rotation[i] = PitchRoll(a.bone[i]);
   pose.hipsDrop = a.hipsDrop;
   return pose;
 }

@@ -14,6 +14,10 @@ class vThirdPersonMotor : public Base, public vMotorCore {
     InitMotor(this->object());
   }
   void OnPhysicsStep() override { UpdateMotor(engine::Time::fixedDeltaTime()); }
+  void OnDestroyed() override {
+    ReleaseMotor();
+    Base::OnDestroyed();
+  }
 
  protected:
   bool motorRagdolled() const override { return this->isRagdolled(); }
