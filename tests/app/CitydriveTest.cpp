@@ -123,6 +123,18 @@ TEST_F(CitydriveTest, ALogFileThatCannotBeWrittenIsReportedOnce) {
   EXPECT_EQ(stderrText, "error: the log file could not be written: /dev/full\n");
 }
 
+TEST_F(CitydriveTest, ListControlsPrintsTheScreensControlsAlone) {
+  Outcome menu = RunMain({"--list-controls", "Menu", "--data-dir", data_});
+  EXPECT_EQ(menu.status, 0) << menu.err;
+  EXPECT_EQ(menu.out.rfind("controls of Menu:\n", 0), 0u) << menu.out;
+  EXPECT_NE(menu.out.find("\n  button PlayButton -> "), std::string::npos) << menu.out;
+  EXPECT_EQ(menu.out.find("scene loaded"), std::string::npos);  // the engine log stays in its file
+  Outcome unknown = RunMain({"--list-controls", "Moon", "--data-dir", data_});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.err.rfind("citydrive: --list-controls Moon: unknown scene \"Moon\" (scenes: ", 0), 0u) << unknown.err;
+  EXPECT_EQ(LineCount(unknown.err), 1u);
+}
+
 TEST_F(CitydriveTest, LockedDatabaseEndsTheRunWithOneLineTouchingNothing) {
   StoredSettings held;
   ASSERT_TRUE(StoredSettings::Open(data_ + "/settings.db", held).ok());
