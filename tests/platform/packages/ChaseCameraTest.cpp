@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/Layers.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/ChaseCamera.h"
@@ -64,6 +66,25 @@ TEST_F(ChaseCameraTest, StaysOutOfABuildingPlacedBehindTheCar) {
   car->transform().setPosition({0, 0.7f, 20});
   Frames(120);
   EXPECT_NEAR(at().z, 20 - camera->distance, 0.05f);
+}
+
+TEST_F(ChaseCameraTest, NeverEntersABuildingWhileItSwingsRoundATurningCar) {
+  // The car turns about on the spot beside a block: the camera, swinging round behind it,
+  // would pass through the block.
+  Box("block", {-6.5f, 10, 0}, {5, 20, 4}, engine::Layers::Building);
+  Frames(10);
+  engine::RaycastHit hits[4];
+  int pulledIn = 0;
+  for (int i = 1; i <= 60; ++i) {
+    car->transform().setEulerAngles({0, std::min(3.f * static_cast<float>(i), 180.f), 0});
+    Frames(1);
+    ASSERT_EQ(engine::Physics::OverlapSphere(at(), 0.05f, hits, 1u << engine::Layers::Building), 0)
+        << "inside the block at frame " << i;
+    if (Vector3::Distance(at(), car->transform().position()) < camera->distance - 1) ++pulledIn;
+  }
+  EXPECT_GT(pulledIn, 0) << "the block was in the way";
+  Frames(60);
+  EXPECT_NEAR(at().z, camera->distance, 0.05f) << "and it comes round behind the car";
 }
 
 TEST_F(ChaseCameraTest, AnotherCameraDriverOnTheObjectTakesOver) {
