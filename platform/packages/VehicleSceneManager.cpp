@@ -18,11 +18,9 @@ engine::Ref<VehicleSceneManager> g_instance;
 
 }  // namespace
 
-VehicleSceneManager* VehicleSceneManager::Find() {
-  if (!g_instance && engine::Engine::Exists())
-    g_instance = engine::Engine::Get().FindObjectOfType<VehicleSceneManager>(true);
-  return g_instance.get();
-}
+// Every manager registers itself when created, so finding one never searches the scene
+// (cars and their assistants ask each frame).
+VehicleSceneManager* VehicleSceneManager::Find() { return g_instance.get(); }
 
 VehicleSceneManager& VehicleSceneManager::Instance() {
   if (VehicleSceneManager* m = Find()) return *m;
@@ -35,7 +33,14 @@ void VehicleSceneManager::OnCreated() {
 }
 
 void VehicleSceneManager::OnDestroyed() {
-  if (g_instance.get() == this) g_instance = nullptr;
+  if (g_instance.get() != this) return;
+  g_instance = nullptr;
+  if (!engine::Engine::Exists()) return;
+  for (VehicleSceneManager* other : engine::Engine::Get().FindObjectsOfType<VehicleSceneManager>(true))
+    if (other != this && !other->object().pendingDestroy()) {
+      g_instance = other;
+      return;
+    }
 }
 
 void VehicleSceneManager::SetBehavior(int index) {

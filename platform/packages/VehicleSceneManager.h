@@ -16,7 +16,8 @@ class VehicleSceneManager final : public engine::Component {
 
   /// The scene's manager, made on an object of its own when the scene has none.
   static VehicleSceneManager& Instance();
-  /// The scene's manager, or nullptr; never makes one.
+  /// The scene's manager (the first created; another one when it goes), or nullptr; never
+  /// makes one.
   static VehicleSceneManager* Find();
 
   engine::Ref<CarController> activePlayerVehicle;

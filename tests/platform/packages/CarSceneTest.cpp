@@ -47,6 +47,15 @@ TEST_F(CarTest, TheManagerIsFoundOrMadeOnce) {
   EXPECT_EQ(VehicleSceneManager::Find(), &made);
   EXPECT_EQ(made.units, VehicleSceneManager::SpeedUnit::KilometresPerHour);
   EXPECT_EQ(made.behaviorIndex(), -1);
+  // A second one in the scene takes over only once the first is gone.
+  auto* second = scene().CreateObject("second").AddComponent<VehicleSceneManager>();
+  EXPECT_EQ(VehicleSceneManager::Find(), &made);
+  engine.Destroy(made.object());
+  Steps(1);
+  EXPECT_EQ(VehicleSceneManager::Find(), second);
+  engine.Destroy(second->object());
+  Steps(1);
+  EXPECT_EQ(VehicleSceneManager::Find(), nullptr);
 }
 
 TEST_F(CarTest, ABehaviorByNumberReachesCarsNowAndLater) {
