@@ -245,13 +245,14 @@ void vMotorCore::checkGround(float dt) {
   // A steep face under the sphere may be an edge: the ray below the centre says whether it is a slope.
   float slope = Vector3::Angle(normal, Vector3::up());
   if (isGrounded && slope > slopeLimit) {
-    engine::RaycastHit ray;
-    if (Physics::Raycast(origin, -Vector3::up(), ray, r + groundMaxDistance + 0.5f, groundLayer,
-                         QueryTriggerInteraction::Ignore) &&
-        !ownCollider(ray))
-      slope = Vector3::Angle(ray.normal, Vector3::up());
-    else
-      slope = 0;
+    slope = 0;
+    const int rays = Physics::RaycastAll(origin, -Vector3::up(), hits_, r + groundMaxDistance + 0.5f, groundLayer,
+                                         QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < rays; ++i)
+      if (!ownCollider(hits_[i])) {
+        slope = Vector3::Angle(hits_[i].normal, Vector3::up());
+        break;
+      }
   }
   isSliding = isGrounded && !customAction && slope > slopeLimit;
   if (isSliding) rollDirection_ = Flat(normal).normalized();
@@ -303,6 +304,9 @@ Vector3 vMotorCore::slideAlongWalls(Vector3 horizontal) const {
                                         QueryTriggerInteraction::Ignore);
   for (int i = 0; i < n; ++i) {
     if (ownCollider(hits_[i])) continue;
+    // A body that moves is pushed, not slid along.
+    const engine::Rigidbody* other = hits_[i].collider->attachedRigidbody();
+    if (other && !other->isKinematic()) continue;
     const Vector3 wall = Flat(hits_[i].normal).normalized();
     const float into = Vector3::Dot(horizontal, wall);
     if (into < 0) horizontal -= wall * into;
@@ -333,8 +337,8 @@ void vMotorCore::moveCharacter(float dt) {
     horizontal = rollDirection_ * rollSpeed;
   } else if (isSliding) {
     horizontal = Vector3::Lerp(horizontal, rollDirection_ * slideSpeed, set.movementSmooth * dt);
-  } else if (customAction) {
-    horizontal = {};
+  } else if (customAction || useRootMotion) {
+    // The animator's root motion set this velocity (ApplyRootMotion); without any it is zero.
   } else if (!isGrounded) {
     if (!lockMovement && dir.sqrMagnitude() > 0)
       horizontal = Vector3::Lerp(horizontal, dir * std::max(airSpeed, moveSpeed), airSmooth * dt);

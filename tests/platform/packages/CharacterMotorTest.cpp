@@ -134,3 +134,66 @@ TEST_F(CharacterTest, CrouchesUnderABeamAndCannotStandUntilClear) {
 
 }  // namespace
 }  // namespace packages::test
+
+namespace packages::test {
+namespace {
+
+TEST_F(CharacterTest, SlidesOffASlopeTooSteepToClimbButWalksUpAGentleOne) {
+  struct Case {
+    const char* name;
+    float degrees;
+    bool slides;
+  } cases[] = {{"gentle", 20, false}, {"steep", 60, true}};
+  float x = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    // A wide ramp rising towards +z whose surface passes through y = z tan(angle); the character
+    // stands on it at z = 4.
+    const float a = k.degrees * engine::Mathf::Deg2Rad;
+    engine::SceneObject& ramp =
+        Box(std::string("Ramp ") + k.name, {x, 4 * std::tan(a) - 0.1f / std::cos(a), 4}, {4, 0.2f, 8});
+    ramp.transform().setEulerAngles({-k.degrees, 0, 0});
+    Character& c = MakeCharacter({x, 4 * std::tan(a) + 0.05f, 4}, k.name);
+    x += 10;
+    Move(c, {0, 0}, 0.5f);
+    const float startY = c.transform().position().y;
+    bool slid = false;
+    for (int i = 0; i < 60; ++i) {
+      Move(c, {0, 0.5f}, 1.f / 60);
+      slid = slid || c.isSliding;
+    }
+    EXPECT_EQ(slid, k.slides);
+    if (k.slides)
+      EXPECT_LT(c.transform().position().y, startY - 0.3f) << "carried down the slope";
+    else
+      EXPECT_GT(c.transform().position().y, startY + 0.3f) << "walked up";
+  }
+}
+
+TEST_F(CharacterTest, PushesABodyItWalksInto) {
+  engine::SceneObject& crate = Box("Crate", {0, 0.5f, 3}, {1, 1, 1});
+  crate.AddComponent<engine::Rigidbody>()->setMass(20);
+  Character& c = MakeCharacter({0, 0, 0});
+  Move(c, {0, 1}, 2.f);
+  EXPECT_GT(crate.transform().position().z, 4.f) << "the crate was pushed";
+  EXPECT_LT(c.transform().position().z, crate.transform().position().z) << "and not walked through";
+}
+
+TEST_F(CharacterTest, CustomActionsMoveByTheAnimatorsRootMotion) {
+  auto ctl = MakeCharacterAnimatorController();
+  engine::AnimatorState& vault = ctl->layers[0].AddState("Vault", 1);
+  vault.rootVelocity = {0, 0, 2};
+  Character& c = MakeCharacter({0, 0, 0});
+  c.animator->setController(ctl);
+  Frames(1);
+  c.animator->Play("Vault");
+  Move(c, {0, 0}, 0.5f);
+  EXPECT_LT(c.transform().position().z, 0.05f) << "outside an action the motor moves the character";
+  c.customAction = true;
+  c.animator->Play("Vault");
+  Move(c, {0, 0}, 0.5f);
+  EXPECT_NEAR(c.transform().position().z, 1.f, 0.15f) << "2 m/s of root motion for half a second";
+}
+
+}  // namespace
+}  // namespace packages::test
