@@ -41,7 +41,8 @@ float ReadAxis(const engine::GenericInput& in) {
     const engine::Vector2 d = engine::Engine::Get().input().pointerDelta();
     v -= name == "Mouse X" ? d.x : d.y;
   }
-  return v;
+  // A broken axis value must not poison the accumulated look.
+  return std::isfinite(v) ? v : 0.f;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +179,9 @@ TEST_F(zvVehicleCameraTest, ThePointerTurnsTheLookOnlyWhileItDrags) {
   engine.input().Queue({.type = InputEvent::Type::PointerMove, .position = {150, 100}});
   Frames(1);
   EXPECT_FLOAT_EQ(cam->look.x, 20) << "a drag";
+  Axis("Mouse Y", std::numeric_limits<float>::quiet_NaN());
+  Frames(1);
+  EXPECT_FLOAT_EQ(cam->look.y, 0) << "a broken axis value is dropped";
 }
 
 TEST_F(zvVehicleCameraTest, ReleaseUnparentsKeepingLocalValuesAndStopsMoving) {
