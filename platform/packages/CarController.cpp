@@ -153,6 +153,7 @@ float CarController::engineTorque(float rpm) const {
 
 void CarController::OnPhysicsStep() {
   if (!rb_ || !wheels_) return;
+  if (VehicleSceneManager* m = VehicleSceneManager::Find()) m->WatchOverturned(*this, overturnedFor_);
   float dt = engine::Time::fixedDeltaTime();
   if (canControl_) readPlayerInput();
   float throttle = Input01(throttleInput), brake = Input01(brakeInput), handbrake = Input01(handbrakeInput);

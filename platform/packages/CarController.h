@@ -168,6 +168,7 @@ class CarController : public engine::Component {
   float rpm_ = 0;
   float shiftTimer_ = 0;
   float steerAngle_ = 0;
+  float overturnedFor_ = 0;  // seconds lying overturned, for the scene manager's auto-reset
 };
 
 }  // namespace packages

@@ -67,20 +67,16 @@ void VehicleSceneManager::Upright(CarController& car) {
   rb->setRotation(heading);
 }
 
-void VehicleSceneManager::OnPhysicsStep() {
-  CarController* car = activePlayerVehicle.get();
-  if (!autoReset || !car || !car->rigidbody() || car->rigidbody()->isKinematic()) {
-    overturnedFor_ = 0;
+void VehicleSceneManager::WatchOverturned(CarController& car, float& overturnedFor) const {
+  engine::Rigidbody* rb = car.rigidbody();
+  if (!autoReset || !rb || rb->isKinematic() || !car.overturned() || car.speed() > kResetSpeed) {
+    overturnedFor = 0;
     return;
   }
-  if (!car->overturned() || car->speed() > kResetSpeed) {
-    overturnedFor_ = 0;
-    return;
-  }
-  overturnedFor_ += engine::Time::fixedDeltaTime();
-  if (overturnedFor_ < autoResetTime) return;
-  overturnedFor_ = 0;
-  Upright(*car);
+  overturnedFor += engine::Time::fixedDeltaTime();
+  if (overturnedFor < autoResetTime) return;
+  overturnedFor = 0;
+  Upright(car);
 }
 
 }  // namespace packages

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the vehicle physics package's scene manager: the active player vehicle and
 // camera, the behaviour preset every car uses, the speed unit, and the auto-reset that
-// uprights the player's car when it has lain overturned for a while.
+// uprights a car when it has lain overturned for a while.
 #include <cstdint>
 
 #include "platform/engine/Component.h"
@@ -26,7 +26,7 @@ class VehicleSceneManager final : public engine::Component {
   /// Makes the car the active player vehicle.
   void RegisterPlayerVehicle(CarController* car) { activePlayerVehicle = car; }
 
-  /// Uprights the active player vehicle after `autoResetTime` seconds overturned and slow.
+  /// Uprights any car after `autoResetTime` seconds overturned and slow (not while kinematic).
   bool autoReset = true;
   float autoResetTime = 3.f;
   SpeedUnit units = SpeedUnit::KilometresPerHour;
@@ -39,14 +39,15 @@ class VehicleSceneManager final : public engine::Component {
 
   /// Stands the car upright 1 m above where it lies, heading kept, at rest.
   static void Upright(CarController& car);
+  /// Each physics step of a car: counts the time it lies overturned and slow, and uprights it
+  /// when auto-reset is on and the time is up.
+  void WatchOverturned(CarController& car, float& overturnedFor) const;
 
   void OnCreated() override;
   void OnDestroyed() override;
-  void OnPhysicsStep() override;
 
  private:
   int behavior_ = -1;
-  float overturnedFor_ = 0;
 };
 
 }  // namespace packages

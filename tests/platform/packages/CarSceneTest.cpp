@@ -15,21 +15,29 @@ namespace {
 
 using engine::Quaternion;
 
-TEST_F(CarTest, AutoResetUprightsAnOverturnedPlayerCar) {
+TEST_F(CarTest, AutoResetUprightsAnOverturnedCar) {
   Ground();
+  VehicleSceneManager& manager = VehicleSceneManager::Instance();
   struct Case {
-    bool autoReset;
+    const char* name;
+    bool autoReset, player, kinematic;
     bool uprighted;
   };
-  for (Case c : {Case{true, true}, Case{false, false}}) {
-    SCOPED_TRACE(c.autoReset);
-    CarController& car = Car(c.autoReset ? "on" : "off", {c.autoReset ? 0.f : 20.f, 1.5f, 0},
-                             SaloonSettings(), Quaternion::Euler(0, 30, 180));
-    VehicleSceneManager& manager = VehicleSceneManager::Instance();
+  const Case cases[] = {
+      {"player car", true, true, false, true},
+      {"any car", true, false, false, true},
+      {"auto-reset off", false, true, false, false},
+      {"frozen", true, true, true, false},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CarController& car = Car(c.name, {x += 20, 1.5f, 0}, SaloonSettings(), Quaternion::Euler(0, 30, 180));
     manager.autoReset = c.autoReset;
-    manager.RegisterPlayerVehicle(&car);
+    if (c.player) manager.RegisterPlayerVehicle(&car);
     Steps(60);
     ASSERT_TRUE(car.overturned());
+    car.rigidbody()->setIsKinematic(c.kinematic);
     Steps(static_cast<int>(manager.autoResetTime / kStep) + 60);
     EXPECT_EQ(!car.overturned(), c.uprighted);
     if (c.uprighted) {
@@ -37,6 +45,7 @@ TEST_F(CarTest, AutoResetUprightsAnOverturnedPlayerCar) {
       EXPECT_EQ(car.wheels()->groundedCount(), 4);
       EXPECT_NEAR(car.transform().rotation().eulerAngles().y, 30, 1) << "keeps its heading";
     }
+    car.object().SetActive(false);
   }
 }
 
