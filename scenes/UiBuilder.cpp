@@ -42,7 +42,7 @@ engine::Button& MakeButton(engine::Scene& scene, engine::SceneObject& parent, co
   engine::SceneObject& o = MakeElement(scene, parent, name, a);
   o.AddComponent<engine::Image>()->color = kButtonColor;
   auto* b = o.AddComponent<engine::Button>();
-  MakeText(scene, o, name + "Label", FullScreen(), label, 22);
+  MakeText(scene, o, name + "Label", FullScreen(), label, 26);
   return *b;
 }
 
