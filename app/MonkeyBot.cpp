@@ -120,6 +120,11 @@ std::string MonkeyBot::Play(HeadlessRun& run) {
 }
 
 void MonkeyBot::Act() {
+  // An overlay (a full-screen ad, a system dialog) covers the game: only it can be answered.
+  if (!run_->engine().overlays().open().empty()) {
+    if (Pick(2) == 0) AnswerOverlay();
+    return;
+  }
   // Weighted kinds of move; one with nothing to act on gives way to a plain wait.
   struct Kind {
     int weight;
