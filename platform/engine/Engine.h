@@ -5,7 +5,8 @@
 //   2. input for this frame, so every hook of the frame sees the same press edges;
 //   3. start components enabled since the last frame;
 //   4. physics steps while the accumulator holds a fixed step (capped per frame):
-//      physics-step hooks, the world step (raycast wheels push first, then Bullet
+//      physics-step hooks (navigation agents follow their paths here, in their own hook or in
+//      the motor's that moves them; a new destination plans at once), the world step (raycast wheels push first, then Bullet
 //      integrates with the joints holding inside it), then trigger and collision callbacks;
 //   5. frame hooks;
 //   6. due delayed calls, then routines waiting for the next frame, seconds or a condition;
