@@ -34,6 +34,7 @@ void vThirdPersonCamera::ChangeState(std::string_view stateName, bool smooth) {
   const vThirdPersonCameraState* s = find(stateName);
   if (!s) return;
   target_ = *s;
+  current_.Name = s->Name;  // the framing blends in; the state is in force at once
   defaultDistance = s->defaultDistance;
   if (!smooth) current_ = *s;
 }

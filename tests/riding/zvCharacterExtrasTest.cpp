@@ -89,7 +89,6 @@ TEST_F(CharacterWorld, CameraStatesFollowTheStanceAimAndCustomState) {
     Key(engine::KeyCode::Mouse1, k.aim);
     Frames(2);
     EXPECT_EQ(input->isAiming, k.aim);
-    camera->Init();
     EXPECT_EQ(camera->currentState().Name, k.expected);
     Key(engine::KeyCode::Mouse1, false);
     Frames(1);
