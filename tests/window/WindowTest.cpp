@@ -435,4 +435,15 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullScreen) {
   EXPECT_FALSE(engine_.input().GetKey(engine::KeyCode::Return)) << "the game does not see the window's keys";
 }
 
+// A store link cannot open on a computer: the window says so where the player looks.
+TEST_F(WindowTest, AStoreLinkSaysTheStoreIsNotAvailable) {
+  MainCamera();
+  Open();
+  if (!window_) return;
+  engine::Application::OpenURL("market://details?id=com.brennix.citydrive");
+  Run(0.1);
+  ASSERT_FALSE(engine_.overlays().toasts().empty());
+  EXPECT_EQ(engine_.overlays().toasts().back().text, "The store is not available here");
+}
+
 }  // namespace
