@@ -32,7 +32,10 @@ constexpr Color kBlue{0.05f, 0.2f, 0.9f, 1};
 constexpr Color kHeadlight{1, 0.95f, 0.75f, 1};
 constexpr Color kTaillight{0.7f, 0.02f, 0.02f, 1};
 
-// Proportions and handling of a four-wheeled kind at size 1; lengths in metres.
+// Proportions and handling of a four-wheeled kind at size 1; lengths in metres. The engine
+// torques give each kind its own pull: buses and trucks pull least for their weight, small
+// cars and vans in between, while sports and police cars are held back by their tyres' grip
+// rather than their engines.
 struct Frame {
   float length, width;
   float bodyBottom, bodyHeight;            // the lower body box
@@ -48,14 +51,14 @@ struct Frame {
 };
 
 //                      L     W     bot   h     cabH  cabL  cabZ   r     w     front  rear   extra  trk   trav  mass   torque brake grip  vmax  steer 4wd   seat
-constexpr Frame kSmallCar{3.7f, 1.7f, 0.3f, 0.55f, 0.62f, 1.9f, -0.15f, 0.3f, 0.22f, 1.2f, -1.2f, 0, 0.72f, 0.2f, 1000, 230, 1300, 1.0f, 165, 38, false, {-0.35f, 0.55f, -0.1f}};
+constexpr Frame kSmallCar{3.7f, 1.7f, 0.3f, 0.55f, 0.62f, 1.9f, -0.15f, 0.3f, 0.22f, 1.2f, -1.2f, 0, 0.72f, 0.2f, 1000, 170, 1300, 1.0f, 165, 38, false, {-0.35f, 0.55f, -0.1f}};
 constexpr Frame kSportsCar{4.6f, 1.95f, 0.22f, 0.45f, 0.42f, 1.8f, -0.35f, 0.34f, 0.3f, 1.5f, -1.4f, 0, 0.82f, 0.14f, 1350, 560, 1900, 1.15f, 290, 33, false, {-0.4f, 0.4f, -0.3f}};
-constexpr Frame kSuv{4.7f, 2.0f, 0.55f, 0.8f, 0.8f, 2.6f, -0.35f, 0.43f, 0.32f, 1.5f, -1.45f, 0, 0.85f, 0.3f, 2100, 560, 2200, 0.95f, 185, 36, true, {-0.42f, 0.95f, 0}};
+constexpr Frame kSuv{4.7f, 2.0f, 0.55f, 0.8f, 0.8f, 2.6f, -0.35f, 0.43f, 0.32f, 1.5f, -1.45f, 0, 0.85f, 0.3f, 2100, 420, 2200, 0.95f, 185, 36, true, {-0.42f, 0.95f, 0}};
 constexpr Frame kPolice{4.9f, 1.9f, 0.3f, 0.6f, 0.6f, 2.3f, -0.2f, 0.35f, 0.28f, 1.5f, -1.45f, 0, 0.8f, 0.2f, 1650, 470, 2000, 1.05f, 235, 35, false, {-0.4f, 0.6f, -0.05f}};
-constexpr Frame kBus{11.f, 2.55f, 0.45f, 2.7f, 0, 0, 0, 0.52f, 0.4f, 3.9f, -3.3f, 0, 1.05f, 0.25f, 11000, 2600, 9000, 0.9f, 95, 40, false, {-0.8f, 1.55f, 4.6f}};
-constexpr Frame kTruck{8.2f, 2.45f, 0.55f, 0.5f, 0, 0, 0, 0.52f, 0.4f, 2.9f, -1.9f, -3.1f, 1.0f, 0.25f, 9000, 2400, 8000, 0.9f, 110, 38, false, {-0.6f, 1.6f, 3.0f}};
-constexpr Frame kVan{5.8f, 2.1f, 0.4f, 0.7f, 0, 0, 0, 0.4f, 0.3f, 1.9f, -1.8f, 0, 0.9f, 0.22f, 3500, 1000, 3200, 0.95f, 140, 38, false, {-0.45f, 1.0f, 1.8f}};
-constexpr Frame kMonster{4.8f, 2.5f, 1.35f, 0.7f, 0.8f, 2.0f, -0.1f, 0.85f, 0.7f, 1.6f, -1.6f, 0, 1.15f, 0.6f, 3200, 1800, 4000, 1.1f, 150, 35, true, {-0.45f, 2.2f, 0}};
+constexpr Frame kBus{11.f, 2.55f, 0.45f, 2.7f, 0, 0, 0, 0.52f, 0.4f, 3.9f, -3.3f, 0, 1.05f, 0.25f, 11000, 1500, 9000, 0.9f, 95, 40, false, {-0.8f, 1.55f, 4.6f}};
+constexpr Frame kTruck{8.2f, 2.45f, 0.55f, 0.5f, 0, 0, 0, 0.52f, 0.4f, 2.9f, -1.9f, -3.1f, 1.0f, 0.25f, 9000, 1300, 8000, 0.9f, 110, 38, false, {-0.6f, 1.6f, 3.0f}};
+constexpr Frame kVan{5.8f, 2.1f, 0.4f, 0.7f, 0, 0, 0, 0.4f, 0.3f, 1.9f, -1.8f, 0, 0.9f, 0.22f, 3500, 700, 3200, 0.95f, 140, 38, false, {-0.45f, 1.0f, 1.8f}};
+constexpr Frame kMonster{4.8f, 2.5f, 1.35f, 0.7f, 0.8f, 2.0f, -0.1f, 0.85f, 0.7f, 1.6f, -1.6f, 0, 1.15f, 0.6f, 3200, 1000, 4000, 1.1f, 150, 35, true, {-0.45f, 2.2f, 0}};
 
 // A vehicle under construction: its root, the scale and the look.
 struct Build {
@@ -381,6 +384,7 @@ SceneObject& BuildGarbageTruck(engine::Scene& scene, engine::Transform* parent, 
   Frame f = kTruck;
   f.mass = 9500;
   f.maxSpeed = 95;
+  f.torque = 1300;
   const float deck = TruckCab(b, f, kWhite);
   const float bodyLength = f.length - 3.0f, bodyZ = -f.length / 2 + 0.7f + bodyLength / 2;
   b.Solid("Container", {0, deck + 1.2f, bodyZ}, {f.width, 2.4f, bodyLength}, b.colour);
@@ -396,6 +400,7 @@ SceneObject& BuildIceCreamTruck(engine::Scene& scene, engine::Transform* parent,
   Frame f = kVan;
   f.mass = 3300;
   f.maxSpeed = 130;
+  f.torque = 560;
   const float top = VanBody(b, f, kWhite, b.colour);
   const float deck = f.bodyBottom + f.bodyHeight;
   // The serving hatch and its awning on the right, and the cone on the roof.

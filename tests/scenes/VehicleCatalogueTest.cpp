@@ -137,8 +137,9 @@ TEST_F(VehicleCatalogueTest, KindsDifferInSizeAndMassAsIntended) {
   EXPECT_GT(big.suspensionTravel, 1.8f * suv.suspensionTravel);
 }
 
-TEST_F(VehicleCatalogueTest, EveryKindStandsOnItsWheelsAndDrivesOff) {
+TEST_F(VehicleCatalogueTest, EveryKindStandsOnItsWheelsAndDrivesOffAtItsOwnPace) {
   Ground();
+  float travelled[kVehicleKindCount] = {};
   for (int k = 0; k < kVehicleKindCount; ++k) {
     const auto kind = static_cast<VehicleKind>(k);
     SCOPED_TRACE(std::string(VehicleKindName(kind)));
@@ -152,10 +153,19 @@ TEST_F(VehicleCatalogueTest, EveryKindStandsOnItsWheelsAndDrivesOff) {
     if (auto* car = v.GetComponent<packages::CarController>()) car->throttleInput = 1;
     if (auto* bike = v.GetComponent<packages::MotorbikeController>()) bike->throttleInput = 1;
     Steps(90);
-    EXPECT_GT(v.transform().position().z - start, 8.f) << "drives off";
+    travelled[k] = v.transform().position().z - start;
+    EXPECT_GT(travelled[k], 8.f) << "drives off";
     EXPECT_GT(v.transform().up().y, 0.95f);
     engine.DestroyImmediate(v);
   }
+  // Three seconds of full throttle: the handling sets put the kinds in this order.
+  const auto of = [&](VehicleKind k) { return travelled[static_cast<int>(k)]; };
+  EXPECT_GT(of(VehicleKind::SportsCar), of(VehicleKind::SmallCar));
+  EXPECT_GT(of(VehicleKind::SmallCar), of(VehicleKind::Bus));
+  EXPECT_GT(of(VehicleKind::PoliceCar), of(VehicleKind::Ambulance));
+  EXPECT_GT(of(VehicleKind::Ambulance), of(VehicleKind::GarbageTruck));
+  EXPECT_GT(of(VehicleKind::MonsterTruck), of(VehicleKind::Suv));
+  EXPECT_GT(of(VehicleKind::Motorbike), of(VehicleKind::Bus));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(VehicleTestTrackTest, EveryKindOnTheTrackDrivesFromThePlayersInputUnderTh
     Frames(30);
     const Vector3 from = director->vehicle()->transform().position();
     Throttle(1);
-    Frames(120);
+    Frames(180);
     Throttle(0);
     EXPECT_GT(Travelled(from), 10.f) << "the player's input drives it";
     EXPECT_GT(director->vehicle()->transform().up().y, 0.9f);
