@@ -8,6 +8,7 @@
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/packages/vProceduralPose.h"
 #include "tests/platform/engine/EngineFixture.h"
+#include "tests/platform/packages/TestRig.h"
 
 namespace packages::test {
 namespace {
@@ -21,16 +22,7 @@ class ProceduralPoseTest : public engine::test::EngineTest {
     engine::SceneObject& root = scene().CreateObject("Figure");
     animator = root.AddComponent<engine::Animator>();
     animator->setController(MakeCharacterAnimatorController());
-    auto* humanoid = root.AddComponent<vHumanoid>();
-    for (std::size_t i = 0; i < kHumanBoneCount; ++i) {
-      const auto bone = static_cast<HumanBone>(i);
-      engine::Transform* parent =
-          bone == HumanBone::Hips ? &root.transform() : humanoid->rig[HumanoidRig::ParentOf(bone)].transform.get();
-      engine::SceneObject& part = scene().CreateObject("Part" + std::to_string(i), parent);
-      part.transform().setLocalPosition(bone == HumanBone::Hips ? Vector3{0, 1, 0} : Vector3{0, -0.4f, 0});
-      humanoid->rig.parts[i] = {&part.transform(), 0.4f, 0.05f};
-    }
-    rig = &humanoid->rig;
+    rig = &MakeTestRig(scene(), root);
     root.AddComponent<vProceduralPose>();
     Frames(1);
   }
