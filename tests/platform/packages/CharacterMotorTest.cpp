@@ -197,3 +197,37 @@ TEST_F(CharacterTest, CustomActionsMoveByTheAnimatorsRootMotion) {
 
 }  // namespace
 }  // namespace packages::test
+
+namespace packages::test {
+namespace {
+
+TEST_F(CharacterTest, SprintingSpendsStaminaUntilItRunsOutThenItRecovers) {
+  Character& c = MakeCharacter({0, 0, 0});
+  c.maxStamina = c.currentStamina = 30;
+  c.sprintStamina = 30;  // one second of sprint
+  c.staminaRecovery = 60;
+  for (int i = 0; i < 30; ++i) {
+    c.SetInput({0, 1}, nullptr);
+    c.Sprint(true);
+    Frames(1);
+  }
+  EXPECT_TRUE(c.isSprinting);
+  EXPECT_NEAR(c.currentStamina, 15, 1.5f) << "half a second spent half of it";
+  for (int i = 0; i < 60; ++i) {
+    c.SetInput({0, 1}, nullptr);
+    if (c.currentStamina > 0) c.Sprint(true);
+    Frames(1);
+  }
+  EXPECT_FALSE(c.isSprinting) << "out of stamina, back to running";
+  EXPECT_EQ(c.currentStamina, 0.f);
+  c.Sprint(true);
+  EXPECT_FALSE(c.isSprinting) << "no sprint without stamina";
+  Move(c, {0, 1}, 2.5f);
+  EXPECT_EQ(c.currentStamina, c.maxStamina) << "recovered after the pause";
+  c.SetInput({}, nullptr);
+  c.Sprint(true);
+  EXPECT_FALSE(c.isSprinting) << "standing still is no sprint";
+}
+
+}  // namespace
+}  // namespace packages::test
