@@ -63,7 +63,9 @@ engine::SceneObject& MakeRatePanel(engine::Scene& scene, engine::SceneObject& co
   engine::Button& lower = MakeButton(scene, panel, "RateNotNowButton", Centered(0, -height / 2 + 60, 260, 70), "Not Now");
   rate->NotNowBtn = lower;
   rate->NotNowButtonTxt = lower.object().GetComponentInChildren<engine::Text>(true);
-  rate->CloseBtn = MakeButton(scene, panel, "RateCloseButton", Centered(width / 2 - 40, height / 2 - 40, 60, 60), "X");
+  engine::Button& close = MakeButton(scene, panel, "RateCloseButton", Centered(width / 2 - 40, height / 2 - 40, 60, 60), "X");
+  close.isBackAction = true;
+  rate->CloseBtn = close;
   panel.SetActive(false);
   return panel;
 }
