@@ -1,6 +1,7 @@
 #include "riding/zvVehicleAssistant.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -58,6 +59,7 @@ void zvVehicleAssistant::OnStarted() {
 }
 
 void zvVehicleAssistant::OnEnabled() {
+  groundReadAtRest_ = false;
   // Door routines end with a deactivated object: put every door that none holds back.
   for (auto& e : entryList) {
     if (!e || e->IsDoorRoutineRunning()) continue;
@@ -83,9 +85,20 @@ void zvVehicleAssistant::OnDisabled() {
 void zvVehicleAssistant::OnPhysicsStep() {
   if (!IsAvailable()) return;
   speed = rb ? rb->velocity().magnitude() : 0.f;
-  if (tr)
-    groundCaster.Cast(*tr, groundLayerMask, engine::QueryTriggerInteraction::Ignore, this, debugMode, -tr->up(),
-                      tr->rotation());
+  if (tr) {
+    // A parked vehicle that has not moved since the last probe keeps the ground it found.
+    const engine::Vector3 p = tr->position();
+    const engine::Quaternion q = tr->rotation();
+    const bool still = groundReadAtRest_ && (p - groundReadPosition_).sqrMagnitude() < 1e-6f &&
+                       std::fabs(q.x * groundReadRotation_.x + q.y * groundReadRotation_.y + q.z * groundReadRotation_.z +
+                                 q.w * groundReadRotation_.w) > 0.999999f;
+    if (isOnAction || !still) {
+      groundCaster.Cast(*tr, groundLayerMask, engine::QueryTriggerInteraction::Ignore, this, debugMode, -tr->up(), q);
+      groundReadPosition_ = p;
+      groundReadRotation_ = q;
+    }
+    groundReadAtRest_ = !isOnAction;
+  }
   UpdateWaterDepthDetection();
 }
 

@@ -171,6 +171,10 @@ class zvVehicleAssistant : public zvHealthController, public IKTXColliderFilter 
     bool ignore = false;
   };
   std::vector<PendingRestore> pendingRestores_;
+  /// Where the ground probe last ran while parked.
+  bool groundReadAtRest_ = false;
+  engine::Vector3 groundReadPosition_;
+  engine::Quaternion groundReadRotation_;
   uint32_t nextRestoreId_ = 0;
   uint64_t damageListener_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/zvShooterMeleeInput.h"
@@ -83,6 +84,14 @@ TEST_F(VehicleEntriesTest, EveryCarKindCanBeEnteredByItsDoorAndTrigger) {
       EXPECT_EQ(e->doorModel->layer(), engine::Layers::Door) << name;
       EXPECT_NE(e->doorModel->GetComponent<engine::BoxCollider>(), nullptr) << name << ": the door's own collider";
       ASSERT_TRUE(e->exitCheckPoint) << name;
+      engine::Physics::SyncTransforms();
+      engine::RaycastHit hit;
+      Vector3 from = e->exitCheckPoint->position();
+      Vector3 door = e->doorModel->transform().TransformPoint(e->doorModel->GetComponent<engine::BoxCollider>()->center());
+      EXPECT_TRUE(engine::Physics::Raycast({from.x, door.y, door.z}, {door.x - from.x, 0, 0}, hit, 3, 1u << engine::Layers::Door,
+                                           engine::QueryTriggerInteraction::Collide) &&
+                  hit.collider->object().id() == e->doorModel->id())
+          << name << ": the door's collider stands where the door is";
       EXPECT_NEAR(e->exitCheckPoint->position().y, 0, 0.01f) << name << ": at ground level";
       Vector3 out = e->exitCheckPoint->position() - v.transform().position();
       EXPECT_GT(Vector3::Dot(e->exitCheckPoint->forward(), {out.x, 0, 0}), 0.f) << name << ": facing outward";
