@@ -53,10 +53,14 @@ engine::SceneObject& MakeGenericActionTrigger(engine::Scene& scene, const std::s
   root.transform().setEulerAngles({0, yaw, 0});
   engine::SceneObject& post = Part(scene, root, "Post", PrimitiveShape::Box, {0, 0.55f, 0.6f}, {0.25f, 1.1f, 0.25f}, kMetal);
   post.AddComponent<engine::BoxCollider>();
-  Part(scene, root, "Lever", PrimitiveShape::Cylinder, {0, 1.15f, 0.5f}, {0.05f, 0.2f, 0.05f}, {0.8f, 0.1f, 0.1f, 1},
-       {-30, 0, 0});
+  engine::SceneObject& lever = Part(scene, root, "Lever", PrimitiveShape::Cylinder, {0, 1.15f, 0.5f},
+                                    {0.05f, 0.2f, 0.05f}, {0.8f, 0.1f, 0.1f, 1}, {-30, 0, 0});
   engine::SceneObject& volume = TriggerVolume(scene, root, name + "Trigger", {0, 1, 0}, {1.4f, 2, 1.2f});
-  volume.AddComponent<packages::vTriggerGenericAction>();
+  auto* action = volume.AddComponent<packages::vTriggerGenericAction>();
+  // Each pull throws the lever over to its other side.
+  action->OnDoAction.AddListener(action, [handle = engine::Ref<engine::Transform>(&lever.transform())] {
+    if (engine::Transform* t = handle.get()) t->setLocalEulerAngles({-t->localEulerAngles().x, 0, 0});
+  });
   return root;
 }
 

@@ -26,8 +26,8 @@ const vThirdPersonCameraState kCameraStates[] = {
     {"Default", 2.6f, 1.2f, 5.f, 1.55f, 0.35f, 60, -40, 70, 8},
     {"Crouch", 2.2f, 1.2f, 4.f, 1.05f, 0.4f, 60, -40, 70, 8},
     {"Strafing", 2.1f, 1.2f, 4.f, 1.55f, 0.5f, 58, -40, 70, 8},
-    {"Aiming", 1.3f, 0.9f, 2.f, 1.6f, 0.55f, 48, -60, 70, 12},
-    {"CrouchingAiming", 1.2f, 0.9f, 2.f, 1.1f, 0.55f, 48, -60, 70, 12},
+    {"Aiming", 1.7f, 1.f, 2.5f, 1.6f, 0.6f, 50, -60, 70, 12},
+    {"CrouchingAiming", 1.6f, 1.f, 2.5f, 1.15f, 0.6f, 50, -60, 70, 12},
     {"CarRider_Boarding", 4.f, 2.f, 6.f, 1.6f, 0.f, 60, -20, 60, 4},
 };
 }  // namespace
