@@ -346,7 +346,8 @@ void vMotorCore::moveCharacter(float dt) {
     const Vector3 target = lockMovement ? Vector3{} : dir * moveSpeed;
     horizontal = Vector3::Lerp(horizontal, target, set.movementSmooth * dt);
   }
-  horizontal = slideAlongWalls(horizontal);
+  // In the air a push into a wall would hold the body up by friction; on the ground the contact slides it.
+  if (!isGrounded) horizontal = slideAlongWalls(horizontal);
 
   // On the ground the body carries no weight, so the ground's friction does not slow the walk;
   // it is held down onto the probe's ground instead (steps and slopes down).
