@@ -1,0 +1,3 @@
+#include "riding/zvControlAICombat.h"
+
+template class packages::vControlAICombat<com::brennix::games::zvPackageControlAI>;

@@ -1,0 +1,3 @@
+#include "riding/zvControlAIMelee.h"
+
+template class packages::vControlAIMelee<com::brennix::games::zvControlAICombat>;
