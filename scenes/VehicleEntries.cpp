@@ -11,7 +11,6 @@
 #include "platform/engine/Layers.h"
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
 #include "riding/zvVehicleEntryTrigger.h"
 #include "riding/zvVehicleRiderShooter.h"
 #include "scenes/ModelParts.h"
@@ -255,8 +254,6 @@ zvCarAssistant* AddVehicleEntries(engine::SceneObject& vehicle, VehicleKind kind
   const LocalBounds bounds = BodyBounds(vehicle);
   const float s = bounds.empty() ? 1.f : std::max(0.25f, bounds.size().x / style.nominalWidth);
   engine::Engine& engine = engine::Engine::Get();
-  // The body must stand where its object was moved before the doors' colliders join it.
-  engine::Physics::SyncTransforms();
   // The assistant reads its entries, doors and colliders when it wakes, so it wakes last.
   engine.BeginBuild();
   auto* car = vehicle.AddComponent<zvCarAssistant>();

@@ -416,13 +416,15 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
   b.ObjectPose(position, rotation);
   if (b.body->getBroadphaseHandle()) world.removeRigidBody(b.body.get());
 
-  // Children's frames relative to the object, from their transforms.
-  btTransform objectFrame = ToBt(b.seen.position, b.seen.rotation);
-  btTransform toObject = objectFrame.inverse();
+  // Children's frames relative to the object, both read from the transforms as they are now:
+  // a collider joining a body whose object moved since the last step already stands where
+  // the move put it, and measuring it from the body's older pose would offset it by the move.
+  const SeenPose object = SeenPose::Of(b.rb.transform());
+  btTransform toObject = ToBt(object.position, object.rotation).inverse();
   btVector3 weighted(0, 0, 0);
   float volume = 0;
   for (ColliderProxy* c : b.children) {
-    c->relative = toObject * ShapeFrame(c->collider, c->seen);
+    c->relative = toObject * ShapeFrame(c->collider, SeenPose::Of(c->collider.transform()));
     float v = ShapeVolume(*c->shape);
     weighted += c->relative.getOrigin() * v;
     volume += v;

@@ -363,6 +363,30 @@ TEST_F(PhysicsTest, MovedTransformsArePickedUpAndPosesWrittenBack) {
   EXPECT_TRUE(Physics::Raycast({-5, rb->position().y, 0}, {1, 0, 0}, hit));
 }
 
+TEST_F(PhysicsTest, AColliderJoiningABodyMovedSinceTheLastStepStandsWhereItsObjectIs) {
+  enum class PickUp { Step, Sync };
+  for (PickUp pickUp : {PickUp::Step, PickUp::Sync}) {
+    SCOPED_TRACE(pickUp == PickUp::Step ? "picked up by a step" : "picked up by a sync");
+    SceneObject& car = Object("car", {0, 0, 0});
+    AddBox(car, {2, 1, 4});
+    car.AddComponent<Rigidbody>()->setUseGravity(false);
+    Steps(1);
+    car.transform().setPosition({10, 0, 0});
+    SceneObject& door = Object("door", {10, 0, 3}, &car.transform());
+    BoxCollider& doorBox = AddBox(door, {1, 1, 0.2f});
+    if (pickUp == PickUp::Step)
+      Steps(1);
+    else
+      Physics::SyncTransforms();
+    EXPECT_NEAR(Vector3::Distance(doorBox.bounds().center, {10, 0, 3}), 0, 1e-4f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10, 0, 10}, {0, 0, -1}, hit));
+    EXPECT_EQ(hit.collider.get(), &doorBox);
+    EXPECT_NEAR(hit.distance, 6.9f, 1e-4f);
+    engine.DestroyImmediate(car);
+  }
+}
+
 TEST_F(PhysicsTest, InterpolationDrawsBetweenTheLastTwoSteps) {
   for (RigidbodyInterpolation mode : {RigidbodyInterpolation::None, RigidbodyInterpolation::Interpolate}) {
     SCOPED_TRACE(static_cast<int>(mode));
