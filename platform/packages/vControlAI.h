@@ -116,10 +116,18 @@ class vControlAI : public Base {
     const double now = engine::Time::time();
     if (now < nextSearch_) return;
     nextSearch_ = now + detectionFrequency;
-    if (currentTarget) return;
+    if (const engine::Transform* t = currentTarget.get()) {
+      targetInSight_ = detection.CanSee(this->transform(), *t);
+      return;
+    }
     engine::Transform* seen = detection.FindTarget(this->transform());
-    if (seen && AcceptTarget(*seen)) currentTarget = seen;
+    if (seen && AcceptTarget(*seen)) {
+      currentTarget = seen;
+      targetInSight_ = true;
+    }
   }
+  /// The current target was in sight at the last search (searches run every detectionFrequency seconds).
+  bool targetInSight() const { return targetInSight_; }
 
  private:
   void Wander() {
@@ -144,7 +152,7 @@ class vControlAI : public Base {
 
   engine::Ref<vAIHeadtrack> headtrack_;
   engine::Vector3 home_, spot_;
-  bool hasSpot_ = false;
+  bool hasSpot_ = false, targetInSight_ = false;
   double restUntil_ = 0, nextSearch_ = 0, nextPlan_ = 0;
 };
 

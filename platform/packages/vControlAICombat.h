@@ -21,7 +21,7 @@ class vControlAICombat : public Base {
  protected:
   void UpdateWithTarget(engine::Transform& target) override {
     const float d = engine::Vector3::Distance(target.position(), this->transform().position());
-    inCombat_ = d <= combatRange && this->detection.CanSee(this->transform(), target);
+    inCombat_ = d <= combatRange && this->targetInSight();
     if (inCombat_) {
       this->Stop();
       Engage(target, d);

@@ -1,0 +1,94 @@
+// Twenty shooter AIs, each in a block of its own, chasing a target that walks round a pillar: the
+// navigation grid plans around the pillar as the target moves, the motors run their capsules, and
+// within 4 m in sight the AI strafes, aims and fires in bursts. Frames of 1/60 s with physics at the
+// game's 0.0334 s step, the animators, poses, head tracks and ragdoll checks included. Time is per AI
+// per frame, beside BM_CharacterStep/20 of the same executable.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "bench/support/AllocationCounter.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Layers.h"
+#include "platform/packages/vHealthController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "scenes/AICharacterTemplates.h"
+
+namespace {
+
+using engine::Vector3;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kStep = 0.0334f;
+constexpr double kFrame = 1.0 / 60;
+constexpr int kWarmUpFrames = 1200;  // twenty seconds: paths planned, bursts and reloads met
+constexpr float kBlock = 20;
+
+Vector3 BlockCentre(int i) { return {(i % 5) * kBlock, 0, (i / 5) * kBlock}; }
+
+/// Walks its kinematic body round a circle about `centre`.
+class Circler : public engine::Component {
+ public:
+  Vector3 centre;
+  float phase = 0;
+  engine::Rigidbody* body = nullptr;
+  void OnPhysicsStep() override {
+    phase += 0.3f * kStep;
+    body->MovePosition(centre + Vector3{5 * std::sin(phase), 0, 5 * std::cos(phase)});
+  }
+};
+
+void BM_AIStep(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  engine::Engine e;
+  e.time().fixedDeltaTime = kStep;
+  engine::Scene& scene = e.scenes().activeScene();
+  engine::SceneObject& ground = e.CreateObject("ground");
+  ground.transform().setPosition({40, -0.5f, 40});
+  ground.AddComponent<engine::BoxCollider>()->setSize({200, 1, 200});
+  for (int i = 0; i < n; ++i) {
+    const Vector3 c = BlockCentre(i);
+    engine::SceneObject& pillar = e.CreateObject("pillar");
+    pillar.setLayer(engine::Layers::Building);
+    pillar.transform().setPosition(c + Vector3{0, 1.5f, 0});
+    pillar.AddComponent<engine::BoxCollider>()->setSize({3, 3, 3});
+  }
+  scenes::AddNavigationSurface(scene, {40, 0, 40}, {110, 110});
+  for (int i = 0; i < n; ++i) {
+    const Vector3 c = BlockCentre(i);
+    engine::SceneObject& target = e.CreateObject("Player");
+    target.setTag("Player");
+    target.setLayer(engine::Layers::Player);
+    target.transform().setPosition(c + Vector3{0, 0, 5});
+    auto* capsule = target.AddComponent<engine::CapsuleCollider>();
+    capsule->setHeight(1.8f);
+    capsule->setRadius(0.35f);
+    capsule->setCenter({0, 0.9f, 0});
+    auto* body = target.AddComponent<engine::Rigidbody>();
+    body->setIsKinematic(true);
+    target.AddComponent<packages::vHealthController>()->maxHealth = 1 << 30;
+    auto* walk = target.AddComponent<Circler>();
+    walk->centre = c;
+    walk->body = body;
+    walk->phase = static_cast<float>(i);
+    auto& ai = scenes::MakeShooterAI(scene, c + Vector3{0, 0, -6});
+    ai.combatRange = 4.f;
+    ai.currentTarget = &target.transform();
+  }
+  for (int i = 0; i < kWarmUpFrames; ++i) e.RunFrame(kFrame);
+  const long long before = bench::AllocationCount();
+  const Clock::time_point start = Clock::now();
+  for (auto _ : state) e.RunFrame(kFrame);
+  const Clock::duration elapsed = Clock::now() - start;
+  const long long allocations = bench::AllocationCount() - before;  // before the counters' own
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["ns_per_ai_frame"] =
+      static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / (frames * n);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+}
+BENCHMARK(BM_AIStep)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

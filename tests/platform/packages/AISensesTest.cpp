@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Layers.h"
+#include "platform/packages/vAISenses.h"
+#include "platform/packages/vHealthController.h"
+#include "tests/platform/packages/CharacterFixture.h"
+
+namespace packages::test {
+namespace {
+
+using engine::Vector3;
+
+class AISensesTest : public CharacterTest {
+ protected:
+  engine::SceneObject& Figure(const char* name, Vector3 at, const char* tag, int layer) {
+    engine::SceneObject& o = scene().CreateObject(name);
+    o.setTag(tag);
+    o.setLayer(layer);
+    o.transform().setPosition(at);
+    auto* c = o.AddComponent<engine::CapsuleCollider>();
+    c->setHeight(1.8f);
+    c->setRadius(0.35f);
+    c->setCenter({0, 0.9f, 0});
+    o.AddComponent<vHealthController>();
+    return o;
+  }
+};
+
+TEST_F(AISensesTest, TargetsAreSeenByLayerTagRangeAndSight) {
+  engine::SceneObject& self = Figure("AI", {0, 0, 0}, "Untagged", engine::Layers::Default);
+  Box("Wall", {5, 1.5f, 5}, {4, 3, 0.5f}).setLayer(engine::Layers::Building);
+  struct Case {
+    const char* name;
+    Vector3 at;
+    const char* tag;
+    int layer;
+    bool dead;
+    bool seen;
+  } cases[] = {
+      {"in the open", {0, 0, 10}, "Player", engine::Layers::Player, false, true},
+      {"behind the wall", {10, 0, 10}, "Player", engine::Layers::Player, false, false},
+      {"out of range", {0, 0, 40}, "Player", engine::Layers::Player, false, false},
+      {"another tag", {-5, 0, 5}, "Vehicle", engine::Layers::Player, false, false},
+      {"another layer", {-5, 0, 8}, "Player", engine::Layers::Default, false, false},
+      {"dead", {5, 0, -5}, "Player", engine::Layers::Player, true, false},
+  };
+  vAISenses senses;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SceneObject& other = Figure(c.name, c.at, c.tag, c.layer);
+    if (c.dead) other.GetComponent<vHealthController>()->ChangeHealth(0);
+    Frames(1);
+    EXPECT_EQ(senses.FindTarget(self.transform()), c.seen ? &other.transform() : nullptr);
+    other.SetActive(false);
+  }
+}
+
+}  // namespace
+}  // namespace packages::test
