@@ -14,7 +14,9 @@
 #include "platform/physics/NavigationGrid.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/engine/Camera.h"
 #include "scenes/AICharacterTemplates.h"
+#include "scenes/Playground.h"
 
 namespace scenes {
 namespace {
@@ -189,6 +191,37 @@ TEST_F(AICharactersTest, ADeadAIRagdollsAndItsReviveBehaviourBringsItBack) {
   ai.attackAtFirstSight = true;
   Run(3);
   EXPECT_LT(FlatDistance(ai.transform().position(), target.transform().position()), 1.5f);
+}
+
+TEST_F(AICharactersTest, OnThePlaygroundAShooterBehindTheWallHuntsThePlayerAndAPedestrianFightsBack) {
+  engine::SceneObject& camera = scene().CreateObject("Main Camera");
+  camera.setTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+  BuildOnFootPlayground(scene());
+  AddNavigationSurface(scene(), {0, 0, 0}, {120, 120});
+  auto& shooter = MakeShooterAI(scene(), {-14, 0, 22});
+  auto& pedestrian = MakeMeleePedestrian(scene(), {6, 0, 3});
+  engine::SceneObject* player = engine.FindWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  shooter.currentTarget = &player->transform();
+  auto* health = player->GetComponent<packages::vHealthController>();
+  ASSERT_NE(health, nullptr);
+  Run(1);
+  EXPECT_FALSE(shooter.detection.CanSee(shooter.transform(), player->transform())) << "the wall hides the player";
+  packages::vDamage punch;
+  punch.damageValue = 5;
+  punch.sender = &player->transform();
+  pedestrian.TakeDamage(punch);
+  int shots = 0;
+  shooter.GetComponent<packages::vShooterManager>()->rWeapon->onShot.AddListener([&](Vector3) { ++shots; });
+  Run(4);
+  EXPECT_LT(FlatDistance(pedestrian.transform().position(), player->transform().position()), 1.5f);
+  EXPECT_LT(health->currentHealth(), static_cast<float>(health->maxHealth)) << "struck";
+  Run(8);
+  EXPECT_LT(FlatDistance(shooter.transform().position(), player->transform().position()), 12.5f);
+  EXPECT_GT(shots, 0);
+  EXPECT_TRUE(health->isDead());
+  EXPECT_FALSE(pedestrian.currentTarget) << "the dead are left alone";
 }
 
 }  // namespace
