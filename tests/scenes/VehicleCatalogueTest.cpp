@@ -78,7 +78,9 @@ TEST_F(VehicleCatalogueTest, EveryEntryBuildsADrivableVehicleWithItsAnchors) {
         EXPECT_NE(v->transform().Find(anchor), nullptr) << anchor;
       for (const char* exit : {VehicleAnchors::ExitLeft, VehicleAnchors::ExitRight}) {
         const engine::Transform* e = v->transform().Find(exit);
-        if (e) EXPECT_FLOAT_EQ(e->position().y, 0) << exit << " is on the ground";
+        if (e) {
+          EXPECT_FLOAT_EQ(e->position().y, 0) << exit << " is on the ground";
+        }
       }
       EXPECT_NE(v->GetComponentInChildren<packages::DashboardDisplay>(), nullptr);
       engine.DestroyImmediate(*v);
