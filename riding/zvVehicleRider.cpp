@@ -85,6 +85,9 @@ engine::Routine zvVehicleRider::StartUp() {
   isPlayer = true;
   hasInterrupted = false;
   ragdoll = GetComponent<packages::vRagdoll>();
+  // Dying in the seat keeps the character seated; the ragdoll exit lets go first.
+  if (ragdoll)
+    ragdoll->SetDamageHold(*this, [](const engine::Component& c) { return static_cast<const zvVehicleRider&>(c).isOnAction; });
   headTrack = GetComponent<packages::vHeadTrack>();
   if (headTrack) {
     oldHeadTrackFreeBodyWeight = headTrack->freeBodyWeight;

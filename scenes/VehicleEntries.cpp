@@ -305,23 +305,25 @@ void AddRiderStates(engine::AnimatorController& controller) {
   if (controller.layers.empty()) controller.AddLayer("Base Layer");
   engine::AnimatorControllerLayer& base = controller.layers.front();
   const std::string locomotion(packages::vAnimatorStates::FreeLocomotion);
+  const std::string seated(packages::vAnimatorTags::Seated);
   for (int i = 1; i < com::brennix::games::kAnimationNameCount; ++i) {
     auto enter = static_cast<EnterAnimation>(i);
     // A driver's door leads to the wheel; the right-hand, bus and standing ways in to a passenger seat.
     const bool toWheel = enter == EnterAnimation::Low_Enter_L || enter == EnterAnimation::Low_Enter_NoDoor_L ||
                          enter == EnterAnimation::Step_Enter_L || enter == EnterAnimation::Step_Enter_NoDoor_L;
-    auto& in = base.AddState(std::string(com::brennix::games::EnterAnimationName(enter)), kEnterLength[i], "VehicleEnter");
+    auto& in = base.AddState(std::string(com::brennix::games::EnterAnimationName(enter)), kEnterLength[i],
+                              std::string(packages::vAnimatorTags::VehicleEnter));
     in.speedParameter = "AnimationSpeed";
     in.transitions.push_back({.destinationState = toWheel ? "Driving" : "Riding", .conditions = {}, .hasExitTime = true,
                               .exitTime = 1, .duration = 0.1f, .offset = 0});
     auto& out = base.AddState(std::string(com::brennix::games::ExitAnimationName(static_cast<ExitAnimation>(i))),
-                              kExitLength[i], "VehicleExit");
+                              kExitLength[i], std::string(packages::vAnimatorTags::VehicleExit));
     out.speedParameter = "AnimationSpeed";
     out.transitions.push_back(
         {.destinationState = locomotion, .conditions = {}, .hasExitTime = true, .exitTime = 1, .duration = 0.15f, .offset = 0});
   }
-  base.AddState("Riding", 2, "Seated").loop = true;
-  auto& driving = base.AddState("Driving", 2, "Seated");
+  base.AddState("Riding", 2, seated).loop = true;
+  auto& driving = base.AddState("Driving", 2, seated);
   driving.loop = true;
   struct Move {
     const char* name;
@@ -336,7 +338,7 @@ void AddRiderStates(engine::AnimatorController& controller) {
         {.destinationState = m.name, .conditions = {StateIs(m.state)}, .hasExitTime = false, .exitTime = 1, .duration = 0.1f, .offset = 0});
   }
   for (const Move& m : moves) {
-    auto& st = base.AddState(m.name, m.length, "Seated");
+    auto& st = base.AddState(m.name, m.length, seated);
     st.transitions.push_back(
         {.destinationState = "Driving", .conditions = {}, .hasExitTime = true, .exitTime = 1, .duration = 0.1f, .offset = 0});
     st.AddBehaviour<ReturnToRiding>();

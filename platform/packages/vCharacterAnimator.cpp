@@ -64,7 +64,9 @@ const vAnimatorHashes& vAnimatorHashes::Get() {
       Animator::StringToHash(vAnimatorStates::FreeLocomotion), Animator::StringToHash(vAnimatorStates::CrouchLocomotion),
       Animator::StringToHash(vAnimatorStates::Airborne), Animator::StringToHash(vAnimatorStates::Roll),
       Animator::StringToHash(vAnimatorStates::Ladder), Animator::StringToHash(vAnimatorStates::Death),
-      Animator::StringToHash(vAnimatorStates::Aim), Animator::StringToHash(vAnimatorStates::Hit)};
+      Animator::StringToHash(vAnimatorStates::Aim), Animator::StringToHash(vAnimatorStates::Hit),
+      Animator::StringToHash(vAnimatorTags::VehicleEnter), Animator::StringToHash(vAnimatorTags::VehicleExit),
+      Animator::StringToHash(vAnimatorTags::Seated)};
   return h;
 }
 

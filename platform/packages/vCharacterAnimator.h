@@ -21,11 +21,19 @@ inline constexpr std::string_view Aim = "Aim";
 inline constexpr std::string_view Hit = "Hit";
 }  // namespace vAnimatorStates
 
+/// State tags the poses read for states that scenes add (getting into and out of a vehicle, seated).
+namespace vAnimatorTags {
+inline constexpr std::string_view VehicleEnter = "VehicleEnter";
+inline constexpr std::string_view VehicleExit = "VehicleExit";
+inline constexpr std::string_view Seated = "Seated";
+}  // namespace vAnimatorTags
+
 /// Parameter hashes, computed once.
 struct vAnimatorHashes {
   int inputHorizontal, inputVertical, inputMagnitude, isGrounded, isCrouching, isSprinting, isStrafing, isSliding,
       isAiming, groundDistance, verticalVelocity, animationSpeed;
   int freeLocomotion, crouchLocomotion, airborne, roll, ladder, death, aim, hit;
+  int vehicleEnterTag, vehicleExitTag, seatedTag;
   static const vAnimatorHashes& Get();
 };
 

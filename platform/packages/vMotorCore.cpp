@@ -368,10 +368,15 @@ void vMotorCore::moveCharacter(float dt) {
 void vMotorCore::ApplyRootMotion(engine::Animator& a) {
   engine::Rigidbody* rb = rigidbody.get();
   if (!rb || !(customAction || useRootMotion) || motorRagdolled()) return;
-  const float dt = Time::deltaTime();
   if (rb->isKinematic()) {
-    rb->MovePosition(rb->position() + a.deltaPosition());
-  } else if (dt > 0) {
+    // The animator measures each frame's move (a match's too) from the transform; a move target
+    // would wait for the next physics step and the frames before it would be lost.
+    engine::Transform& t = rb->transform();
+    t.SetPositionAndRotation(t.position() + a.deltaPosition(), a.deltaRotation() * t.rotation());
+    return;
+  }
+  const float dt = Time::deltaTime();
+  if (dt > 0) {
     const Vector3 d = a.deltaPosition() / dt;
     rb->setVelocity({d.x, rb->velocity().y, d.z});
   }

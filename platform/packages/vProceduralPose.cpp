@@ -40,6 +40,14 @@ void Arms(PoseAngles& p, float swingL, float swingR, float outward, float elbow)
   p[HumanBone::LowerArmR].x = elbow;
 }
 
+PoseAngles Blend(const PoseAngles& a, const PoseAngles& b, float t) {
+  PoseAngles p;
+  for (std::size_t i = 0; i < kHumanBoneCount; ++i)
+    p.bone[i] = {a.bone[i].x + (b.bone[i].x - a.bone[i].x) * t, a.bone[i].z + (b.bone[i].z - a.bone[i].z) * t};
+  p.hipsDrop = a.hipsDrop + (b.hipsDrop - a.hipsDrop) * t;
+  return p;
+}
+
 PoseAngles Angled(const vPoseSample& s) {
   PoseAngles p;
   const float cycle = s.phase - std::floor(s.phase);
@@ -88,6 +96,29 @@ PoseAngles Angled(const vPoseSample& s) {
       Arms(p, -60, -60, 10, -60);
       p[HumanBone::Spine].x = 20;
       break;
+    case Stance::Seated:
+      // On a seat at the root: thighs forward, shins down to the pedals, hands forward on the wheel.
+      Legs(p, -85, -85, 80, 80);
+      Arms(p, -50, -50, -6, -60);
+      p[HumanBone::Spine].x = -8;
+      p[HumanBone::Head].x = 6;
+      p.hipsDrop = 0.87f;
+      break;
+    case Stance::VehicleEnter:
+    case Stance::VehicleExit: {
+      const float t = std::clamp(s.phase, 0.f, 1.f);
+      const float seated = s.stance == Stance::VehicleEnter ? t : 1 - t;
+      vPoseSample sit;
+      sit.stance = Stance::Seated;
+      p = Blend(Angled(vPoseSample{}), Angled(sit), seated * seated * (3 - 2 * seated));
+      // Halfway the near leg lifts over the sill and the head ducks under the roof.
+      const float step = std::sin(0.5f * kTau * t);
+      p[HumanBone::UpperLegL].x -= 35 * step;
+      p[HumanBone::LowerLegL].x += 45 * step;
+      p[HumanBone::Spine].x += 18 * step;
+      p[HumanBone::Head].x += 10 * step;
+      break;
+    }
     case Stance::Death: {
       const float t = std::clamp(s.phase, 0.f, 1.f);
       p[HumanBone::Hips].x = -85 * t;
@@ -144,7 +175,13 @@ void vProceduralPose::OnLateFrame() {
   vPoseSample s;
   s.phase = base.normalizedTime;
   const int state = base.shortNameHash;
-  if (state == ids.crouchLocomotion)
+  if (base.tagHash == ids.seatedTag)
+    s.stance = Stance::Seated;
+  else if (base.tagHash == ids.vehicleEnterTag)
+    s.stance = Stance::VehicleEnter;
+  else if (base.tagHash == ids.vehicleExitTag)
+    s.stance = Stance::VehicleExit;
+  else if (state == ids.crouchLocomotion)
     s.stance = Stance::Crouch;
   else if (state == ids.airborne)
     s.stance = Stance::Airborne;

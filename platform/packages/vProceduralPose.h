@@ -1,8 +1,9 @@
 #pragma once
 // Poses the humanoid model's parts from the animator's states each frame, so the figure shows
 // what the character does: idle, walk and run cycles that follow the input's magnitude, the
-// crouch, the jump and fall, rolling, climbing, aiming, hit reactions and death. It leaves the
-// parts alone while the ragdoll moves them.
+// crouch, the jump and fall, rolling, climbing, aiming, hit reactions and death, and sitting in a
+// vehicle (stepping in and out by the states tagged in vAnimatorTags). It leaves the parts alone
+// while the ragdoll moves them.
 #include <array>
 
 #include "platform/engine/Math.h"
@@ -20,9 +21,9 @@ class vRagdoll;
 
 /// What the pose is made of, read from the animator.
 struct vPoseSample {
-  enum class Stance { Locomotion, Crouch, Airborne, Roll, Ladder, Action, Death };
+  enum class Stance { Locomotion, Crouch, Airborne, Roll, Ladder, Action, Death, Seated, VehicleEnter, VehicleExit };
   Stance stance = Stance::Locomotion;
-  /// Cycles of the current base state (the stride phase while moving).
+  /// Cycles of the current base state (the stride phase while moving; how far a step in or out has gone).
   float phase = 0;
   /// 0 idle, 0.5 walk, 1 run, 1.5 sprint.
   float magnitude = 0;

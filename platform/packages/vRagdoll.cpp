@@ -50,11 +50,24 @@ void vRagdoll::OnStarted() {
   health_->onDead.AddListener(this, [this](engine::SceneObject* o) { onDead(o); });
 }
 
+void vRagdoll::SetDamageHold(engine::Component& owner, bool (*holds)(const engine::Component&)) {
+  holdOwner_ = &owner;
+  holds_ = holds;
+}
+
+bool vRagdoll::isHeld() const {
+  const engine::Component* owner = holdOwner_.get();
+  return owner && holds_ && holds_(*owner);
+}
+
 void vRagdoll::onDamage(const vDamage& damage) {
+  if (isHeld()) return;
   if (damage.activeRagdoll || (health_ && health_->isDead())) ActivateRagdoll(&damage);
 }
 
-void vRagdoll::onDead(engine::SceneObject*) { ActivateRagdoll(); }
+void vRagdoll::onDead(engine::SceneObject*) {
+  if (!isHeld()) ActivateRagdoll();
+}
 
 void vRagdoll::buildBodies(const HumanoidRig& rig) {
   engine::Scene& scene = object().scene();

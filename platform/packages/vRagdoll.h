@@ -48,6 +48,11 @@ class vRagdoll : public vMonoBehaviour {
   void ActivateRagdoll(const vDamage* damage = nullptr);
   /// Stands the character up at the pelvis at once and ends the ragdoll.
   void Recover();
+  /// While `holds(owner)` is true (a rider seated in a vehicle) damage and death leave the
+  /// character as it is; ActivateRagdoll still acts. The hold ends with its owner.
+  void SetDamageHold(engine::Component& owner, bool (*holds)(const engine::Component&));
+  /// A damage or death now would not ragdoll the character.
+  bool isHeld() const;
 
   /// Raised when the ragdoll activates and when recovery ends it.
   engine::Event<> onActivateRagdoll;
@@ -75,6 +80,8 @@ class vRagdoll : public vMonoBehaviour {
   std::array<Part, kHumanBoneCount> parts_{};
   std::vector<engine::Ref<engine::Collider>> disabledColliders_;
   engine::Ref<vHealthController> health_;
+  engine::Ref<engine::Component> holdOwner_;
+  bool (*holds_)(const engine::Component&) = nullptr;
   float restPelvisHeight_ = 0.f;
   bool built_ = false;
   bool active_ = false;

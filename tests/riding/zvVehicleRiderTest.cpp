@@ -6,8 +6,10 @@
 #include "platform/engine/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/packages/VehicleSceneManager.h"
+#include "platform/packages/vRagdoll.h"
 #include "riding/zvMeleeCombatInput.h"
 #include "riding/zvRidingLinks.h"
+#include "tests/platform/packages/TestRig.h"
 #include "tests/riding/RidingFixture.h"
 
 namespace com::brennix::games::test {
@@ -57,9 +59,8 @@ TEST_F(zvVehicleRiderTest, WalkInDriveAndStepOutByAnimation) {
   EXPECT_EQ(r.transform().parent(), nullptr);
   EXPECT_FALSE(Body(r).isKinematic());
   Frames(1);
-  // The match moves the kinematic body through the motor's root motion, which drops part of it
-  // when a frame is shorter than the physics step.
-  EXPECT_NEAR(r.transform().position().x, exitPoint->position().x, 0.25f) << "stepped out beside the door";
+  const Vector3 out = r.transform().position(), want = exitPoint->position();
+  EXPECT_NEAR(Vector3::Distance({out.x, 0, out.z}, {want.x, 0, want.z}), 0, 0.0001f) << "stepped out onto the exit point";
   EXPECT_EQ(vehicle->carController->brakeInput, 1.f);
   EXPECT_EQ(vehicle->carController->handbrakeInput, 1.f);
   EXPECT_FALSE(vehicle->carController->engineRunning);
@@ -74,6 +75,44 @@ TEST_F(zvVehicleRiderTest, TheDoorCheckFindsTheSeatWithoutATrigger) {
   EXPECT_EQ(r.VehicleRiderState(), R::Enter);
   EXPECT_EQ(r.vehicleEntry, driver);
   EXPECT_EQ(DriverSeat(), S::Enter);
+}
+
+TEST_F(zvVehicleRiderTest, DeathInTheSeatKeepsTheBodySeatedWhileARagdollExitThrowsItOut) {
+  struct Case {
+    const char* what;
+    bool killed, thrownOut;
+  };
+  for (const Case& c : {Case{"killed in the seat", true, false}, Case{"thrown out alive", false, true},
+                        Case{"killed, then thrown out with the wreck", true, true}}) {
+    SCOPED_TRACE(c.what);
+    MakeVehicle();
+    zvVehicleRider& r = MakeRider();
+    packages::test::MakeTestRig(scene(), r.object());
+    auto* ragdoll = r.object().AddComponent<packages::vRagdoll>();
+    Frames(2);
+    ASSERT_EQ(r.ragdoll.get(), ragdoll);
+    Offer(r);
+    r.EnterVehicle();
+    ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+    if (c.killed) {
+      packages::vDamage lethal;
+      lethal.damageValue = 1000;
+      r.GetComponent<packages::vHealthController>()->TakeDamage(lethal);
+      Frames(5);
+      EXPECT_TRUE(r.GetComponent<packages::vHealthController>()->isDead());
+      EXPECT_FALSE(ragdoll->isActive()) << "the dead stay limp in the seat, not as a ragdoll";
+      EXPECT_EQ(r.VehicleRiderState(), R::Riding);
+      EXPECT_EQ(r.transform().parent(), seatPoint);
+    }
+    if (c.thrownOut) {
+      packages::vDamage d = r.forceExitDamage;
+      d.activeRagdoll = true;
+      r.ExitByRagdoll(d, Vector3{-1, 0, 0}, r.exitRagdollForce);
+      EXPECT_TRUE(ragdoll->isActive());
+      EXPECT_EQ(r.VehicleRiderState(), R::None);
+      EXPECT_EQ(r.transform().parent(), nullptr);
+    }
+  }
 }
 
 TEST_F(zvVehicleRiderTest, ExitChoiceBetweenAnimationAndRagdoll) {

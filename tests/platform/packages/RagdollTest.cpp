@@ -27,6 +27,11 @@ const JointLimit kLimits[] = {
     {HumanBone::UpperLegR, false, 0, 0, 110}, {HumanBone::LowerLegR, true, 0, 140, 0},
 };
 
+/// Holds the character as a vehicle seat would while `on`.
+struct SeatHold : engine::Component {
+  bool on = false;
+};
+
 class RagdollTest : public HumanoidTest {
  protected:
   engine::Transform& BodyOf(vRagdoll& r, HumanBone b) { return r.partBody(b)->transform(); }
@@ -157,27 +162,42 @@ TEST_F(RagdollTest, DamageWithTheRagdollFlagOrDeathActivatesItAndTheDeadStayDown
     const char* name;
     int damage;
     bool ragdollFlag;
+    bool held;  // a seat holds the character
     bool active, recovers;
   };
   const Case cases[] = {
-      {"a light hit", 10, false, false, false},
-      {"a hit that knocks down", 10, true, true, true},
-      {"a killing hit", 200, false, true, false},
+      {"a light hit", 10, false, false, false, false},
+      {"a hit that knocks down", 10, true, false, true, true},
+      {"a knock-down in the seat", 10, true, true, false, false},
+      {"death in the seat", 200, false, true, false, false},
+      {"a killing hit", 200, false, false, true, false},
   };
   float x = 0;
   engine::SceneObject* hero = nullptr;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     hero = &Humanoid(c.name, {x += 5, 0, 0});
+    auto* ragdoll = hero->GetComponent<vRagdoll>();
+    auto* seat = hero->AddComponent<SeatHold>();
+    seat->on = c.held;
+    ragdoll->SetDamageHold(*seat, [](const engine::Component& s) { return static_cast<const SeatHold&>(s).on; });
     Run(0.2f);
+    EXPECT_EQ(ragdoll->isHeld(), c.held);
     vDamage d;
     d.damageValue = c.damage;
     d.activeRagdoll = c.ragdollFlag;
     hero->GetComponent<vHealthController>()->TakeDamage(d);
-    auto* ragdoll = hero->GetComponent<vRagdoll>();
     EXPECT_EQ(ragdoll->isActive(), c.active);
     Run(4.f);
     EXPECT_EQ(ragdoll->isActive(), c.active && !c.recovers);
+    if (c.held) {
+      ragdoll->ActivateRagdoll(&d);
+      EXPECT_TRUE(ragdoll->isActive()) << "a forced ragdoll still acts while held";
+      ragdoll->Recover();
+      engine::Engine::Get().Destroy(*seat);
+      Frames(1);
+      EXPECT_FALSE(ragdoll->isHeld()) << "the hold ends with its owner";
+    }
   }
   // Revived, the dead one (the last) gets up.
   hero->GetComponent<vHealthController>()->ResetHealth();
