@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "platform/animation/Animator.h"
 #include "platform/packages/vAIAnimator.h"
@@ -202,6 +204,42 @@ TEST_F(zvAITest, TheControllerReportsItsDetectionSettingsRagdollAndAgent) {
   EXPECT_FALSE(ai.MoveTo({0, 0, 5}, 1.f, 0.5f));
   EXPECT_EQ(ai.moveMagnitude(), 1.f) << "straight on without the agent";
   EXPECT_FALSE(ai.navMeshAgent->hasPath());
+}
+
+TEST_F(zvAITest, StepCallbacksChangeSafelyWhileRunningAndFromOtherThreads) {
+  OnUpdateEvent event;
+  std::vector<int> calls;
+  OnUpdateEvent::Id self = 0;
+  self = event.Add([&] {
+    calls.push_back(1);
+    event.Remove(self);  // removing itself while the list runs
+    event.Add([&] { calls.push_back(3); });
+  });
+  engine::SceneObject& owner = scene().CreateObject("Owner");
+  event.Add([&] { calls.push_back(2); }, owner.AddComponent<engine::Component>());
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<int>{1, 2})) << "the list as it was when the call began";
+  engine.DestroyImmediate(owner);
+  calls.clear();
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<int>{3})) << "removed, and the gone owner's skipped";
+
+  // Four threads adding and then removing their own callbacks lose none of the changes.
+  OnUpdateEvent shared;
+  std::vector<std::vector<OnUpdateEvent::Id>> ids(4);
+  auto inParallel = [&](auto work) {
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < ids.size(); ++t) threads.emplace_back([&, t] { work(ids[t]); });
+    for (std::thread& t : threads) t.join();
+  };
+  inParallel([&](std::vector<OnUpdateEvent::Id>& mine) {
+    for (int i = 0; i < 500; ++i) mine.push_back(shared.Add([] {}));
+  });
+  EXPECT_EQ(shared.count(), 2000u);
+  inParallel([&](std::vector<OnUpdateEvent::Id>& mine) {
+    for (OnUpdateEvent::Id id : mine) EXPECT_TRUE(shared.Remove(id));
+  });
+  EXPECT_EQ(shared.count(), 0u);
 }
 
 }  // namespace
