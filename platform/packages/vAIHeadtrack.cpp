@@ -35,8 +35,18 @@ void vAIHeadtrack::OnLateFrame() {
   const float step = turnSpeed * engine::Time::deltaTime();
   yaw_ = engine::Mathf::MoveTowards(yaw_, wantYaw, step);
   pitch_ = engine::Mathf::MoveTowards(pitch_, wantPitch, step);
-  chest->setLocalRotation(Quaternion::Euler(0, yaw_ * bodyWeight, 0) * chest->localRotation());
-  head->setLocalRotation(Quaternion::Euler(pitch_, yaw_ * (1 - bodyWeight), 0) * head->localRotation());
+  turn(*chest, chest_, Quaternion::Euler(0, yaw_ * bodyWeight, 0));
+  turn(*head, head_, Quaternion::Euler(pitch_, yaw_ * (1 - bodyWeight), 0));
+}
+
+void vAIHeadtrack::turn(engine::Transform& part, Turned& last, Quaternion by) {
+  // The pose sets the part each frame; without one the part still holds last frame's turn.
+  const Quaternion now = part.localRotation();
+  const Quaternion& a = last.after;
+  const bool untouched = last.valid && std::fabs(now.x * a.x + now.y * a.y + now.z * a.z + now.w * a.w) > 1 - 1e-6f;
+  const Quaternion base = untouched ? last.before : now;
+  last = {base, by * base, true};
+  part.setLocalRotation(last.after);
 }
 
 }  // namespace packages

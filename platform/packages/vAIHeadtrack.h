@@ -1,6 +1,7 @@
 #pragma once
 // Turns an AI's head (and a share of its chest) towards the chest of what it looks at, within
 // angle limits, after the frame's pose; it leaves the figure alone while the ragdoll moves it.
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/packages/vMonoBehaviour.h"
@@ -32,8 +33,16 @@ class vAIHeadtrack : public vMonoBehaviour {
   void OnLateFrame() override;
 
  private:
+  /// A part's local rotation before and after the last turn.
+  struct Turned {
+    engine::Quaternion before, after;
+    bool valid = false;
+  };
+  static void turn(engine::Transform& part, Turned& last, engine::Quaternion by);
+
   engine::Ref<vHumanoid> humanoid_;
   engine::Ref<vRagdoll> ragdoll_;
+  Turned chest_, head_;
   float yaw_ = 0, pitch_ = 0;
 };
 
