@@ -3,14 +3,10 @@
 // inverse-kinematics pass, the procedural poses and head tracks. Beside it the same twenty
 // capsules in a Bullet world of their own, each with one ground ray a step, stepped by Bullet
 // alone at the same rate. Times are per character per frame.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <cmath>
-#include <memory>
 #include <vector>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/WorldBench.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -23,19 +19,17 @@
 #include "riding/zvThirdPersonController.h"
 #include "scenes/CharacterModel.h"
 
-#include <btBulletDynamicsCommon.h>
-
 namespace {
 
+using bench::kGameStep;
 using engine::Vector3;
-using Clock = std::chrono::steady_clock;
 
-constexpr float kStep = 0.0334f;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kWarmUpFrames = 700;  // one whole circle: every pair and buffer has been met
 constexpr float kCell = 16;         // each character circles (6.7 m across at 4 m/s) in a cell of its own
+constexpr bench::CounterNames kPerCharacterFrame{"ns_per_character_frame", "allocs_per_frame"};
 
-Vector3 Start(int i) { return {(i % 5) * kCell, 0, (i / 5) * kCell}; }
+Vector3 Start(int i) { return bench::GridCell(i, kCell); }
 
 /// Walks its character round a circle: the move direction turns at a steady rate.
 class CircleWalk : public engine::Component {
@@ -48,18 +42,10 @@ class CircleWalk : public engine::Component {
   }
 };
 
-void Report(benchmark::State& state, int characters, Clock::duration elapsed, long long allocations) {
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["ns_per_character_frame"] =
-      static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) /
-      (frames * characters);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-}
-
 void BM_CharacterStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::Engine e;
-  e.time().fixedDeltaTime = kStep;
+  e.time().fixedDeltaTime = kGameStep;
   engine::SceneObject& ground = e.CreateObject("ground");
   ground.transform().setPosition({32, -0.5f, 32});
   ground.AddComponent<engine::BoxCollider>()->setSize({200, 1, 200});
@@ -86,66 +72,44 @@ void BM_CharacterStep(benchmark::State& state) {
     walk->character = c;
     walk->phase = static_cast<float>(i);
   }
-  for (int i = 0; i < kWarmUpFrames; ++i) e.RunFrame(kFrame);
-  const long long before = bench::AllocationCount();
-  const Clock::time_point start = Clock::now();
-  for (auto _ : state) e.RunFrame(kFrame);
-  Report(state, n, Clock::now() - start, bench::AllocationCount() - before);
+  bench::Measure(state, kPerCharacterFrame, n, kWarmUpFrames, [&] { e.RunFrame(kFrame); });
 }
 BENCHMARK(BM_CharacterStep)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 /// The same ground and capsules without the engine; each step casts one ray under each capsule
 /// and sets its walking velocity, and Bullet steps when a fixed step's worth of frames has passed.
 struct BareWorld {
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-  btBoxShape groundShape{btVector3(100, 0.5f, 100)};
-  btCapsuleShape capsuleShape{0.35f, 1.1f};
-  std::unique_ptr<btRigidBody> ground;
-  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  bench::BareBulletWorld bullet;
+  std::vector<btRigidBody*> bodies;
   std::vector<float> phases;
   double accumulator = 0;
 
   explicit BareWorld(int n) {
-    world.setGravity({0, -9.81f, 0});
-    btRigidBody::btRigidBodyConstructionInfo g(0, nullptr, &groundShape);
-    g.m_startWorldTransform.setOrigin({32, -0.5f, 32});
-    ground = std::make_unique<btRigidBody>(g);
-    world.addRigidBody(ground.get());
+    bullet.AddStatic(bullet.MakeShape<btBoxShape>(btVector3(100, 0.5f, 100)), {32, -0.5f, 32});
+    auto& capsule = bullet.MakeShape<btCapsuleShape>(0.35f, 1.1f);
     for (int i = 0; i < n; ++i) {
-      btVector3 inertia(0, 0, 0);
-      btRigidBody::btRigidBodyConstructionInfo info(70, nullptr, &capsuleShape, inertia);
       const Vector3 at = Start(i);
-      info.m_startWorldTransform.setOrigin({at.x, 0.9f, at.z});
-      bodies.push_back(std::make_unique<btRigidBody>(info));
-      bodies.back()->setAngularFactor(0);
-      bodies.back()->setActivationState(DISABLE_DEACTIVATION);
-      world.addRigidBody(bodies.back().get());
+      btRigidBody& b = bullet.AddBody(capsule, 70, {0, 0, 0}, {at.x, 0.9f, at.z});
+      b.setAngularFactor(0);
+      bodies.push_back(&b);
       phases.push_back(static_cast<float>(i));
     }
   }
-  ~BareWorld() {
-    for (auto& b : bodies) world.removeRigidBody(b.get());
-    world.removeRigidBody(ground.get());
-  }
   void Frame() {
     accumulator += kFrame;
-    while (accumulator >= kStep) {
-      accumulator -= kStep;
+    while (accumulator >= kGameStep) {
+      accumulator -= kGameStep;
       for (std::size_t i = 0; i < bodies.size(); ++i) {
         btRigidBody& b = *bodies[i];
         const btVector3 from = b.getWorldTransform().getOrigin();
         const btVector3 to = from - btVector3(0, 1.5f, 0);
         btCollisionWorld::ClosestRayResultCallback ray(from, to);
-        world.rayTest(from, to, ray);
-        phases[i] += 0.6f * kStep;
+        bullet.world.rayTest(from, to, ray);
+        phases[i] += 0.6f * kGameStep;
         const float vy = ray.hasHit() ? 0.f : b.getLinearVelocity().y();
         b.setLinearVelocity({2 * std::sin(phases[i]), vy, 2 * std::cos(phases[i])});
       }
-      world.stepSimulation(kStep, 0);
+      bullet.world.stepSimulation(kGameStep, 0);
     }
   }
 };
@@ -153,11 +117,7 @@ struct BareWorld {
 void BM_BareCapsuleStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   BareWorld bare(n);
-  for (int i = 0; i < kWarmUpFrames; ++i) bare.Frame();
-  const long long before = bench::AllocationCount();
-  const Clock::time_point start = Clock::now();
-  for (auto _ : state) bare.Frame();
-  Report(state, n, Clock::now() - start, bench::AllocationCount() - before);
+  bench::Measure(state, kPerCharacterFrame, n, kWarmUpFrames, [&] { bare.Frame(); });
 }
 BENCHMARK(BM_BareCapsuleStep)->Arg(20)->Unit(benchmark::kMicrosecond);
 

@@ -2,13 +2,10 @@
 // (ground cast and brake hold), 20 driven cars each with a seated rider (ground and crash casts,
 // gear sync, the rider's frame and late-frame steps), and one on-foot rider's door check among
 // 50 parked cars. Times are per car per physics step (per check for the door check).
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <memory>
 #include <vector>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/WorldBench.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/vCharacterAnimator.h"
@@ -22,45 +19,20 @@
 
 namespace {
 
+using bench::kGameStep;
 using com::brennix::games::VehicleRidingState;
 using com::brennix::games::zvCarAssistant;
 using com::brennix::games::zvVehicleRider;
 using engine::Vector3;
-using Clock = std::chrono::steady_clock;
 
-constexpr float kStep = 0.0334f;
 constexpr int kWarmUp = 150;
-constexpr float kCell = 40;
-
-Vector3 CarStart(int i) { return {(i % 5) * kCell, 0, (i / 5) * kCell}; }
-
-void BuildGround(engine::Engine& e) {
-  engine::SceneObject& ground = e.CreateObject("ground");
-  ground.transform().setPosition({80, -1, 60});
-  ground.AddComponent<engine::BoxCollider>()->setSize({400, 2, 400});
-}
-
-void Report(benchmark::State& state, int perStep, Clock::duration elapsed, long long allocations) {
-  const double steps = static_cast<double>(state.iterations());
-  state.counters["ns_per_car_step"] =
-      static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / (steps * perStep);
-  state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
-}
-
-/// Warms up, then times `step` over the benchmark's iterations with the allocations it makes.
-template <class Step>
-void Measure(benchmark::State& state, int perStep, Step step) {
-  for (int i = 0; i < kWarmUp; ++i) step();
-  const long long before = bench::AllocationCount();
-  const Clock::time_point start = Clock::now();
-  for (auto _ : state) step();
-  Report(state, perStep, Clock::now() - start, bench::AllocationCount() - before);
-}
+constexpr bench::CounterNames kPerCarStep{"ns_per_car_step", "allocs_per_step"};
 
 std::vector<zvCarAssistant*> ParkCars(engine::Engine& e, int n) {
   std::vector<zvCarAssistant*> cars;
   for (int i = 0; i < n; ++i) {
-    engine::SceneObject& v = scenes::ParkVehicle(e.scenes().activeScene(), scenes::VehicleKind::SmallCar, CarStart(i), 0);
+    engine::SceneObject& v = scenes::ParkVehicle(e.scenes().activeScene(), scenes::VehicleKind::SmallCar,
+                                                bench::GridCell(i, bench::kCarCell), 0);
     cars.push_back(v.GetComponent<zvCarAssistant>());
   }
   return cars;
@@ -90,10 +62,10 @@ zvVehicleRider& Rider(engine::Engine& e, Vector3 at, float yaw) {
 void BM_ParkedCarStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::Engine e;
-  e.time().fixedDeltaTime = kStep;
-  BuildGround(e);
+  e.time().fixedDeltaTime = kGameStep;
+  bench::BuildCarGround(e);
   std::vector<zvCarAssistant*> cars = ParkCars(e, n);
-  e.RunFrame(kStep);
+  e.RunFrame(kGameStep);
   engine::PhysicsWorld& world = e.system<engine::PhysicsWorld>();
   auto step = [&] {
     for (zvCarAssistant* car : cars) {
@@ -101,17 +73,17 @@ void BM_ParkedCarStep(benchmark::State& state) {
       car->carController->OnPhysicsStep();
       car->OnFrame();
     }
-    world.PhysicsStep(kStep);
+    world.PhysicsStep(kGameStep);
   };
-  Measure(state, n, step);
+  bench::Measure(state, kPerCarStep, n, kWarmUp, step);
 }
 BENCHMARK(BM_ParkedCarStep)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_RiddenCarStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::Engine e;
-  e.time().fixedDeltaTime = kStep;
-  BuildGround(e);
+  e.time().fixedDeltaTime = kGameStep;
+  bench::BuildCarGround(e);
   std::vector<zvCarAssistant*> cars = ParkCars(e, n);
   std::vector<zvVehicleRider*> riders;
   for (zvCarAssistant* car : cars) riders.push_back(&Rider(e, car->entryList.front()->exitCheckPoint->position(), 90));
@@ -144,9 +116,9 @@ void BM_RiddenCarStep(benchmark::State& state) {
       riders[i]->OnFrame();
       riders[i]->OnLateFrame();
     }
-    world.PhysicsStep(kStep);
+    world.PhysicsStep(kGameStep);
   };
-  Measure(state, n, step);
+  bench::Measure(state, kPerCarStep, n, kWarmUp, step);
   for (zvVehicleRider* r : riders)
     if (r->VehicleRiderState() == VehicleRidingState::None) state.SkipWithError("a rider was thrown out");
 }
@@ -154,13 +126,13 @@ BENCHMARK(BM_RiddenCarStep)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_DoorCheck(benchmark::State& state) {
   engine::Engine e;
-  e.time().fixedDeltaTime = kStep;
-  BuildGround(e);
+  e.time().fixedDeltaTime = kGameStep;
+  bench::BuildCarGround(e);
   std::vector<zvCarAssistant*> cars = ParkCars(e, 50);
   zvVehicleRider& r = Rider(e, cars[7]->entryList.front()->exitCheckPoint->position(), 90);
   for (int i = 0; i < 3; ++i) e.RunFrame(1.0 / 60);
   r.vehicleAssistant.reset();  // no trigger offer: the door probe alone decides
-  Measure(state, 1, [&] {
+  bench::Measure(state, kPerCarStep, 1, kWarmUp, [&] {
     r.OnFrame();
     benchmark::DoNotOptimize(r.doorCheckCaster.isDetected);
   });
