@@ -5,10 +5,9 @@
 // per frame, beside BM_CharacterStep/20 of the same executable.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/WorldBench.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
 #include "platform/packages/vHealthController.h"
@@ -19,15 +18,16 @@
 
 namespace {
 
+using bench::kGameStep;
 using engine::Vector3;
-using Clock = std::chrono::steady_clock;
 
-constexpr float kStep = 0.0334f;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kWarmUpFrames = 1200;  // twenty seconds: paths planned, bursts and reloads met
 constexpr float kBlock = 20;
 
-Vector3 BlockCentre(int i) { return {(i % 5) * kBlock, 0, (i / 5) * kBlock}; }
+constexpr bench::CounterNames kPerAIFrame{"ns_per_ai_frame", "allocs_per_frame"};
+
+Vector3 BlockCentre(int i) { return bench::GridCell(i, kBlock); }
 
 /// Walks its kinematic body round a circle about `centre`.
 class Circler : public engine::Component {
@@ -36,7 +36,7 @@ class Circler : public engine::Component {
   float phase = 0;
   engine::Rigidbody* body = nullptr;
   void OnPhysicsStep() override {
-    phase += 0.3f * kStep;
+    phase += 0.3f * kGameStep;
     body->MovePosition(centre + Vector3{5 * std::sin(phase), 0, 5 * std::cos(phase)});
   }
 };
@@ -44,7 +44,7 @@ class Circler : public engine::Component {
 void BM_AIStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::Engine e;
-  e.time().fixedDeltaTime = kStep;
+  e.time().fixedDeltaTime = kGameStep;
   engine::Scene& scene = e.scenes().activeScene();
   engine::SceneObject& ground = e.CreateObject("ground");
   ground.transform().setPosition({40, -0.5f, 40});
@@ -78,16 +78,7 @@ void BM_AIStep(benchmark::State& state) {
     ai.combatRange = 4.f;
     ai.currentTarget = &target.transform();
   }
-  for (int i = 0; i < kWarmUpFrames; ++i) e.RunFrame(kFrame);
-  const long long before = bench::AllocationCount();
-  const Clock::time_point start = Clock::now();
-  for (auto _ : state) e.RunFrame(kFrame);
-  const Clock::duration elapsed = Clock::now() - start;
-  const long long allocations = bench::AllocationCount() - before;  // before the counters' own
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["ns_per_ai_frame"] =
-      static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / (frames * n);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  bench::Measure(state, kPerAIFrame, n, kWarmUpFrames, [&] { e.RunFrame(kFrame); });
 }
 BENCHMARK(BM_AIStep)->Arg(20)->Unit(benchmark::kMicrosecond);
 
