@@ -370,7 +370,9 @@ void vMotorCore::ApplyRootMotion(engine::Animator& a) {
   if (!rb || !(customAction || useRootMotion) || motorRagdolled()) return;
   if (rb->isKinematic()) {
     // The animator measures each frame's move (a match's too) from the transform; a move target
-    // would wait for the next physics step and the frames before it would be lost.
+    // would wait for the next physics step and the frames before it would be lost. No move (a
+    // seated loop) leaves the transform as it is under its parent.
+    if (a.deltaPosition() == Vector3::zero() && a.deltaRotation() == engine::Quaternion::identity()) return;
     engine::Transform& t = rb->transform();
     t.SetPositionAndRotation(t.position() + a.deltaPosition(), a.deltaRotation() * t.rotation());
     return;
