@@ -66,6 +66,17 @@ TEST_F(zvVehicleRiderTest, WalkInDriveAndStepOutByAnimation) {
   EXPECT_FALSE(vehicle->carController->engineRunning);
 }
 
+TEST_F(zvVehicleRiderTest, TheSeatedRiderGoesWhereTheSeatGoes) {
+  zvVehicleRider& r = Seated();
+  for (int i = 0; i < 40; ++i) {
+    rb->setPosition(rb->position() + Vector3{0.1f, 0, 0.05f});
+    rb->setRotation(engine::Quaternion::Euler(0, 2.f * static_cast<float>(i), 0));
+    Frames(1);
+  }
+  EXPECT_LT(r.transform().localPosition().magnitude(), 1e-4f);
+  EXPECT_LT(Vector3::Distance(r.transform().position(), seatPoint->position()), 1e-4f) << "carried with the car";
+}
+
 TEST_F(zvVehicleRiderTest, TheDoorCheckFindsTheSeatWithoutATrigger) {
   MakeVehicle();
   zvVehicleRider& r = MakeRider();
