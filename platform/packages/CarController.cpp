@@ -22,6 +22,10 @@ constexpr float kMsToKmh = 3.6f;
 constexpr float kRadPerSecToRpm = 9.5492966f;
 constexpr float kReverseMaxSpeed = 35.f;  // km/h
 constexpr float kRestSpeed = 1.f;         // km/h under which brake turns into reverse and back
+// A parked car below these speeds for kSleepSteps steps (about half a second) goes to sleep.
+constexpr float kStillSpeed = 0.05f;  // m/s
+constexpr float kStillTurn = 0.05f;   // rad/s
+constexpr int kSleepSteps = 15;
 
 float Input01(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
 float InputSigned(float v) { return std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f; }
@@ -48,6 +52,9 @@ void CarController::OnStarted() {
 }
 
 void CarController::OnDisabled() {
+  // Free wheels may roll: the car must not sleep on brakes it no longer holds.
+  stillSteps_ = 0;
+  if (rb_) rb_->WakeUp();
   engine::VehicleWheels* w = wheels_.get();
   for (int i = 0; w && i < w->wheelCount(); ++i) {
     w->setDriveTorque(i, 0);
@@ -141,6 +148,31 @@ void CarController::readPlayerInput() {
   handbrakeInput = engine::Input::GetKey(engine::KeyCode::Space) ? 1.f : 0.f;
 }
 
+CarController::RestInputs CarController::restInputs() const {
+  return {Input01(throttleInput), Input01(brakeInput), Input01(handbrakeInput), InputSigned(steerInput),
+          Input01(fuelInput),     engineRunning};
+}
+
+bool CarController::resting() {
+  if (!rb_->IsSleeping()) return false;
+  if (!canControl_ && restInputs() == asleepWith_) return true;
+  rb_->WakeUp();
+  return false;
+}
+
+void CarController::watchRest() {
+  const RestInputs in = restInputs();
+  const bool parked = !canControl_ && !in.engine && in.throttle == 0 && (in.brake > 0.5f || in.handbrake > 0.5f);
+  const engine::VehicleWheels& w = *wheels_;
+  const bool still = parked && w.wheelCount() > 0 && w.groundedCount() == w.wheelCount() &&
+                     rb_->velocity().magnitude() < kStillSpeed && rb_->angularVelocity().magnitude() < kStillTurn;
+  stillSteps_ = still ? stillSteps_ + 1 : 0;
+  if (stillSteps_ < kSleepSteps) return;
+  stillSteps_ = 0;
+  asleepWith_ = in;
+  rb_->Sleep();
+}
+
 float CarController::engineTorque(float rpm) const {
   const CarSettings& s = settings_;
   if (rpm >= s.maxRpm) return 0;
@@ -156,6 +188,10 @@ void CarController::OnPhysicsStep() {
   if (VehicleSceneManager* m = VehicleSceneManager::Find()) m->WatchOverturned(*this, overturnedFor_);
   float dt = engine::Time::fixedDeltaTime();
   if (canControl_) readPlayerInput();
+  if (resting()) {
+    speedKmh_ = 0;
+    return;
+  }
   float throttle = Input01(throttleInput), brake = Input01(brakeInput), handbrake = Input01(handbrakeInput);
   float steer = InputSigned(steerInput);
   float fuel = Input01(fuelInput);
@@ -223,6 +259,7 @@ void CarController::OnPhysicsStep() {
       KillEngine();
     }
   }
+  watchRest();
 }
 
 }  // namespace packages

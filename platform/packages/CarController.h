@@ -6,6 +6,10 @@
 // Inputs are plain fields. While the controller has control it overwrites them each physics
 // step from the player's input (axes "Horizontal" and "Vertical", key Space); without control
 // whatever code writes into them (parked brakes, an AI driver) applies as written.
+//
+// A parked car (no control, engine off, brake or handbrake held) that has stood still for half
+// a second puts its body to sleep and stops stepping its wheels. It wakes when an input or the
+// engine state changes, control is given, or the body wakes (a push, a hit, a move).
 #include <array>
 #include <cstdint>
 
@@ -154,6 +158,17 @@ class CarController : public engine::Component {
   void OnPhysicsStep() override;
 
  private:
+  /// The inputs a parked car went to sleep with; any change wakes it.
+  struct RestInputs {
+    float throttle, brake, handbrake, steer, fuel;
+    bool engine;
+    bool operator==(const RestInputs&) const = default;
+  };
+  RestInputs restInputs() const;
+  /// True while the car sleeps on its brakes; wakes it when something changed.
+  bool resting();
+  /// Counts still, parked steps and puts the body to sleep after enough of them.
+  void watchRest();
   void readPlayerInput();
   float engineTorque(float rpm) const;
 
@@ -169,6 +184,8 @@ class CarController : public engine::Component {
   float shiftTimer_ = 0;
   float steerAngle_ = 0;
   float overturnedFor_ = 0;  // seconds lying overturned, for the scene manager's auto-reset
+  int stillSteps_ = 0;       // physics steps parked and still
+  RestInputs asleepWith_{};
 };
 
 }  // namespace packages

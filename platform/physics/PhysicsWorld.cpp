@@ -11,8 +11,10 @@ namespace engine {
 namespace {
 
 // Child frames that moved less than this relative to their body are left as they are:
-// reading a pose back through a transform hierarchy is only exact to a few ulps.
+// reading a pose back through a transform hierarchy is only exact to a few ulps of the
+// world position, so the tolerance grows with the distance from the origin (0.1 mm at 100 m).
 constexpr float kFrameTolerance = 1e-5f;
+constexpr float kFrameToleranceByReach = 1e-6f;
 
 btVector3 AbsScale(Vector3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
 
@@ -64,8 +66,11 @@ float ShapeVolume(const btConvexInternalShape& s) {
   }
 }
 
-bool SameFrame(const btTransform& a, const btTransform& b) {
-  return (a.getOrigin() - b.getOrigin()).length2() <= kFrameTolerance * kFrameTolerance &&
+/// `reach` is how far from the origin the frames were read.
+bool SameFrame(const btTransform& a, const btTransform& b, Vector3 reach) {
+  const float far = std::max({std::fabs(reach.x), std::fabs(reach.y), std::fabs(reach.z)});
+  const float near = kFrameTolerance + kFrameToleranceByReach * far;
+  return (a.getOrigin() - b.getOrigin()).length2() <= near * near &&
          std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.f) <= kFrameTolerance;
 }
 
@@ -165,12 +170,17 @@ btTransform BodyProxy::BodyFrame(Vector3 position, Quaternion rotation) const {
 }
 
 void BodyProxy::Teleport(Vector3 position, Quaternion rotation) {
+  Wake();
   btTransform t = BodyFrame(position, rotation);
   body->setWorldTransform(t);
   body->setInterpolationWorldTransform(t);
   previousPosition = currentPosition = position;
   previousRotation = currentRotation = rotation;
   if (world && body->getBroadphaseHandle()) world->world.updateSingleAabb(body.get());
+}
+
+void BodyProxy::Wake() {
+  if (asleep()) body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
 void BodyProxy::ApplyMassAndFlags() {
@@ -207,7 +217,8 @@ void BodyProxy::ApplyMassAndFlags() {
   body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor());
   body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
   body->updateInertiaTensor();
-  // Bodies never sleep: nothing then has to wake them when the world changes under them.
+  // Bullet never puts a body to sleep by itself, only Rigidbody::Sleep does; a change of
+  // the body's own settings wakes it.
   body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
@@ -295,6 +306,21 @@ void PhysicsWorld::Impl::ResetPairs(btCollisionObject* o) {
   for (int i = 0; i < pairs.size(); ++i) cache->cleanOverlappingPair(pairs[i], &dispatcher);
 }
 
+void PhysicsWorld::Impl::WakeOverlapping(const btCollisionObject& o) {
+  const btBroadphaseProxy* self = o.getBroadphaseHandle();
+  if (!self) return;
+  btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const btBroadphasePair& pair = pairs[i];
+    const btBroadphaseProxy* other = pair.m_pProxy0 == self   ? pair.m_pProxy1
+                                     : pair.m_pProxy1 == self ? pair.m_pProxy0
+                                                              : nullptr;
+    if (!other) continue;
+    const auto* entry = static_cast<const btCollisionObject*>(other->m_clientObject);
+    if (entry->getUserIndex() == BodyTag) static_cast<BodyProxy*>(entry->getUserPointer())->Wake();
+  }
+}
+
 void PhysicsWorld::Impl::Add(ColliderProxy& c) {
   if (c.world) return;
   c.world = this;
@@ -311,6 +337,7 @@ void PhysicsWorld::Impl::Add(ColliderProxy& c) {
 void PhysicsWorld::Impl::Remove(ColliderProxy& c) {
   if (!c.world) return;
   contacts.Forget(c);
+  if (c.objectInWorld && !c.collider.isTrigger()) WakeOverlapping(c.object);
   Detach(c);
   EraseById(colliders, &c);
   c.world = nullptr;
@@ -321,10 +348,12 @@ void PhysicsWorld::Impl::RebuildShape(ColliderProxy& c) {
   std::unique_ptr<btConvexInternalShape> old = std::move(c.shape);
   c.shape = MakeShape(c.collider.shape(), c.seen.scale);
   c.shape->setUserPointer(&c);
-  if (c.childIndex >= 0)
+  if (c.childIndex >= 0) {
     RebuildBody(*c.body);
-  else
-    PlaceOwn(c);
+    return;
+  }
+  if (c.objectInWorld && !c.collider.isTrigger()) WakeOverlapping(c.object);
+  PlaceOwn(c);
 }
 
 void PhysicsWorld::Impl::Attach(ColliderProxy& c, BodyProxy* b) {
@@ -394,6 +423,7 @@ void PhysicsWorld::Impl::Remove(BodyProxy& b) {
   if (!b.world) return;
   b.rb.velocity_ = FromBt(b.body->getLinearVelocity());
   b.rb.angularVelocity_ = FromBt(b.body->getAngularVelocity());
+  WakeOverlapping(*b.body);
   if (b.body->getBroadphaseHandle()) world.removeRigidBody(b.body.get());
   EraseById(bodies, &b);
   bodyOf.erase(&b.rb.object());
@@ -439,7 +469,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
   b.compound.reset();
   if (b.children.empty()) {
     b.body->setCollisionShape(&b.empty);
-  } else if (b.children.size() == 1 && SameFrame(b.children[0]->relative, btTransform::getIdentity())) {
+  } else if (b.children.size() == 1 &&
+             SameFrame(b.children[0]->relative, btTransform::getIdentity(), object.position)) {
     b.body->setCollisionShape(b.children[0]->shape.get());
   } else {
     b.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children.size()));
@@ -493,7 +524,7 @@ void PhysicsWorld::Impl::Sync() {
       BodyProxy& b = *c->body;
       btTransform relative = btTransform(btQuaternion::getIdentity(), -b.com) *
                              ToBt(b.seen.position, b.seen.rotation).inverse() * ShapeFrame(c->collider, now);
-      if (SameFrame(relative, c->relative)) continue;
+      if (SameFrame(relative, c->relative, now.position)) continue;
       c->relative = relative;
       if (!b.compound) {
         RebuildBody(b);  // a lone collider left the body's centre
@@ -502,6 +533,7 @@ void PhysicsWorld::Impl::Sync() {
       b.compound->updateChildTransform(c->childIndex, relative, true);
       world.updateSingleAabb(b.body.get());
     } else {
+      if (!c->body && !c->collider.isTrigger()) WakeOverlapping(c->object);
       c->object.setWorldTransform(ShapeFrame(c->collider, now));
       world.updateSingleAabb(&c->object);
     }
@@ -514,7 +546,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     btRigidBody& body = *b->body;
     b->previousPosition = b->currentPosition;
     b->previousRotation = b->currentRotation;
-    if (b->rb.isKinematic()) continue;
+    if (b->rb.isKinematic() || b->asleep()) continue;
     btVector3 w = body.getAngularVelocity() + b->angularAcceleration * body.getAngularFactor() * dt;
     b->angularAcceleration.setZero();
     body.setAngularVelocity(w / (1.f + b->rb.angularDrag() * dt));
@@ -540,7 +572,10 @@ void PhysicsWorld::Impl::WriteBack() {
   });
   for (const auto& entry : writeOrder) {
     BodyProxy* b = entry.second;
-    bool moved = !b->rb.isKinematic() || b->movePending || b->rotatePending;
+    // A sleeper that Bullet woke (a body reached it) stays awake until it is told to sleep.
+    int state = b->body->getActivationState();
+    if (state != ISLAND_SLEEPING && state != DISABLE_DEACTIVATION) b->body->forceActivationState(DISABLE_DEACTIVATION);
+    bool moved = (!b->rb.isKinematic() && !b->asleep()) || b->movePending || b->rotatePending;
     b->movePending = b->rotatePending = false;
     if (b->rb.isKinematic()) b->velocityBeforeStep = b->body->getLinearVelocity();
     if (!moved) {
@@ -588,6 +623,8 @@ Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
 void PhysicsWorld::setGravity(Vector3 g) {
   if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.z)) return;
   impl_->gravity = g;
+  // Bullet hands the new gravity only to awake bodies.
+  for (BodyProxy* b : impl_->bodies) b->Wake();
   impl_->world.setGravity(ToBt(g));
 }
 

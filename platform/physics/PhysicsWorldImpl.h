@@ -80,7 +80,11 @@ struct BodyProxy {
   /// The object's pose from the body's centre-of-mass frame, and back.
   void ObjectPose(Vector3& position, Quaternion& rotation) const;
   btTransform BodyFrame(Vector3 position, Quaternion rotation) const;
+  /// Places the body at once (waking it).
   void Teleport(Vector3 position, Quaternion rotation);
+  /// Asleep: Bullet neither integrates nor moves it (see Rigidbody::Sleep).
+  bool asleep() const { return body->getActivationState() == ISLAND_SLEEPING; }
+  void Wake();
   void ApplyMassAndFlags();
 };
 
@@ -137,6 +141,8 @@ struct PhysicsWorld::Impl {
   static ColliderProxy* ColliderAt(const btCollisionObject& o, int index);
   /// Drops Bullet's cached contact state of every pair of the entry (or of all pairs).
   void ResetPairs(btCollisionObject* o);
+  /// Wakes the sleeping bodies whose boxes overlap the entry's: it is about to move or leave.
+  void WakeOverlapping(const btCollisionObject& o);
 
   void Sync();
   void Step(float dt);

@@ -14,6 +14,7 @@ bool Finite(Quaternion q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 float NonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0.f; }
+bool Zero(Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
 }  // namespace
 
@@ -32,9 +33,10 @@ Vector3 Rigidbody::velocity() const {
 
 void Rigidbody::setVelocity(Vector3 v) {
   if (kinematic_ || !Finite(v)) return;
-  if (proxy_ && proxy_->world)
+  if (proxy_ && proxy_->world) {
+    proxy_->Wake();
     proxy_->body->setLinearVelocity(ToBt(v) * proxy_->body->getLinearFactor());
-  else
+  } else
     velocity_ = v;
 }
 
@@ -44,9 +46,10 @@ Vector3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::setAngularVelocity(Vector3 w) {
   if (kinematic_ || !Finite(w)) return;
-  if (proxy_ && proxy_->world)
+  if (proxy_ && proxy_->world) {
+    proxy_->Wake();
     proxy_->body->setAngularVelocity(ToBt(w) * proxy_->body->getAngularFactor());
-  else
+  } else
     angularVelocity_ = w;
 }
 
@@ -75,7 +78,9 @@ void Rigidbody::setDrag(float d) { drag_ = NonNegative(d); }
 void Rigidbody::setAngularDrag(float d) { angularDrag_ = NonNegative(d); }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-  if (kinematic_ || !Finite(force) || !proxy_ || !proxy_->world) return;
+  // A zero push changes nothing, so it leaves a sleeping body asleep.
+  if (kinematic_ || !Finite(force) || Zero(force) || !proxy_ || !proxy_->world) return;
+  proxy_->Wake();
   btRigidBody& b = *proxy_->body;
   btVector3 f = ToBt(force);
   switch (mode) {
@@ -95,7 +100,8 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-  if (kinematic_ || !Finite(torque) || !proxy_ || !proxy_->world) return;
+  if (kinematic_ || !Finite(torque) || Zero(torque) || !proxy_ || !proxy_->world) return;
+  proxy_->Wake();
   btRigidBody& b = *proxy_->body;
   btVector3 t = ToBt(torque);
   switch (mode) {
@@ -120,6 +126,7 @@ void Rigidbody::MovePosition(Vector3 p) {
     transform().setPosition(p);
     return;
   }
+  proxy_->Wake();
   proxy_->movePending = true;
   proxy_->moveTarget = p;
 }
@@ -131,9 +138,26 @@ void Rigidbody::MoveRotation(Quaternion q) {
     transform().setRotation(q);
     return;
   }
+  proxy_->Wake();
   proxy_->rotatePending = true;
   proxy_->rotateTarget = q;
 }
+
+void Rigidbody::Sleep() {
+  if (kinematic_ || !proxy_ || !proxy_->world) return;
+  btRigidBody& b = *proxy_->body;
+  b.setLinearVelocity(btVector3(0, 0, 0));
+  b.setAngularVelocity(btVector3(0, 0, 0));
+  b.clearForces();
+  proxy_->angularAcceleration.setZero();
+  b.forceActivationState(ISLAND_SLEEPING);
+}
+
+void Rigidbody::WakeUp() {
+  if (proxy_ && proxy_->world) proxy_->Wake();
+}
+
+bool Rigidbody::IsSleeping() const { return proxy_ && proxy_->world && proxy_->asleep(); }
 
 Vector3 Rigidbody::position() const {
   if (!proxy_ || !proxy_->world) return transform().position();

@@ -2,6 +2,12 @@
 // A body that moves its object (and the colliders on it and its children) by physics.
 // Game code may move the transform between steps: the body picks the new pose up before
 // the next step. After each step the body's pose is written back to the transform.
+//
+// A body sleeps only when told to (Sleep). A sleeping body stands still and is left out of
+// the step until something wakes it: a force, torque, impulse or velocity given to it, a move
+// of its transform or MovePosition, a change of its mass, gravity, constraints or colliders,
+// a dynamic body reaching it, a kinematic body touching it, or a static collider it overlaps
+// moving or leaving.
 #include <cstdint>
 #include <memory>
 
@@ -89,6 +95,11 @@ class Rigidbody final : public Component {
   /// a dynamic body is placed there before the next step.
   void MovePosition(Vector3 position);
   void MoveRotation(Quaternion rotation);
+
+  /// Stops the body until something wakes it; a kinematic body or one out of the world ignores it.
+  void Sleep();
+  void WakeUp();
+  bool IsSleeping() const;
 
   /// The body's pose (its object's origin), as the physics sees it.
   Vector3 position() const;

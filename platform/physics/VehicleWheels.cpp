@@ -124,7 +124,8 @@ void VehicleWheels::OnDisabled() {
 
 void WheelAction::Step(float dt) {
   BodyProxy* proxy = world->NearestBody(wheels.object());
-  if (!proxy || &proxy->rb.object() != &wheels.object() || dt <= 0) return;
+  // A sleeping body's wheels keep what they last found until it wakes.
+  if (!proxy || &proxy->rb.object() != &wheels.object() || dt <= 0 || proxy->asleep()) return;
   btRigidBody& body = *proxy->body;
   bool dynamic = !proxy->rb.isKinematic() && body.getInvMass() > 0;
   // The object's frame: the body's frame less its centre-of-mass offset.

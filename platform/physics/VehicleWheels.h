@@ -4,7 +4,8 @@
 // grip that falls from its peak to its sliding value as the contact slips. The wheels act at
 // the start of the world step, before Bullet integrates the bodies, from the torques and
 // steering angles game code set in the physics-step hooks. A body the wheels stand on is
-// pushed back with the same impulses.
+// pushed back with the same impulses. The wheels of a sleeping body do nothing and keep their
+// last state until it wakes.
 #include <array>
 #include <cstdint>
 #include <memory>

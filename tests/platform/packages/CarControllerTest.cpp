@@ -351,6 +351,13 @@ TEST_F(CarTest, BrakesHoldACarOnASlopeAndItRollsDownWithout) {
       EXPECT_LT(moved, 0.01f) << "creeps down";
     else
       EXPECT_GT(moved, 1.f) << "rolls down";
+    EXPECT_EQ(car.rigidbody()->IsSleeping(), c.held) << "a held car rests asleep on its brakes";
+    if (c.held) {
+      // Woken with the handbrake off, the brake alone holds it until it sleeps again.
+      car.handbrakeInput = 0;
+      Steps(60);
+      EXPECT_LT((car.transform().position() - settled).magnitude(), 0.01f) << "creeps down once woken";
+    }
     car.object().SetActive(false);
   }
 }

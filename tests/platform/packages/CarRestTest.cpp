@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/physics/SphereCollider.h"
+#include "tests/platform/packages/CarFixture.h"
+
+namespace packages::test {
+namespace {
+
+// A car parked on its brakes with the engine off, as a parked car is left.
+class CarRestTest : public CarTest {
+ protected:
+  CarController* car = nullptr;
+  void SetUp() override {
+    Ground();
+    car = &Car("car", {0, 0, 0});
+    car->KillEngine();
+    car->brakeInput = car->handbrakeInput = 1;
+  }
+  bool asleep() const { return car->rigidbody()->IsSleeping(); }
+};
+
+TEST_F(CarRestTest, AParkedCarSleepsOnItsBrakesAndWakesWhenSomethingChanges) {
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    bool wakes;
+    bool moves;  // pushed off the spot
+  };
+  const Case cases[] = {
+      {"its brakes written again as they were", [&] { car->brakeInput = car->handbrakeInput = 1; }, false, false},
+      {"the handbrake let off", [&] { car->handbrakeInput = 0; }, true, false},
+      {"throttle written", [&] { car->throttleInput = 0.3f; }, true, false},
+      {"the steering turned", [&] { car->steerInput = 1; }, true, false},
+      {"the engine started", [&] { car->StartEngine(); }, true, false},
+      {"control given", [&] { car->SetCanControl(true); }, true, false},
+      {"a push", [&] { car->rigidbody()->AddForce({13000, 0, 0}, engine::ForceMode::Impulse); }, true, true},
+      {"moved by its transform", [&] { car->transform().setPosition({0, 0.02f, 0}); }, true, false},
+      {"hit by a heavy ball",
+       [&] {
+         engine::SceneObject& ball = scene().CreateObject("ball");
+         ball.transform().setPosition({-1.6f, 0.7f, 0});
+         ball.AddComponent<engine::SphereCollider>()->setRadius(0.5f);
+         auto* rb = ball.AddComponent<engine::Rigidbody>();
+         rb->setMass(2000);
+         rb->setUseGravity(false);
+         rb->setVelocity({15, 0, 0});
+       },
+       true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (engine::SceneObject* o : std::vector<engine::SceneObject*>(scene().roots())) engine.DestroyImmediate(*o);
+    SetUp();
+    ASSERT_GT(StepUntil([&] { return asleep(); }, 3), 0) << "never came to rest";
+    const Vector3 parked = car->transform().position();
+    const engine::WheelState wheel = car->wheels()->state(0);
+    Steps(30);
+    EXPECT_TRUE(asleep());
+    EXPECT_EQ(car->transform().position(), parked) << "held where it stopped";
+    EXPECT_EQ(car->wheels()->state(0).load, wheel.load) << "its wheels rest with it";
+    c.act();
+    Steps(3);
+    EXPECT_EQ(!asleep(), c.wakes);
+    if (c.moves) EXPECT_GT((car->transform().position() - parked).magnitude(), 0.05f) << "reacts to the hit";
+  }
+}
+
+TEST_F(CarRestTest, AWokenCarStillParkedGoesBackToSleepAndACarInUseNever) {
+  ASSERT_GT(StepUntil([&] { return asleep(); }, 3), 0);
+  car->handbrakeInput = 0;
+  Steps(1);
+  EXPECT_FALSE(asleep());
+  EXPECT_GT(StepUntil([&] { return asleep(); }, 2), 0) << "the brake alone still holds it";
+  car->StartEngine();
+  Steps(90);
+  EXPECT_FALSE(asleep()) << "a running engine keeps it awake";
+  car->KillEngine();
+  car->brakeInput = car->handbrakeInput = 0;
+  Steps(90);
+  EXPECT_FALSE(asleep()) << "without brakes it is free to roll";
+}
+
+}  // namespace
+}  // namespace packages::test
