@@ -10,6 +10,12 @@
 
 namespace flow {
 
+float NarrowScreenStepBack() {
+  // The distances are set for a landscape screen; a narrower one steps back so the subject keeps its width in view.
+  const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(std::max(engine::Screen::height(), 1));
+  return std::sqrt(std::max(1.f, (16.f / 9.f) / std::max(aspect, 0.1f)));
+}
+
 void StageOrbitCamera::OnStarted() {
   if (engine::Transform* t = target.get()) focus_ = t->position();
   currentDistance_ = engine::Mathf::Clamp(distance, minDistance, maxDistance);
@@ -27,10 +33,8 @@ void StageOrbitCamera::OnLateFrame() {
   if (engine::Transform* t = target.get()) focus_ = engine::Vector3::Lerp(focus_, t->position(), blend);
   currentDistance_ = engine::Mathf::Lerp(currentDistance_, distance, blend);
 
-  // The distances are set for a landscape screen; a narrower one steps back so the model keeps its width in view.
-  const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(std::max(engine::Screen::height(), 1));
-  const float widen = std::sqrt(std::max(1.f, (16.f / 9.f) / std::max(aspect, 0.1f)));
-  engine::Vector3 offset = engine::Quaternion::Euler(pitch, yaw, 0) * engine::Vector3(0, 0, -currentDistance_ * widen);
+  engine::Vector3 offset =
+      engine::Quaternion::Euler(pitch, yaw, 0) * engine::Vector3(0, 0, -currentDistance_ * NarrowScreenStepBack());
   transform().setPosition(focus_ + offset);
   transform().LookAt(focus_);
 }

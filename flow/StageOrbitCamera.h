@@ -6,6 +6,9 @@
 
 namespace flow {
 
+/// How much farther than its distance a camera framed for a 16:9 screen stands on the current one (1 when as wide or wider).
+float NarrowScreenStepBack();
+
 class StageOrbitCamera : public engine::Component {
  public:
   engine::Ref<engine::Transform> target;

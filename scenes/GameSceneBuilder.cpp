@@ -4,6 +4,8 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
+#include "scenes/GameDistrict.h"
+#include "scenes/GameplayCameraLink.h"
 #include "scenes/LoadingScreenTemplate.h"
 #include "scenes/Playground.h"
 #include "scenes/QualityTuners.h"
@@ -48,6 +50,7 @@ void BuildGame(engine::Scene& scene) {
   m->SetColor("_Color", {0.35f, 0.38f, 0.35f, 1});
   r->setSharedMaterial(m);
   BuildOnFootPlayground(scene);
+  BuildGameDistrict(scene);
   engine::Light* sun = nullptr;
   for (engine::SceneObject* o : scene.roots())
     if (o->name() == "Directional Light") sun = o->GetComponent<engine::Light>();
@@ -60,6 +63,7 @@ void BuildGame(engine::Scene& scene) {
   ui->loadingScreen = LoadingScreenTemplate();
   ui->timeDelayForAd = 30;
   ui->loadingDelay = 2.f;
+  canvas.AddComponent<GameplayCameraLink>()->hud = ui;
 
   // The HUD's controls come first: the panels after them draw on top and take the pointer.
   engine::Button& pause = MakeButton(scene, canvas, "PauseButton", At({1, 1}, -60, -50, 90, 60), "II");

@@ -8,11 +8,14 @@
 #include "platform/packages/vRagdoll.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "riding/zvDrawHideShooterWeapons.h"
+#include "riding/zvEquipAreaControl.h"
 #include "riding/zvGenericAction.h"
 #include "riding/zvLadderAction.h"
 #include "riding/zvShooterMeleeInput.h"
 #include "riding/zvShooterWeapon.h"
 #include "riding/zvThirdPersonController.h"
+#include "scenes/VehicleEntries.h"
 #include "scenes/WeaponTemplates.h"
 
 namespace scenes {
@@ -47,12 +50,15 @@ engine::SceneObject& MakePlayer(engine::Scene& scene, engine::Vector3 position, 
   auto* body = root.AddComponent<engine::Rigidbody>();
   body->setMass(70);
   body->setInterpolation(engine::RigidbodyInterpolation::Interpolate);
-  root.AddComponent<engine::Animator>()->setController(packages::MakeCharacterAnimatorController());
+  std::shared_ptr<engine::AnimatorController> animation = packages::MakeCharacterAnimatorController();
+  AddRiderStates(*animation);
+  root.AddComponent<engine::Animator>()->setController(animation);
 
   auto* controller = root.AddComponent<riding::zvThirdPersonController>();
   controller->fallMinHeight = 4.f;
   controller->fallMinVerticalVelocity = -8.f;
   root.AddComponent<riding::zvShooterMeleeInput>();
+  AddRider(root);
   root.AddComponent<riding::zvGenericAction>();
   root.AddComponent<riding::zvLadderAction>()->useOnlyOnGrounded = true;
   root.AddComponent<packages::vProceduralPose>();
@@ -66,6 +72,8 @@ engine::SceneObject& MakePlayer(engine::Scene& scene, engine::Vector3 position, 
   riding::zvShooterWeapon& pistol = AddGun<riding::zvShooterWeapon>(scene, hand.transform(), kPistol);
   const Arsenal arsenal = ArmCharacter(root, pistol, kPistol.itemId);
   arsenal.items->EquipItemToCurrentEquipSlot(*arsenal.pistol, 0);
+  root.AddComponent<riding::zvEquipAreaControl>()->area = arsenal.area0;
+  root.AddComponent<riding::zvDrawHideShooterWeapons>();
   return root;
 }
 

@@ -12,16 +12,17 @@
 #include "platform/packages/Minimap.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/CityBlock.h"
 #include "scenes/ModelParts.h"
 #include "scenes/QualityTuners.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/TestTrackDirector.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/VehicleCameraRig.h"
 
 namespace scenes {
 namespace {
 
-using com::brennix::games::zvVehicleCamera;
 using engine::Color;
 using engine::PrimitiveShape;
 using engine::SceneObject;
@@ -112,12 +113,8 @@ void Buildings(engine::Scene& scene, SceneObject& track) {
   int n = 0;
   const auto block = [&](Vector3 at, float facing) {
     const float height = 8.f + static_cast<float>((n * 7) % 5) * 5.f;
-    SceneObject& b = Solid(scene, track, "Building", at + Vector3{0, height / 2, 0}, {14, height, 16}, kFacades[n % 4],
-                           {0, facing, 0}, engine::Layers::Building);
-    // Rows of windows on the face towards the track.
-    for (float y = 3; y < height - 1; y += 4)
-      Part(scene, b, "Windows", PrimitiveShape::Box, {-0.51f, (y - height / 2) / height, 0}, {0.02f, 1.6f / height, 0.8f},
-           {0.15f, 0.2f, 0.3f, 1});
+    // The windows face the track.
+    MakeCityBlock(scene, track, "Building", at, {14, height, 16}, kFacades[n % 4], facing);
     ++n;
   };
   for (float side : {-1.f, 1.f})
@@ -145,14 +142,7 @@ void BuildVehicleTestTrack(engine::Scene& scene) {
   chase.setName("PackageCamera");
   auto* director = scene.CreateObject("TestTrack").AddComponent<TestTrackDirector>();
   director->chaseCamera = chase.AddComponent<packages::ChaseCamera>();
-  SceneObject& rig = scene.CreateObject("VehicleCamera");
-  SceneObject& lens = scene.CreateObject("Camera", &rig.transform());
-  lens.setTag("MainCamera");
-  auto* vehicleCamera = rig.AddComponent<zvVehicleCamera>();
-  vehicleCamera->localCamera = lens.AddComponent<engine::Camera>();
-  vehicleCamera->debugMode = true;
-  rig.SetActive(false);
-  director->vehicleCamera = vehicleCamera;
+  director->vehicleCamera = &MakeVehicleCameraRig(scene);
   // A head that moves a little as the driver looks round, and an orbit that clears a fire truck.
   director->insideData = std::make_shared<com::brennix::games::zvInsideModeData>();
   director->insideData->xMoveLookRange = 0.15f;

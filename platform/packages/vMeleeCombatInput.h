@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/GenericInput.h"
 #include "platform/packages/vMeleeManager.h"
+#include "platform/packages/vPointerClick.h"
 
 namespace packages {
 
@@ -56,11 +57,21 @@ class vMeleeCombatInput : public Base {
     if (!m) return;
     isBlocking = block && blockInput.GetButton();
     if (!isBlocking) {
-      if (weak && weakAttackInput.GetButtonDown()) m->WeakAttack();
+      if (WeakAttackPressed() && weak) m->WeakAttack();
       if (strong && strongAttackInput.GetButtonDown()) m->StrongAttack();
     }
     isAttacking = m->isAttacking();
   }
+
+ private:
+  /// The weak attack's button this frame. On the pointer button (the desktop's left click) it is
+  /// a clean click, so that a camera drag or a press on the HUD throws no punch.
+  bool WeakAttackPressed() {
+    if (engine::GenericInput::device == engine::GenericInput::Device::Keyboard && weakAttackInput.keyboard == "Mouse0")
+      return pointerClick_.Update();
+    return weakAttackInput.GetButtonDown();
+  }
+  vPointerClick pointerClick_;
 };
 
 }  // namespace packages

@@ -11,6 +11,8 @@
 #include "platform/engine/GenericInput.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/packages/vCharacterAnimator.h"
+#include "platform/packages/vDrawHideShooterWeapons.h"
+#include "platform/packages/vShooterInputState.h"
 #include "platform/packages/vShooterManager.h"
 #include "platform/packages/vThirdPersonCamera.h"
 #include "platform/physics/Physics.h"
@@ -19,7 +21,7 @@ namespace packages {
 
 /// `Base` is a melee combat input.
 template <class Base>
-class vShooterMeleeInput : public Base {
+class vShooterMeleeInput : public Base, public vShooterInputState {
  public:
   engine::GenericInput aimInput{"Mouse1", "LT", "LT", true, true};
   engine::GenericInput shotInput{"Mouse0", "RT", "RT", true, true};
@@ -51,6 +53,15 @@ class vShooterMeleeInput : public Base {
     const vShooterWeapon* w = shooterManager ? shooterManager->CurrentWeapon() : nullptr;
     return w && w->isReloading();
   }
+  bool shooterHasWeapon() const override {
+    const vShooterManager* s = shooterManager ? shooterManager.get() : this->template GetComponent<vShooterManager>();
+    return s && (s->rWeapon || s->lWeapon);
+  }
+  bool inCustomAction() const override {
+    const auto* c = this->cc.get();
+    return c && c->customAction;
+  }
+  bool isInputLocked() const override { return this->lockInput; }
   /// The active firearm, or null.
   vShooterWeapon* CurrentWeapon() const { return shooterManager ? shooterManager->CurrentWeapon() : nullptr; }
   /// The aim direction lies within the shooter manager's limit of the character's forward.
@@ -102,6 +113,9 @@ class vShooterMeleeInput : public Base {
       EndAim();
       return;
     }
+    // The aim button draws a firearm that was put away, when the draw/hide rule allows it.
+    if (!CurrentWeapon() && aimInput.GetButtonDown())
+      if (auto* drawHide = this->template GetComponent<vDrawHideShooterWeapons>()) drawHide->OnAimInput();
     if (!CurrentWeapon() || isEquipping || this->lockInput || c->isRagdolled()) {
       EndAim();
       return;
@@ -113,10 +127,11 @@ class vShooterMeleeInput : public Base {
       if (isAiming) {
         strafeBeforeAim_ = c->isStrafing;
         c->isStrafing = true;
-        CurrentWeapon()->onEnableAim.Invoke();
+        aimedWeapon_ = CurrentWeapon();
+        aimedWeapon_->SetAimEnabled(true);
       } else {
         c->isStrafing = strafeBeforeAim_;
-        CurrentWeapon()->onDisableAim.Invoke();
+        DisableAimedWeapon();
       }
     }
     if (aimCanvas) aimCanvas->SetActive(isAiming);
@@ -156,15 +171,19 @@ class vShooterMeleeInput : public Base {
     return cam ? cam->transform().forward() : this->transform().forward();
   }
   void EndAim() {
-    if (isAiming) {
-      if (auto* c = this->cc.get()) c->isStrafing = strafeBeforeAim_;
-      if (vShooterWeapon* w = CurrentWeapon()) w->onDisableAim.Invoke();
-    }
+    if (auto* c = this->cc.get(); c && isAiming) c->isStrafing = strafeBeforeAim_;
+    DisableAimedWeapon();
     isAiming = false;
     isUsingScopeView = false;
     if (aimCanvas) aimCanvas->SetActive(false);
   }
+  /// The weapon whose aim came up, told when it goes down even if it was put away meanwhile.
+  void DisableAimedWeapon() {
+    if (vShooterWeapon* w = aimedWeapon_.get()) w->SetAimEnabled(false);
+    aimedWeapon_.reset();
+  }
   std::array<engine::RaycastHit, 8> aimHits_{};
+  engine::Ref<vShooterWeapon> aimedWeapon_;
   bool strafeBeforeAim_ = false;
 };
 

@@ -88,7 +88,7 @@ void vThirdPersonCamera::place(bool immediate) {
   lookPoint_ = t->position() + Vector3::up() * current_.height + right * (switchRight ? -current_.right : current_.right);
   const Vector3 back = -(orbit * Vector3::forward());
   // A wall between the look point and the camera pulls the camera in front of it.
-  float wanted = defaultDistance;
+  float wanted = defaultDistance * distanceScale;
   const int n = engine::Physics::SphereCastAll(lookPoint_, cullingRadius, back, hits_, wanted, cullingLayer,
                                                engine::QueryTriggerInteraction::Ignore);
   const engine::SceneObject& targetObject = t->object();

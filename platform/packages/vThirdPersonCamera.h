@@ -48,6 +48,8 @@ class vThirdPersonCamera : public vMonoBehaviour {
   float customSensitivity = 1.f;
   /// The distance the camera keeps (zoom changes it within the state's limits).
   float defaultDistance = 2.5f;
+  /// Scales every state's distance (a narrow screen steps back to keep the framing's width).
+  float distanceScale = 1.f;
   /// Layers that pull the camera in front of them.
   uint32_t cullingLayer = (1u << engine::Layers::Default) | (1u << engine::Layers::Obstacle) |
                           (1u << engine::Layers::Building);

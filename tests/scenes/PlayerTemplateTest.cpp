@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Layers.h"
+#include "platform/packages/vMeleeManager.h"
 #include "platform/packages/vHealthController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "riding/zvDrawHideShooterWeapons.h"
 #include "riding/zvShooterMeleeInput.h"
+#include "riding/zvVehicleRiderShooter.h"
 #include "riding/zvThirdPersonController.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/UiBuilder.h"
 #include "scenes/WeaponTemplates.h"
 
 namespace scenes {
@@ -35,6 +41,7 @@ class PlayerTemplateTest : public ::testing::Test {
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) engine.RunFrame(1.0 / 60);
   }
+  void Pointer(engine::InputEvent::Type type, engine::Vector2 at) { engine.input().Queue({.type = type, .position = at}); }
   void Key(engine::KeyCode k, bool down) {
     engine.input().Queue({.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp, .key = k});
   }
@@ -96,6 +103,70 @@ TEST_F(PlayerTemplateTest, AimsWithTheRightButtonAndShootsATargetWithTheLeft) {
   Run(0.3f);
   EXPECT_FALSE(input->isAiming);
   EXPECT_EQ(camera->currentState().Name, "Default");
+}
+
+TEST_F(PlayerTemplateTest, ThePlayerRidesAndPutsItsPistolAwayWhichTheAimDrawsAgain) {
+  EXPECT_NE(player->GetComponent<com::brennix::games::zvVehicleRiderShooter>(), nullptr);
+  auto* animator = player->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_TRUE(animator->controller());
+  const auto& states = animator->controller()->layers.front().states;
+  EXPECT_TRUE(std::any_of(states.begin(), states.end(), [](const auto& st) { return st.name == "Driving"; }))
+      << "the rider's states are in";
+  Run(0.5f);
+  auto* drawHide = player->GetComponent<com::brennix::games::zvDrawHideShooterWeapons>();
+  auto* input = player->GetComponent<com::brennix::games::zvShooterMeleeInput>();
+  ASSERT_NE(drawHide, nullptr);
+  ASSERT_TRUE(drawHide->HideWeapons());
+  EXPECT_EQ(input->CurrentWeapon(), nullptr);
+  EXPECT_TRUE(input->shooterHasWeapon()) << "a pistol put away is still the shooter's";
+  packages::vShooterWeapon* pistol = input->shooterManager->rWeapon.get();
+  int raised = 0, dropped = 0;
+  pistol->onEnableAim.AddListener([&] { ++raised; });
+  pistol->onDisableAim.AddListener([&] { ++dropped; });
+  Key(engine::KeyCode::Mouse1, true);
+  Run(0.2f);
+  EXPECT_EQ(input->CurrentWeapon(), pistol) << "the aim button drew it";
+  EXPECT_TRUE(input->isAiming);
+  Key(engine::KeyCode::Mouse1, false);
+  Run(0.2f);
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(dropped, 1);
+}
+
+TEST_F(PlayerTemplateTest, OnlyALeftClickOffTheControlsThatDoesNotDragThrowsAPunch) {
+  engine::Screen::SetResolution(1920, 1080, false);
+  engine::SceneObject& canvas = MakeCanvas(scene(), "HUD");
+  MakeButton(scene(), canvas, "PauseButton", Centered(600, 300, 200, 200), "II");
+  Run(0.5f);
+  player->GetComponent<com::brennix::games::zvDrawHideShooterWeapons>()->HideWeapons();
+  auto* melee = player->GetComponent<packages::vMeleeManager>();
+  using T = engine::InputEvent::Type;
+  struct Case {
+    const char* what;
+    engine::Vector2 at;
+    float drag;
+    bool punch;
+  } cases[] = {{"a click in the open", {960, 400}, 0, true},
+               {"a click that wobbles a little", {960, 400}, 5, true},
+               {"a camera drag", {960, 400}, 60, false},
+               {"a press on the pause button", {1560, 840}, 0, false}};
+  for (const Case& c : cases) {
+    Pointer(T::PointerMove, c.at);
+    engine.RunFrame(1.0 / 60);
+    Pointer(T::PointerDown, c.at);
+    engine.RunFrame(1.0 / 60);
+    for (int i = 1; i <= 4; ++i) {
+      Pointer(T::PointerMove, c.at + engine::Vector2{c.drag * static_cast<float>(i) / 4, 0});
+      engine.RunFrame(1.0 / 60);
+    }
+    EXPECT_FALSE(melee->isAttacking()) << c.what << ": nothing before the release";
+    Pointer(T::PointerUp, c.at + engine::Vector2{c.drag, 0});
+    engine.RunFrame(1.0 / 60);
+    EXPECT_EQ(melee->isAttacking(), c.punch) << c.what;
+    Run(1.5f);
+    ASSERT_FALSE(melee->isAttacking()) << "the punch is over before the next case";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flow/StageOrbitCamera.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Widgets.h"
+#include "riding/zvThirdPersonCamera.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/Scenes.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vector3;
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  GameSceneTest() {
+    engine.time().fixedDeltaTime = 0.0334f;
+    engine::Screen::SetResolution(1920, 1080, false);
+    RegisterScenes(engine.scenes());
+    engine.scenes().StartWith(kGameScene);
+  }
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) engine.RunFrame(1.0 / 60);
+  }
+  engine::Engine engine;
+};
+
+TEST_F(GameSceneTest, TheParkedCarsRestWhereTheyWereParkedClearOfThePlayground) {
+  struct Parked {
+    const char* name;
+    Vector3 at;
+  } cars[] = {{"SmallCar", {6, 0, 2}}, {"SportsCar", {11, 0, 2}}, {"MonsterTruck", {17, 0, 2}}, {"Bus", {-14, 0, 4}}};
+  Run(3);
+  for (const Parked& c : cars) {
+    engine::SceneObject* car = engine.Find(c.name);
+    ASSERT_NE(car, nullptr) << c.name;
+    const Vector3 p = car->transform().position();
+    EXPECT_LT(Vector3::Distance(Vector3{p.x, 0, p.z}, c.at), 0.1f) << c.name << " nudged by something it touches";
+    EXPECT_LT(std::abs(p.y - c.at.y), 0.6f) << c.name << " resting on the ground, not on a block";
+    EXPECT_GT(car->transform().up().y, 0.999f) << c.name << " upright";
+  }
+}
+
+TEST_F(GameSceneTest, TheHudSliderSetsTheCameraSensitivityAndANarrowScreenStepsBack) {
+  Run(1);
+  auto* camera = com::brennix::games::zvThirdPersonCamera::Instance();
+  ASSERT_NE(camera, nullptr);
+  auto* slider = engine.Find("SensitivitySlider")->GetComponent<engine::Slider>();
+  for (float value : {8.f, 2.f, 4.f}) {
+    slider->SetValue(value);
+    Run(0.05f);
+    EXPECT_FLOAT_EQ(camera->customSensitivity, value / 4) << value;
+  }
+
+  const float landscape = camera->distance();
+  EXPECT_FLOAT_EQ(camera->distanceScale, 1.f);
+  engine::Screen::SetResolution(1080, 1920, false);
+  Run(2);
+  EXPECT_FLOAT_EQ(camera->distanceScale, flow::NarrowScreenStepBack());
+  EXPECT_NEAR(camera->distance() / landscape, 16.f / 9.f, 0.02f) << "a portrait screen stands back by its width";
+}
+
+}  // namespace
+}  // namespace scenes
