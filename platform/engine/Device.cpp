@@ -200,7 +200,12 @@ void Application::Quit(const std::string& reason, int exitCode) {
   a.exitCode = exitCode;
 }
 bool Application::isQuitting() { return E().application().quitRequested; }
-void Application::OpenURL(const std::string& url) { E().application().openedUrls.push_back(url); }
+void Application::OpenURL(const std::string& url) {
+  ApplicationState& a = E().application();
+  if (a.openedUrls.size() == ApplicationState::kRecentUrls) a.openedUrls.erase(a.openedUrls.begin());
+  a.openedUrls.push_back(url);
+  ++a.openedUrlCount;
+}
 bool Application::isMobilePlatform() { return E().device().deviceType == DeviceType::Handheld; }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 //   9. rendering and the immediate-mode interface;
 //  10. routines waiting for the end of the frame;
 //  11. deferred destruction, scene activation, the stored-settings commit.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,7 +59,11 @@ struct ApplicationState {
   bool quitRequested = false;
   std::string quitReason;
   int exitCode = 0;
+  /// The latest links opened, oldest first, at most kRecentUrls of them, so a long session
+  /// does not grow; openedUrlCount counts every link opened.
   std::vector<std::string> openedUrls;
+  uint64_t openedUrlCount = 0;
+  static constexpr size_t kRecentUrls = 64;
   bool hasFocus = true;
   /// Set by a script or the window; otherwise the device profile's timeline decides.
   bool reachabilityOverridden = false;

@@ -56,7 +56,7 @@ struct Window::Impl {
   double elapsed = 0;
   Clock::time_point lastFrame{};
   engine::Vector2 pointer{};
-  size_t urlsOpened = 0;
+  uint64_t urlsOpened = 0;
 
   Impl(engine::Engine& e, const WindowOptions& o) : engine(e), options(o), input(e.input()) {}
 
@@ -112,9 +112,11 @@ struct Window::Impl {
 
   // Links the game opened: a web address goes to the browser; a store page cannot be shown on a computer.
   void OpenNewUrls() {
-    const std::vector<std::string>& urls = engine.application().openedUrls;
-    for (; urlsOpened < urls.size(); ++urlsOpened) {
-      const std::string& url = urls[urlsOpened];
+    const engine::ApplicationState& a = engine.application();
+    const uint64_t first = a.openedUrlCount - a.openedUrls.size();
+    if (urlsOpened < first) urlsOpened = first;  // links opened faster than frames ran: only the recent ones
+    for (; urlsOpened < a.openedUrlCount; ++urlsOpened) {
+      const std::string& url = a.openedUrls[urlsOpened - first];
       if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
         engine.overlays().ShowToast("The store is not available here");
       else if (SDL_OpenURL(url.c_str()) == 0)
