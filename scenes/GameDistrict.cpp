@@ -43,9 +43,12 @@ constexpr BlockRow kBlocks[] = {
 }  // namespace
 
 void BuildGameDistrict(engine::Scene& scene) {
-  for (const ParkedRow& p : kParked) ParkVehicle(scene, p.kind, p.position, p.yaw, p.look);
-  // Until the world's door checker drives the view, the player's ride takes the vehicle camera.
+  // Until the world's door checker drives the view, the player's ride takes the vehicle camera,
+  // from behind the car as a desktop player expects (C goes on to the seat and the orbit).
   MakeVehicleCameraRig(scene);
+  for (const ParkedRow& p : kParked)
+    if (auto* car = ParkVehicle(scene, p.kind, p.position, p.yaw, p.look).GetComponent<com::brennix::games::zvCarAssistant>())
+      car->defaultCameraMode = com::brennix::games::zvVehicleCamera::VehicleCameraMode::Outside;
 
   engine::SceneObject& blocks = scene.CreateObject("CityBlocks");
   for (const BlockRow& b : kBlocks) MakeCityBlock(scene, blocks, "Building", b.base, b.size, b.facade, b.facing);

@@ -9,6 +9,7 @@
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
+#include "platform/packages/MinimapItem.h"
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/physics/BoxCollider.h"
 #include "riding/zvVehicleEntryTrigger.h"
@@ -159,8 +160,12 @@ void DriverEntry(zvCarAssistant& car, engine::SceneObject& vehicle, const Riding
   const float length = style.doorLength * s, height = style.doorHeight * s;
   const Vector3 d = doorPoint->localPosition();
   // Hinged at its front edge; positive turns swing the rear edge out to the left.
+  // The door is painted as the body it lies on (the colour the map marks the vehicle with), a shade darker.
+  engine::Color paint{0.2f, 0.2f, 0.22f, 1};
+  if (const auto* item = vehicle.GetComponent<packages::MinimapItem>())
+    paint = {item->color.r * 0.85f, item->color.g * 0.85f, item->color.b * 0.85f, 1};
   entry->doorModel = &Door(vehicle, "DoorModelLeft", {d.x - 0.03f * s, d.y + 0.1f * height, d.z + length * 0.55f},
-                           {0, 0, -length / 2}, {0.05f * s, height, length}, {0.2f, 0.2f, 0.22f, 1});
+                           {0, 0, -length / 2}, {0.05f * s, height, length}, paint);
   entry->doorOperationType = DoorOperation::Hinge;
   entry->doorAxis = Vector3::up();
   entry->doorOpenCurve = engine::AnimationCurve::EaseInOut(0, 0, 0.45f, 65);
