@@ -6,6 +6,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/packages/vHealthController.h"
 #include "platform/ui/Widgets.h"
 #include "riding/zvThirdPersonCamera.h"
 #include "scenes/SceneBuilders.h"
@@ -44,6 +45,18 @@ TEST_F(GameSceneTest, TheParkedCarsRestWhereTheyWereParkedClearOfThePlayground) 
     EXPECT_LT(std::abs(p.y - c.at.y), 0.6f) << c.name << " resting on the ground, not on a block";
     EXPECT_GT(car->transform().up().y, 0.999f) << c.name << " upright";
   }
+}
+
+TEST_F(GameSceneTest, TheAICharactersLeaveAPlayerStandingAtTheStartUnhurt) {
+  Run(1);
+  auto* health = engine.Find("Player")->GetComponent<packages::vHealthController>();
+  ASSERT_NE(health, nullptr);
+  ASSERT_NE(engine.Find("ShooterAI"), nullptr);
+  ASSERT_NE(engine.Find("Pedestrian"), nullptr);
+  Run(20);
+  EXPECT_EQ(health->currentHealth(), static_cast<float>(health->maxHealth));
+  EXPECT_GT(Vector3::Distance(engine.Find("ShooterAI")->transform().position(), Vector3{}), 20.f)
+      << "the shooter has not come for the player";
 }
 
 TEST_F(GameSceneTest, TheHudSliderSetsTheCameraSensitivityAndANarrowScreenStepsBack) {
