@@ -1,6 +1,7 @@
 // Costs of the stored settings: one changed write, and the per-frame commit of
-// many changed keys to a real database file.
+// many changed keys to a real database file, beside plain SQLite doing the same commit.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <charconv>
 #include <string>
@@ -56,5 +57,50 @@ void BM_SettingsCommit(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_SettingsCommit)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The same commit in plain SQLite: one WAL transaction of n upserts through prepared statements.
+void BM_SqliteUpsertBaseline(benchmark::State& state) {
+  testsupport::TempDir dir;
+  sqlite3* db = nullptr;
+  if (sqlite3_open(dir.file("plain.db").c_str(), &db) != SQLITE_OK) {
+    state.SkipWithError("cannot open the database");
+    sqlite3_close(db);
+    return;
+  }
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                          "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+                          "WITHOUT ROWID"})
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  sqlite3_stmt *begin = nullptr, *commit = nullptr, *upsert = nullptr;
+  sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
+  sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)", -1, &upsert,
+                     nullptr);
+  const int n = static_cast<int>(state.range(0));
+  std::vector<std::string> keys;
+  for (int i = 0; i < n; ++i) keys.push_back("Setting" + std::to_string(i));
+  int32_t frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    sqlite3_step(begin);
+    sqlite3_reset(begin);
+    for (int i = 0; i < n; ++i) {
+      sqlite3_bind_text(upsert, 1, keys[i].data(), static_cast<int>(keys[i].size()), SQLITE_STATIC);
+      sqlite3_bind_int(upsert, 2, i % 3);
+      sqlite3_bind_int(upsert, 3, frame * n + i);
+      sqlite3_step(upsert);
+      sqlite3_reset(upsert);
+    }
+    if (sqlite3_step(commit) != SQLITE_DONE) {
+      state.SkipWithError("commit failed");
+      break;
+    }
+    sqlite3_reset(commit);
+  }
+  for (sqlite3_stmt* s : {begin, commit, upsert}) sqlite3_finalize(s);
+  sqlite3_close(db);
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_SqliteUpsertBaseline)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
