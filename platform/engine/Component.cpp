@@ -26,10 +26,10 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy() && enabledCalled_;
 }
 
-void Component::scheduleCall(const MethodKey& key, std::function<void()> fn, float delay, float rate) {
+void Component::scheduleCall(const MethodKey& key, MethodCall call, float delay, float rate) {
   if (destroyed_) return;
   Engine& e = Engine::Get();
-  e.delayedCalls().Schedule(*this, key, std::move(fn), e.time().time + static_cast<double>(delay < 0 ? 0 : delay), rate);
+  e.delayedCalls().Schedule(*this, key, call, e.time().time + static_cast<double>(delay < 0 ? 0 : delay), rate);
 }
 
 void Component::cancelCalls(const MethodKey* key) { Engine::Get().delayedCalls().Cancel(*this, key); }

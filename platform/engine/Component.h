@@ -54,6 +54,10 @@ struct MethodKey {
   }
 };
 
+class Component;
+/// Calls, on a component, the member function a key names.
+using MethodCall = void (*)(Component&, const MethodKey&);
+
 class Component : public Object {
  public:
   Component() = default;
@@ -98,11 +102,11 @@ class Component : public Object {
   // deactivation and die with the component; several may be pending per method.
   template <class T>
   void Invoke(void (T::*method)(), float delay) {
-    scheduleCall(MethodKey::Of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1.f);
+    scheduleCall(MethodKey::Of(method), &CallMethod<T>, delay, -1.f);
   }
   template <class T>
   void InvokeRepeating(void (T::*method)(), float delay, float rate) {
-    scheduleCall(MethodKey::Of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, rate);
+    scheduleCall(MethodKey::Of(method), &CallMethod<T>, delay, rate);
   }
   /// Cancels every pending call of that method.
   template <class T>
@@ -154,7 +158,14 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class Engine;
-  void scheduleCall(const MethodKey& key, std::function<void()> fn, float delay, float rate);
+  // A plain function per method type: a pending call holds no closure, so scheduling allocates nothing.
+  template <class T>
+  static void CallMethod(Component& c, const MethodKey& key) {
+    void (T::*m)();
+    std::memcpy(&m, key.bytes, sizeof(m));
+    (static_cast<T&>(c).*m)();
+  }
+  void scheduleCall(const MethodKey& key, MethodCall call, float delay, float rate);
   void cancelCalls(const MethodKey* key);
   bool hasCalls(const MethodKey* key) const;
 

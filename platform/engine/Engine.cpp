@@ -14,8 +14,10 @@ Engine* g_engine = nullptr;
 
 template <class F>
 inline void forEachRunnable(std::vector<Component*>& list, F&& f) {
-  // Indexed: hooks may add components (which are not started yet, so not runnable).
-  for (size_t i = 0; i < list.size(); ++i) {
+  // Components a hook adds are not started yet, so not runnable: the pass ends at the count it
+  // began with. Indexed, as the list may still grow and move.
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
     Component* c = list[i];
     if (c->runnableFlag()) f(c);
   }

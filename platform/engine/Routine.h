@@ -9,6 +9,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/engine/ComponentPool.h"
+
 namespace engine {
 
 class AsyncOperation;
@@ -28,6 +30,9 @@ class Routine {
  public:
   struct promise_type {
     RoutineWait wait;
+    // Frames of routines started together sit side by side, so a frame's pass walks them in order.
+    static void* operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ComponentPool::Free(p, size); }
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -57,7 +62,14 @@ namespace detail {
 template <WaitKind K>
 struct SimpleWait {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = RoutineWait{K}; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    // Only what a former wait left behind is cleared: most routines wait a frame at a time.
+    RoutineWait& w = h.promise().wait;
+    w.kind = K;
+    w.until = 0;
+    if (w.predicate) w.predicate = nullptr;
+    if (w.operation) w.operation.reset();
+  }
   void await_resume() const noexcept {}
 };
 double ScaledNow();

@@ -10,6 +10,22 @@ RoutineScheduler::~RoutineScheduler() {
     if (s.handle) s.handle.destroy();
 }
 
+// Inlined into the frame pass: a call per resume would cost as much as the resume.
+[[gnu::always_inline]] inline void RoutineScheduler::resume(Entry e, int64_t frame) {
+  uint32_t outer = running_;
+  running_ = e.slot;
+  slots_[e.slot].handle.resume();
+  running_ = outer;
+  Slot& s = slots_[e.slot];  // the routine may have started others, moving the slots
+  if (s.generation != e.generation) return;
+  if (s.stopRequested || s.handle.done()) {
+    free(e.slot);
+    return;
+  }
+  s.suspendedFrame = frame;
+  (s.handle.promise().wait.kind == WaitKind::EndOfFrame ? endOfFrame_ : waiting_).push_back(e);
+}
+
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, int64_t frame) {
   Routine::Handle h = routine.release();
   if (!h) return {};
@@ -28,7 +44,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, int64_t
   s.stopRequested = false;
   ++live_;
   uint32_t gen = s.generation;
-  resume(idx, frame);
+  resume({idx, gen}, frame);
   if (!slots_[idx].live || slots_[idx].generation != gen) return {};
   return RoutineHandle(idx, gen);
 }
@@ -64,31 +80,6 @@ bool RoutineScheduler::Running(RoutineHandle h) const {
          slots_[h.slot()].generation == h.generation() && !slots_[h.slot()].stopRequested;
 }
 
-void RoutineScheduler::resume(uint32_t idx, int64_t frame) {
-  uint32_t outer = running_;
-  running_ = idx;
-  uint32_t gen = slots_[idx].generation;
-  slots_[idx].handle.resume();
-  running_ = outer;
-  Slot& s = slots_[idx];
-  if (s.generation != gen) return;
-  if (s.stopRequested || s.handle.done()) {
-    free(idx);
-    return;
-  }
-  file(idx, frame);
-}
-
-void RoutineScheduler::file(uint32_t idx, int64_t frame) {
-  Slot& s = slots_[idx];
-  s.suspendedFrame = frame;
-  Entry e{idx, s.generation};
-  if (s.handle.promise().wait.kind == WaitKind::EndOfFrame)
-    endOfFrame_.push_back(e);
-  else
-    waiting_.push_back(e);
-}
-
 bool RoutineScheduler::ready(const Slot& s, int64_t frame, double scaledNow, double realNow) const {
   if (s.suspendedFrame >= frame) return false;  // never in the frame it suspended
   const RoutineWait& w = s.handle.promise().wait;
@@ -107,18 +98,24 @@ bool RoutineScheduler::ready(const Slot& s, int64_t frame, double scaledNow, dou
 void RoutineScheduler::ResumeFrame(int64_t frame, double scaledNow, double realNow) {
   scratch_.swap(waiting_);
   for (const Entry& e : scratch_) {
-    if (!slots_[e.slot].live || slots_[e.slot].generation != e.generation) continue;
-    // A condition is game code: it may stop this very routine, whose frame holds it.
-    uint32_t outer = running_;
-    running_ = e.slot;
-    bool go = ready(slots_[e.slot], frame, scaledNow, realNow);
-    running_ = outer;
-    if (slots_[e.slot].stopRequested) {
-      free(e.slot);
-      continue;
+    const Slot& s = slots_[e.slot];
+    if (!s.live || s.generation != e.generation) continue;
+    bool go;
+    if (s.handle.promise().wait.kind == WaitKind::NextFrame) {
+      go = s.suspendedFrame < frame;  // the common wait runs no game code
+    } else {
+      // A condition is game code: it may stop this very routine, whose frame holds it.
+      uint32_t outer = running_;
+      running_ = e.slot;
+      go = ready(s, frame, scaledNow, realNow);
+      running_ = outer;
+      if (slots_[e.slot].stopRequested) {
+        free(e.slot);
+        continue;
+      }
     }
     if (go)
-      resume(e.slot, frame);
+      resume(e, frame);
     else
       waiting_.push_back(e);
   }
@@ -130,7 +127,7 @@ void RoutineScheduler::ResumeEndOfFrame(int64_t frame) {
   for (const Entry& e : scratch_) {
     Slot& s = slots_[e.slot];
     if (!s.live || s.generation != e.generation) continue;
-    resume(e.slot, frame);
+    resume(e, frame);
   }
   scratch_.clear();
 }

@@ -27,23 +27,22 @@ class RoutineScheduler {
   struct Slot {
     Routine::Handle handle;
     Component* owner = nullptr;
-    uint32_t generation = 1;
     int64_t suspendedFrame = 0;
+    uint32_t generation = 1;
     bool live = false;
     bool stopRequested = false;
   };
-  bool ready(const Slot& s, int64_t frame, double scaledNow, double realNow) const;
-  /// Resumes and files the routine again, or frees it when it finished.
-  void resume(uint32_t slot, int64_t frame);
-  void file(uint32_t slot, int64_t frame);
-  void free(uint32_t slot);
-
-  std::vector<Slot> slots_;
-  std::vector<uint32_t> freeSlots_;
   struct Entry {
     uint32_t slot;
     uint32_t generation;  // a stopped routine's slot may be reused while its entry waits
   };
+  bool ready(const Slot& s, int64_t frame, double scaledNow, double realNow) const;
+  /// Resumes and files the routine again, or frees it when it finished.
+  void resume(Entry e, int64_t frame);
+  void free(uint32_t slot);
+
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
   std::vector<Entry> waiting_, endOfFrame_, scratch_;
   uint32_t running_ = UINT32_MAX;  // slot being resumed; it is freed when it suspends
   size_t live_ = 0;

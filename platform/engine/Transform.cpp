@@ -8,31 +8,43 @@ namespace engine {
 
 const LifeHandle& Transform::life() const { return object_.life(); }
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::refresh() const {
+  if (parent_) {
+    const WorldPose& p = parent_->world();
+    world_.position = p.position + p.rotation * Vector3::Scale(p.scale, localPosition_);
+    world_.rotation = (p.rotation * localRotation_).normalized();
+    world_.scale = Vector3::Scale(p.scale, localScale_);
+  } else {
+    world_ = {localPosition_, localRotation_, localScale_};
+  }
+  dirty_ = false;
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+void Transform::markTreeDirty() {
+  dirty_ = true;
+  for (Transform* c : children_)
+    if (!c->dirty_) c->markTreeDirty();
 }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+void Transform::setPosition(Vector3 p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  markDirty();
 }
-
-void Transform::setPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
 void Transform::setRotation(Quaternion q) {
   localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+  markDirty();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  return position() + rotation() * Vector3::Scale(lossyScale(), local);
+  const WorldPose& w = world();
+  return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Vector3 s = lossyScale();
-  Vector3 v = Quaternion::Inverse(rotation()) * (world - position());
+  const WorldPose& w = this->world();
+  Vector3 s = w.scale;
+  Vector3 v = Quaternion::Inverse(w.rotation) * (world - w.position);
   auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? 0.f : a / b; };
   return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }
@@ -53,6 +65,7 @@ void Transform::detachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::find(sib.begin(), sib.end(), this));
   parent_ = nullptr;
+  markDirty();
 }
 
 bool Transform::SetParent(Transform* newParent, bool keepWorldPose) {
@@ -70,6 +83,7 @@ bool Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
     localScale_ = {div(s.x, ps.x), div(s.y, ps.y), div(s.z, ps.z)};
   }
+  markDirty();
   object_.onParentChanged();
   return true;
 }

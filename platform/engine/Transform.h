@@ -1,5 +1,6 @@
 #pragma once
-// Position, rotation and scale of a scene object, relative to its parent.
+// Position, rotation and scale of a scene object, relative to its parent. The world pose
+// is cached and worked out again only after a change of the transform or of a parent.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,16 +25,25 @@ class Transform {
   Vector3 localPosition() const { return localPosition_; }
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localScale() const { return localScale_; }
-  void setLocalPosition(Vector3 p) { localPosition_ = p; }
-  void setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
-  void setLocalScale(Vector3 s) { localScale_ = s; }
+  void setLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    markDirty();
+  }
+  void setLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    markDirty();
+  }
+  void setLocalScale(Vector3 s) {
+    localScale_ = s;
+    markDirty();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(Vector3 deg) { setLocalRotation(Quaternion::Euler(deg)); }
 
-  Vector3 position() const;
-  Quaternion rotation() const;
+  Vector3 position() const { return world().position; }
+  Quaternion rotation() const { return world().rotation; }
   /// World scale, ignoring rotation skew.
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return world().scale; }
   void setPosition(Vector3 p);
   void setRotation(Quaternion q);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -75,6 +85,21 @@ class Transform {
   friend class SceneObject;
   friend class Engine;
   void detachFromParent();
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale = Vector3::one();
+  };
+  const WorldPose& world() const {
+    if (dirty_) refresh();
+    return world_;
+  }
+  void refresh() const;
+  // A dirty transform has only dirty descendants, so marking stops at the first one.
+  void markDirty() {
+    if (!dirty_) markTreeDirty();
+  }
+  void markTreeDirty();
 
   SceneObject& object_;
   Transform* parent_ = nullptr;
@@ -82,6 +107,8 @@ class Transform {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  mutable WorldPose world_;
+  mutable bool dirty_ = true;
 };
 
 }  // namespace engine

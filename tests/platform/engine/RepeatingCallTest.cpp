@@ -3,9 +3,11 @@
 // after delay + k × rate, so no drift builds up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/DelayedCalls.h"
 #include "tests/platform/engine/EngineFixture.h"
 
 namespace engine::test {
@@ -44,6 +46,44 @@ TEST_F(EngineTest, ARepeatingCallKeepsItsRateWhateverTheFrameLength) {
     }
     engine.DestroyImmediate(o);
   }
+}
+
+
+class Recorder : public Component {
+ public:
+  std::vector<int>* order = nullptr;
+  int index = 0;
+  void Record() { order->push_back(index); }
+};
+
+// Many calls pending at once, some due together, some cancelled: they run by due time, then in
+// the order they were scheduled.
+TEST_F(EngineTest, ManyPendingCallsRunByDueTimeThenBySchedulingOrder) {
+  std::vector<int> order;
+  std::vector<std::pair<double, int>> expected;
+  const int n = 300;
+  std::vector<Recorder*> recorders;
+  for (int i = 0; i < n; ++i) {
+    auto* r = scene().CreateObject("recorder").AddComponent<Recorder>();
+    r->order = &order;
+    r->index = i;
+    recorders.push_back(r);
+  }
+  for (int i = 0; i < n; ++i) {
+    // Dues of 0 to 0.49 s in a scrambled order, each taken by six calls; late ones first, then early ones.
+    const int step = (i * 37 + (i < n / 2 ? 25 : 0)) % 50;
+    recorders[static_cast<size_t>(i)]->Invoke(&Recorder::Record, static_cast<float>(step) * 0.01f);
+    if (i % 7 == 3)
+      recorders[static_cast<size_t>(i)]->CancelInvoke(&Recorder::Record);
+    else
+      expected.emplace_back(step, i);
+  }
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  engine.RunFrame(1.0);
+  ASSERT_EQ(order.size(), expected.size());
+  for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(order[k], expected[k].second) << "call " << k;
+  EXPECT_EQ(engine.delayedCalls().pending(), 0u);
 }
 
 }  // namespace

@@ -70,5 +70,55 @@ TEST_F(TransformTest, RefusesCyclesAndFindsByPath) {
   EXPECT_EQ(scene.roots().size(), 1u);
 }
 
+
+// World poses are cached: a hierarchy read after every change must agree with one built with
+// the same changes and read only at the end.
+TEST_F(TransformTest, CachedWorldPosesFollowEveryChangeOfTheParentChain) {
+  struct Chain {
+    Transform* links[4];
+    Transform* other;
+  };
+  auto build = [&] {
+    Chain c{};
+    Transform* parent = nullptr;
+    for (int i = 0; i < 4; ++i) {
+      c.links[i] = &scene.CreateObject("link", parent).transform();
+      c.links[i]->setLocalPosition({1, 0.5f * static_cast<float>(i), 0});
+      c.links[i]->setLocalRotation(Quaternion::Euler(0, 20, 10));
+      parent = c.links[i];
+    }
+    c.other = &scene.CreateObject("other").transform();
+    c.other->setPosition({-5, 2, 3});
+    c.other->setLocalScale({2, 1, 0.5f});
+    return c;
+  };
+  using Step = void (*)(Chain&);
+  const Step steps[] = {
+      [](Chain& c) { c.links[0]->setLocalPosition({3, 0, 1}); },
+      [](Chain& c) { c.links[1]->setLocalRotation(Quaternion::Euler(0, 90, 0)); },
+      [](Chain& c) { c.links[1]->setLocalScale({2, 2, 2}); },
+      [](Chain& c) { c.links[2]->setPosition({0, 4, 0}); },
+      [](Chain& c) { c.links[0]->Rotate({0, 45, 0}); },
+      [](Chain& c) { c.links[2]->SetParent(c.other, true); },
+      [](Chain& c) { c.other->setRotation(Quaternion::Euler(30, 0, 0)); },
+      [](Chain& c) { c.links[2]->SetParent(c.links[0], false); },
+      [](Chain& c) { c.links[1]->SetParent(nullptr, true); },
+      [](Chain& c) { c.links[1]->LookAt({10, 0, 10}); },
+  };
+  Chain read = build();
+  for (size_t k = 0; k < std::size(steps); ++k) {
+    SCOPED_TRACE(::testing::Message() << "after step " << k);
+    steps[k](read);
+    Chain fresh = build();
+    for (size_t j = 0; j <= k; ++j) steps[j](fresh);
+    for (int i = 0; i < 4; ++i) {
+      ExpectNear(read.links[i]->position(), fresh.links[i]->position());
+      ExpectNear(read.links[i]->lossyScale(), fresh.links[i]->lossyScale());
+      EXPECT_LT(Quaternion::Angle(read.links[i]->rotation(), fresh.links[i]->rotation()), 0.01f);
+      ExpectNear(read.links[i]->TransformPoint({1, 2, 3}), fresh.links[i]->TransformPoint({1, 2, 3}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
