@@ -62,14 +62,8 @@ namespace detail {
 template <WaitKind K>
 struct SimpleWait {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept {
-    // Only what a former wait left behind is cleared: most routines wait a frame at a time.
-    RoutineWait& w = h.promise().wait;
-    w.kind = K;
-    w.until = 0;
-    if (w.predicate) w.predicate = nullptr;
-    if (w.operation) w.operation.reset();
-  }
+  // The kind alone: the scheduler lets go of a condition or an operation once its wait ends.
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait.kind = K; }
   void await_resume() const noexcept {}
 };
 double ScaledNow();

@@ -99,7 +99,7 @@ void RoutineScheduler::ResumeFrame(int64_t frame, double scaledNow, double realN
   scratch_.swap(waiting_);
   for (const Entry& e : scratch_) {
     const Slot& s = slots_[e.slot];
-    if (!s.live || s.generation != e.generation) continue;
+    if (s.generation != e.generation) continue;  // freeing a slot moves its generation on
     bool go;
     if (s.handle.promise().wait.kind == WaitKind::NextFrame) {
       go = s.suspendedFrame < frame;  // the common wait runs no game code
@@ -113,6 +113,11 @@ void RoutineScheduler::ResumeFrame(int64_t frame, double scaledNow, double realN
         free(e.slot);
         continue;
       }
+      if (go) {
+        RoutineWait& w = slots_[e.slot].handle.promise().wait;
+        w.predicate = nullptr;
+        w.operation.reset();
+      }
     }
     if (go)
       resume(e, frame);
@@ -125,8 +130,7 @@ void RoutineScheduler::ResumeFrame(int64_t frame, double scaledNow, double realN
 void RoutineScheduler::ResumeEndOfFrame(int64_t frame) {
   scratch_.swap(endOfFrame_);
   for (const Entry& e : scratch_) {
-    Slot& s = slots_[e.slot];
-    if (!s.live || s.generation != e.generation) continue;
+    if (slots_[e.slot].generation != e.generation) continue;
     resume(e, frame);
   }
   scratch_.clear();
