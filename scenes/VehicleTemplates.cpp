@@ -205,7 +205,8 @@ SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build, float
   // Without a glass house (buses, trucks, vans) the eyes sit at the windscreen.
   const float eyeZ = f.cabinHeight > 0 ? 0.f : f.length / 2 + 0.05f - seat.z;
   b.Anchor(VehicleAnchors::CameraPivot, Vector3{0, 0.65f, eyeZ} * s, &seatAnchor);
-  b.Anchor(VehicleAnchors::OutsidePivot, {0, top + 1.5f, -f.length / 2 - 4.5f});
+  // Tilted down so the view from behind keeps the whole car in the lower third.
+  b.Anchor(VehicleAnchors::OutsidePivot, {0, top + 1.5f, -f.length / 2 - 4.5f}).setLocalEulerAngles({10, 0, 0});
   for (float side : {-1.f, 1.f}) {
     b.Anchor(side < 0 ? VehicleAnchors::DoorLeft : VehicleAnchors::DoorRight, {side * f.width / 2, seat.y, seat.z});
     b.Anchor(side < 0 ? VehicleAnchors::ExitLeft : VehicleAnchors::ExitRight, {side * (f.width / 2 + 0.7f), 0, seat.z});
