@@ -65,7 +65,7 @@ void zvCarAssistant::OnPhysicsStep() {
 void zvCarAssistant::CheckCrash() {
   if (!tr) return;
   crashCaster.Cast(*tr, obstacleLayerMask, engine::QueryTriggerInteraction::Ignore, this, debugMode, tr->forward(),
-                   tr->rotation());
+                   tr->rotation(), rb.get());
   if (!crashCaster.isDetected || !useCrashRagdoll || speed < crashVelocity.origin) return;
   crashVelocity.current = speed;
   float ratio = Ratio(speed, crashVelocity.origin);

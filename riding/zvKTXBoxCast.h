@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody.h"
 #include "riding/zvKTXCast.h"
 
 namespace com::brennix::games {
@@ -16,9 +17,11 @@ class zvKTXBoxCast : public zvKTXCast {
 
   /// Sweeps the box turned by `orientation` along `direction` (a unit vector); the reported
   /// distance is the box's travel, without its half extents. `debug` is accepted for
-  /// callers' diagnostics and changes nothing.
+  /// callers' diagnostics and changes nothing. The colliders of `skip` (the caster's own body,
+  /// which the filter would drop) are passed over before they cost a shape test.
   void Cast(const engine::Transform& transform, uint32_t layerMask, engine::QueryTriggerInteraction triggers,
-            IKTXColliderFilter* filter, bool debug, engine::Vector3 direction, engine::Quaternion orientation);
+            IKTXColliderFilter* filter, bool debug, engine::Vector3 direction, engine::Quaternion orientation,
+            const engine::Rigidbody* skip = nullptr);
 };
 
 }  // namespace com::brennix::games

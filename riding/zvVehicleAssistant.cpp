@@ -93,7 +93,7 @@ void zvVehicleAssistant::OnPhysicsStep() {
                        std::fabs(q.x * groundReadRotation_.x + q.y * groundReadRotation_.y + q.z * groundReadRotation_.z +
                                  q.w * groundReadRotation_.w) > 0.999999f;
     if (isOnAction || !still) {
-      groundCaster.Cast(*tr, groundLayerMask, engine::QueryTriggerInteraction::Ignore, this, debugMode, -tr->up(), q);
+      groundCaster.Cast(*tr, groundLayerMask, engine::QueryTriggerInteraction::Ignore, this, debugMode, -tr->up(), q, rb.get());
       groundReadPosition_ = p;
       groundReadRotation_ = q;
     }

@@ -12,7 +12,7 @@ PhysicsWorld::Impl& World() { return PhysicsWorld::Get().impl(); }
 WorldQuery::Filter FilterOf(const PhysicsWorld::Impl& w, uint32_t layerMask, QueryTriggerInteraction triggers) {
   bool hit =
       triggers == QueryTriggerInteraction::Collide || (triggers != QueryTriggerInteraction::Ignore && w.hitTriggers);
-  return {layerMask, hit};
+  return {layerMask, hit, nullptr};
 }
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -76,13 +76,15 @@ bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, Ra
 
 int Physics::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> outHits,
                         Quaternion orientation, float maxDistance, uint32_t layerMask,
-                        QueryTriggerInteraction triggers) {
+                        QueryTriggerInteraction triggers, const Rigidbody* skip) {
   if (!Finite(center) || !Finite(halfExtents) || !Finite(orientation)) return 0;
   PhysicsWorld::Impl& w = World();
   btBoxShape box(HalfExtents(halfExtents));
   box.setMargin(0);
-  return w.queries.Sweep(w, box, ToBt(center, orientation.normalized()), direction, maxDistance,
-                         FilterOf(w, layerMask, triggers), outHits);
+  WorldQuery::Filter filter = FilterOf(w, layerMask, triggers);
+  if (const BodyProxy* own = skip ? w.NearestBody(skip->object()) : nullptr; own && &own->rb == skip && own->world)
+    filter.skip = own->body.get();
+  return w.queries.Sweep(w, box, ToBt(center, orientation.normalized()), direction, maxDistance, filter, outHits);
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& outHit, float maxDistance,

@@ -23,6 +23,8 @@
 
 namespace engine {
 
+class Rigidbody;
+
 /// Whether a query hits triggers; the values are the ones scene settings store.
 enum class QueryTriggerInteraction : int32_t { UseGlobal = 0, Ignore = 1, Collide = 2 };
 
@@ -60,10 +62,12 @@ class Physics {
                       Quaternion orientation = Quaternion::identity(), float maxDistance = Infinity,
                       uint32_t layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  /// As BoxCast, every hit; the colliders of `skip`'s own body (a probe starting inside it) are passed over.
   static int BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> outHits,
                         Quaternion orientation = Quaternion::identity(), float maxDistance = Infinity,
                         uint32_t layerMask = DefaultRaycastLayers,
-                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                        const Rigidbody* skip = nullptr);
 
   /// A sphere swept from `origin`; the distance is how far its centre travelled.
   static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& outHit,

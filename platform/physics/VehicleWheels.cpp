@@ -143,7 +143,7 @@ void WheelAction::Step(float dt) {
     const WheelSettings& s = w.settings;
     Vector3 mount = FromBt(origin + basis * ToBt(s.position));
     float reach = s.suspensionTravel + s.radius;
-    int n = world->queries.Ray(*world, mount, down, reach, {wheels.groundLayers, false}, hits);
+    int n = world->queries.Ray(*world, mount, down, reach, {wheels.groundLayers, false, &body}, hits);
     const RaycastHit* ground = nullptr;
     BodyProxy* under = nullptr;
     for (int h = 0; h < n && !ground; ++h)

@@ -33,6 +33,7 @@ struct Leaves : btDbvt::ICollide {
 /// Calls `fn` for every collider of the entry the filter lets through.
 template <class Fn>
 void EachCollider(const btCollisionObject& o, WorldQuery::Filter f, Fn&& fn) {
+  if (&o == f.skip) return;
   auto visit = [&](const ColliderProxy& c) {
     if (!((f.layerMask >> c.layer()) & 1u)) return;
     if (c.collider.isTrigger() && !f.hitTriggers) return;

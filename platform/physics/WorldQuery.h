@@ -10,6 +10,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 
+class btCollisionObject;
+
 namespace engine {
 
 class WorldQuery {
@@ -17,6 +19,8 @@ class WorldQuery {
   struct Filter {
     uint32_t layerMask;
     bool hitTriggers;
+    /// An entry the query passes over with all its colliders (a car's wheel rays skip its own body).
+    const btCollisionObject* skip;
   };
   WorldQuery();
   int Ray(const PhysicsWorld::Impl& world, Vector3 origin, Vector3 direction, float maxDistance, Filter filter,
