@@ -193,6 +193,33 @@ TEST_F(QueriesTest, LayerMasksPickCollidersEvenWithinOneBody) {
   }
 }
 
+TEST_F(QueriesTest, ABoxCastPassesOverTheCollidersOfTheBodyItSkips) {
+  // A probe starting inside a car of three parts, a wall ahead and another body's part beyond it.
+  SceneObject& car = Object("car", {0, 0, 0});
+  Rigidbody& carBody = *car.AddComponent<Rigidbody>();
+  carBody.setIsKinematic(true);
+  for (float z : {-1.f, 0.f, 1.f}) AddBox(Object("car part", {0, 0, z}, &car.transform()), {2, 1, 1});
+  Collider& wall = *StaticBox("wall", {0, 0, 4}, {4, 4, 1}).GetComponent<Collider>();
+  SceneObject& other = Object("other", {0, 0, 6});
+  Rigidbody& otherBody = *other.AddComponent<Rigidbody>();
+  otherBody.setIsKinematic(true);
+  AddBox(Object("other part", {0, 0, 6}, &other.transform()), {1, 1, 1});
+  Steps(1);
+  auto cast = [&](const Rigidbody* skip, std::span<RaycastHit> out) {
+    return Physics::BoxCastAll({0, 0, 0}, {0.25f, 0.25f, 0.25f}, {0, 0, 1}, out, Quaternion::identity(), 10,
+                               Physics::AllLayers, QueryTriggerInteraction::UseGlobal, skip);
+  };
+  EXPECT_EQ(cast(nullptr, hits), 4) << "without a skip two of the car's parts come first";
+  EXPECT_EQ(hits[0].distance, 0.f);
+  ASSERT_EQ(cast(&carBody, std::span<RaycastHit>(hits, 1)), 1) << "its parts no longer crowd out the wall";
+  EXPECT_EQ(hits[0].collider.get(), &wall);
+  EXPECT_NEAR(hits[0].distance, 3.25f, 3e-4f);
+  EXPECT_EQ(cast(&otherBody, hits), 3) << "skipping another body leaves the car's parts in";
+  other.SetActive(false);
+  Steps(1);
+  EXPECT_EQ(cast(&otherBody, hits), 3) << "a skipped body out of the world changes nothing";
+}
+
 TEST_F(QueriesTest, UnusableInputFindsNothingAndAnEndlessCastCrossesTheWorld) {
   StaticBox("far", {0, -1000, 0}, {1, 1, 1});
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = Physics::Infinity;
