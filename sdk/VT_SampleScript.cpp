@@ -57,7 +57,8 @@ void VT_SampleScript::changeScene() {
   std::string target = kSampleMainMenu;
   if (!scenes.Has(target))
     if (const Vantor* v = Vantor::Instance()) target = v->MainMenuSceneName;
-  scenes.LoadScene(target);
+  // Without the SDK object (a run started past the splash) there is no menu to go to.
+  if (scenes.Has(target)) scenes.LoadScene(target);
   Log("Changing Scene....");
 }
 

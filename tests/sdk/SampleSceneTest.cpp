@@ -115,6 +115,19 @@ TEST(SdkSampleScript, ChangeSceneGoesToTheSampleMenuOrTheGamesMenu) {
   }
 }
 
+TEST(SdkSampleScript, ChangeSceneWithoutTheSdkObjectStaysPut) {
+  SdkWorld world;
+  world.engine.BeginBuild();
+  auto* script = world.engine.CreateObject("VT_SampleScript").AddComponent<VT_SampleScript>();
+  world.engine.EndBuild();
+  world.Frame();
+  const std::string before = engine::Scenes().activeSceneName();
+  script->changeScene();
+  world.Run(0.1);
+  EXPECT_EQ(engine::Scenes().activeSceneName(), before);
+  EXPECT_EQ(SdkWorld::Count("couldn't be loaded"), 0u);
+}
+
 TEST(SdkSampleScript, RateUsAlsoOpensTheMediationDebugger) {
   SdkWorld world;
   VT_SampleScript* script = StartSample(world, {});
