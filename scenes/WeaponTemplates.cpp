@@ -15,10 +15,10 @@ constexpr Color kPolymer{0.08f, 0.08f, 0.09f};
 
 }  // namespace
 
-const GunSpec kPistol = {"Pistol", 1, 25, 60.f, 0.3f, 12, 48, 1.2f, "", "", 1, 1, 1,
+const GunType kPistol = {"Pistol", 1, 25, 60.f, 0.3f, 12, 48, 1.2f, "", "", 1, 1, 1,
                          0.19f, 0.032f, 0.03f, 0.014f, 0.1f, 0.f, 0.f, false, kGunMetal, kPolymer};
 
-engine::SceneObject& MakeGunModel(engine::Scene& scene, engine::Transform& hand, const GunSpec& g) {
+engine::SceneObject& MakeGunModel(engine::Scene& scene, engine::Transform& hand, const GunType& g) {
   SceneObject& gun = scene.CreateObject(g.name, &hand);
   const float h = g.bodyHeight, w = h * 0.9f;
   // Slide or receiver over the grip, the barrel out of its front, the grip raked back (its foot
@@ -47,7 +47,7 @@ engine::SceneObject& MakeGunModel(engine::Scene& scene, engine::Transform& hand,
   return gun;
 }
 
-void ApplyGunSettings(packages::vShooterWeapon& weapon, const GunSpec& g) {
+void ApplyGunSettings(packages::vShooterWeapon& weapon, const GunType& g) {
   weapon.damage = g.damage;
   weapon.range = g.range;
   weapon.shootFrequency = g.shootFrequency;

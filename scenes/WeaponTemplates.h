@@ -18,7 +18,7 @@
 namespace scenes {
 
 /// One firearm: how it shoots and how it looks (metres, along +z from the hand).
-struct GunSpec {
+struct GunType {
   const char* name;
   int itemId;
   int damage;
@@ -34,20 +34,20 @@ struct GunSpec {
 };
 
 /// The sidearm every player starts with.
-extern const GunSpec kPistol;
+extern const GunType kPistol;
 
 /// The gun's model under `hand` with its muzzle at the barrel's end; the weapon component is
 /// added by AddGun.
-engine::SceneObject& MakeGunModel(engine::Scene& scene, engine::Transform& hand, const GunSpec& spec);
-/// Copies the spec's shooting settings onto a weapon.
-void ApplyGunSettings(packages::vShooterWeapon& weapon, const GunSpec& spec);
+engine::SceneObject& MakeGunModel(engine::Scene& scene, engine::Transform& hand, const GunType& gun);
+/// Copies the gun type's shooting settings onto a weapon.
+void ApplyGunSettings(packages::vShooterWeapon& weapon, const GunType& gun);
 
 /// A gun in `hand` with its weapon component (`Weapon`: the package's or a framework subclass).
 template <class Weapon = packages::vShooterWeapon>
-Weapon& AddGun(engine::Scene& scene, engine::Transform& hand, const GunSpec& spec) {
-  engine::SceneObject& model = MakeGunModel(scene, hand, spec);
+Weapon& AddGun(engine::Scene& scene, engine::Transform& hand, const GunType& gun) {
+  engine::SceneObject& model = MakeGunModel(scene, hand, gun);
   Weapon* weapon = model.AddComponent<Weapon>();
-  ApplyGunSettings(*weapon, spec);
+  ApplyGunSettings(*weapon, gun);
   return *weapon;
 }
 
