@@ -1,5 +1,7 @@
 #include "bench/support/WorldBench.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -15,10 +17,18 @@ void Report(benchmark::State& state, CounterNames names, int items, std::chrono:
 
 engine::Vector3 GridCell(int i, float size) { return {static_cast<float>(i % 5) * size, 0, static_cast<float>(i / 5) * size}; }
 
-void BuildCarGround(engine::Engine& e) {
+Ground CarGround(int cars) {
+  // Five cells a row; the rows run along z.
+  const float rows = static_cast<float>((cars + 4) / 5);
+  const float length = std::max(400.f, rows * kCarCell + 240);
+  return {{80, -1, length / 2 - 140}, {400, 2, length}};
+}
+
+void BuildCarGround(engine::Engine& e, int cars) {
+  const Ground g = CarGround(cars);
   engine::SceneObject& ground = e.CreateObject("ground");
-  ground.transform().setPosition({80, -1, 60});
-  ground.AddComponent<engine::BoxCollider>()->setSize({400, 2, 400});
+  ground.transform().setPosition(g.centre);
+  ground.AddComponent<engine::BoxCollider>()->setSize(g.size);
 }
 
 BareBulletWorld::BareBulletWorld() { world.setGravity({0, -9.81f, 0}); }

@@ -47,8 +47,15 @@ void Measure(benchmark::State& state, CounterNames names, int items, int warmUp,
 engine::Vector3 GridCell(int i, float size);
 /// Metres a car's cell: wide enough for a car circling in it.
 inline constexpr float kCarCell = 40;
-/// The 400 m ground under twenty cars' cells.
-void BuildCarGround(engine::Engine& e);
+/// A flat ground's centre (its top at y = 0) and size.
+struct Ground {
+  engine::Vector3 centre;
+  engine::Vector3 size;
+};
+/// The ground under `cars` cars' cells, with a margin round them; at least 400 m square.
+Ground CarGround(int cars);
+/// A static box of CarGround(cars) in the engine's world.
+void BuildCarGround(engine::Engine& e, int cars);
 
 /// A Bullet world of its own under gravity; the shapes and bodies it made go with it.
 struct BareBulletWorld {

@@ -1,6 +1,9 @@
 // Cars on a flat ground among 50 static boxes: one physics step of N cars driven by the car
-// controller on the engine's raycast wheels, against the same 20 cars as bare Bullet raycast
-// vehicles among the same ground and boxes, stepped by Bullet alone. Times are per car per step.
+// controller on the engine's raycast wheels, against the same N cars as bare Bullet raycast
+// vehicles among the same ground and boxes, stepped by Bullet alone. The bare cars' wheels find
+// the ground as ours do, by the broadphase's ray walk and a slab test per box (Bullet's own
+// btRayAabb); Bullet's default raycaster, a general convex ray cast per shape, is a second figure.
+// Times are per car per step.
 #include <memory>
 #include <vector>
 
@@ -22,8 +25,8 @@ constexpr bench::CounterNames kPerCarStep{"ns_per_car_step", "allocs_per_step"};
 // 50 boxes on the cells' corners and edges, where circling cars brush them.
 Vector3 BoxAt(int i) { return {(i % 10) * kCarCell / 2 - kCarCell / 4, 1, (i / 10) * kCarCell - kCarCell / 2}; }
 
-void BuildGround(engine::Engine& e) {
-  bench::BuildCarGround(e);
+void BuildGround(engine::Engine& e, int cars) {
+  bench::BuildCarGround(e, cars);
   for (int i = 0; i < 50; ++i) {
     engine::SceneObject& box = e.CreateObject("box");
     box.transform().setPosition(BoxAt(i));
@@ -48,7 +51,7 @@ void BM_CarStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::Engine e;
   e.time().fixedDeltaTime = kGameStep;
-  BuildGround(e);
+  BuildGround(e, n);
   std::vector<packages::CarController*> cars;
   for (int i = 0; i < n; ++i) {
     engine::SceneObject& o = e.CreateObject("car");
@@ -72,18 +75,69 @@ void BM_CarStep(benchmark::State& state) {
   };
   bench::Measure(state, kPerCarStep, n, kWarmUp, step);
 }
-BENCHMARK(BM_CarStep)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarStep)->Arg(1)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+/// A wheel's ray the way the engine's wheels cast it: the broadphase walks the tree along the
+/// ray, and each box it reaches (every shape here is a box) gets the slab test in its own frame.
+class SlabRaycaster : public btVehicleRaycaster {
+ public:
+  explicit SlabRaycaster(btCollisionWorld* world) : world_(*world) {}
+
+  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+    Walk walk(from, to);
+    world_.getBroadphase()->rayTest(from, to, walk);
+    if (!walk.hit) return nullptr;
+    result.m_hitPointInWorld = from.lerp(to, walk.fraction);
+    result.m_hitNormalInWorld = walk.normal;
+    result.m_distFraction = walk.fraction;
+    const btRigidBody* body = btRigidBody::upcast(walk.hit);
+    return body && body->hasContactResponse() ? const_cast<btRigidBody*>(body) : nullptr;
+  }
+
+ private:
+  struct Walk : btBroadphaseRayCallback {
+    Walk(const btVector3& f, const btVector3& t) : from(f), to(t) {
+      btVector3 dir = (t - f).normalized();
+      for (int i = 0; i < 3; ++i) {
+        m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+        m_signs[i] = m_rayDirectionInverse[i] < 0;
+      }
+      m_lambda_max = dir.dot(t - f);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+      const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      const btTransform& frame = o->getWorldTransform();
+      const btVector3 half = static_cast<const btBoxShape*>(o->getCollisionShape())->getHalfExtentsWithMargin();
+      btScalar f = fraction;
+      btVector3 n;
+      // A ray starting inside a box (a wheel's mount inside its own chassis) reports a zero normal: no hit.
+      // The slab test's normal points into the face it crossed: the surface's is its opposite.
+      if (btRayAabb(frame.invXform(from), frame.invXform(to), -half, half, f, n) && !n.fuzzyZero()) {
+        fraction = f;
+        normal = frame.getBasis() * -n;
+        hit = o;
+      }
+      return true;
+    }
+    btVector3 from, to, normal{0, 0, 0};
+    btScalar fraction = 1;
+    const btCollisionObject* hit = nullptr;
+  };
+  btCollisionWorld& world_;
+};
 
 /// The same ground, boxes and cars in a Bullet world of its own, without the engine.
+template <class Raycaster>
 struct BareWorld {
   bench::BareBulletWorld bullet;
-  btDefaultVehicleRaycaster raycaster{&bullet.world};
+  Raycaster raycaster{&bullet.world};
   btBoxShape& chassisShape = bullet.MakeShape<btBoxShape>(btVector3(0.9f, 0.3f, 2.1f));
   std::vector<btRigidBody*> chassis;
   std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
 
   explicit BareWorld(int cars) {
-    bullet.AddStatic(bullet.MakeShape<btBoxShape>(btVector3(200, 1, 200)), {80, -1, 60});
+    const bench::Ground g = bench::CarGround(cars);
+    bullet.AddStatic(bullet.MakeShape<btBoxShape>(btVector3(g.size.x / 2, 1, g.size.z / 2)), g.centre);
     auto& box = bullet.MakeShape<btBoxShape>(btVector3(1, 1, 1));
     for (int i = 0; i < 50; ++i) bullet.AddStatic(box, BoxAt(i));
     for (int i = 0; i < cars; ++i) AddCar(bench::GridCell(i, kCarCell));
@@ -120,14 +174,21 @@ struct BareWorld {
   }
 };
 
-void BM_BareRaycastVehicle(benchmark::State& state) {
+template <class Raycaster>
+void BareVehicles(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  BareWorld bare(n);
+  BareWorld<Raycaster> bare(n);
   bench::Measure(state, kPerCarStep, n, kWarmUp, [&] { bare.Step(); });
   float moved = 0;
   for (auto& b : bare.chassis) moved += b->getLinearVelocity().length();
   state.counters["mean_speed"] = moved / n;
 }
-BENCHMARK(BM_BareRaycastVehicle)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+void BM_BareRaycastVehicle(benchmark::State& state) { BareVehicles<SlabRaycaster>(state); }
+BENCHMARK(BM_BareRaycastVehicle)->Arg(1)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+/// Bullet's default raycaster: a general convex ray cast against each shape the ray reaches.
+void BM_BareDefaultRaycastVehicle(benchmark::State& state) { BareVehicles<btDefaultVehicleRaycaster>(state); }
+BENCHMARK(BM_BareDefaultRaycastVehicle)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -63,7 +63,7 @@ void BM_ParkedCarStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::Engine e;
   e.time().fixedDeltaTime = kGameStep;
-  bench::BuildCarGround(e);
+  bench::BuildCarGround(e, n);
   std::vector<zvCarAssistant*> cars = ParkCars(e, n);
   e.RunFrame(kGameStep);
   engine::PhysicsWorld& world = e.system<engine::PhysicsWorld>();
@@ -77,13 +77,13 @@ void BM_ParkedCarStep(benchmark::State& state) {
   };
   bench::Measure(state, kPerCarStep, n, kWarmUp, step);
 }
-BENCHMARK(BM_ParkedCarStep)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParkedCarStep)->Arg(1)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_RiddenCarStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::Engine e;
   e.time().fixedDeltaTime = kGameStep;
-  bench::BuildCarGround(e);
+  bench::BuildCarGround(e, n);
   std::vector<zvCarAssistant*> cars = ParkCars(e, n);
   std::vector<zvVehicleRider*> riders;
   for (zvCarAssistant* car : cars) riders.push_back(&Rider(e, car->entryList.front()->exitCheckPoint->position(), 90));
@@ -122,12 +122,12 @@ void BM_RiddenCarStep(benchmark::State& state) {
   for (zvVehicleRider* r : riders)
     if (r->VehicleRiderState() == VehicleRidingState::None) state.SkipWithError("a rider was thrown out");
 }
-BENCHMARK(BM_RiddenCarStep)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RiddenCarStep)->Arg(1)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_DoorCheck(benchmark::State& state) {
   engine::Engine e;
   e.time().fixedDeltaTime = kGameStep;
-  bench::BuildCarGround(e);
+  bench::BuildCarGround(e, 50);
   std::vector<zvCarAssistant*> cars = ParkCars(e, 50);
   zvVehicleRider& r = Rider(e, cars[7]->entryList.front()->exitCheckPoint->position(), 90);
   for (int i = 0; i < 3; ++i) e.RunFrame(1.0 / 60);

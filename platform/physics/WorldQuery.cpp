@@ -188,9 +188,72 @@ bool Gap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, 
   return true;
 }
 
+/// A box swept along the unit `dir` against a box, exactly, by the separating axes of the two (the
+/// faces of each and the cross products of their edges): each axis bounds the travel in which the
+/// two overlap along it, and the contact is where the last of them starts to overlap.
+bool SweepBoxes(const btBoxShape& cast, const btTransform& start, const btVector3& dir, float length,
+                const btBoxShape& target, const btTransform& tt, Contact& hit) {
+  const btMatrix3x3& a = start.getBasis();
+  const btMatrix3x3& b = tt.getBasis();
+  const btVector3 ha = cast.getHalfExtentsWithMargin(), hb = target.getHalfExtentsWithMargin();
+  const btVector3 between = tt.getOrigin() - start.getOrigin();
+  btVector3 axes[15];
+  int count = 0;
+  for (int i = 0; i < 3; ++i) axes[count++] = a.getColumn(i);
+  for (int i = 0; i < 3; ++i) axes[count++] = b.getColumn(i);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      btVector3 l = a.getColumn(i).cross(b.getColumn(j));
+      if (l.length2() > 1e-6f) axes[count++] = l.normalized();  // parallel edges add no axis of their own
+    }
+  float enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT, gapAtStart = -BT_LARGE_FLOAT;
+  btVector3 normal = -dir;
+  for (int k = 0; k < count; ++k) {
+    const btVector3& l = axes[k];
+    const float reach = ha.x() * std::fabs(a.getColumn(0).dot(l)) + ha.y() * std::fabs(a.getColumn(1).dot(l)) +
+                        ha.z() * std::fabs(a.getColumn(2).dot(l)) + hb.x() * std::fabs(b.getColumn(0).dot(l)) +
+                        hb.y() * std::fabs(b.getColumn(1).dot(l)) + hb.z() * std::fabs(b.getColumn(2).dot(l));
+    const float c = between.dot(l), v = dir.dot(l);
+    gapAtStart = std::max(gapAtStart, std::fabs(c) - reach);
+    if (std::fabs(v) < 1e-7f) {
+      if (std::fabs(c) - reach > kTouch) return false;  // apart along an axis the motion never crosses
+      continue;
+    }
+    float t0 = (c - reach) / v, t1 = (c + reach) / v;
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      normal = c - v * t0 > 0 ? -l : l;  // from the target towards the caster
+    }
+    leave = std::min(leave, t1);
+  }
+  if (gapAtStart <= kTouch) {  // started inside or touching
+    hit = {0, start.getOrigin(), -dir};
+    return true;
+  }
+  if (enter > leave || enter > length || leave < 0) return false;
+  // Stop where the gap is the touching distance, as the general sweep does.
+  const float t = std::max(0.f, enter - kTouch / std::max(1e-6f, -dir.dot(normal)));
+  // The middle of the caster's leading face, edge or corner at the contact, brought onto the
+  // target's surface (its closest point there lies on the touching feature).
+  const btVector3 towards = -normal;
+  btVector3 support = start.getOrigin() + dir * t;
+  for (int i = 0; i < 3; ++i) {
+    const float along = a.getColumn(i).dot(towards);
+    if (std::fabs(along) > 1e-4f) support += a.getColumn(i) * (along > 0 ? ha[i] : -ha[i]);
+  }
+  btVector3 local = tt.invXform(support);
+  for (int i = 0; i < 3; ++i) local[i] = std::clamp(local[i], -hb[i], hb[i]);
+  hit = {t, tt * local, normal};
+  return true;
+}
+
 /// Conservative advancement of `cast` from `start` along the unit `dir` towards `target`.
 bool Sweep(const btConvexShape& cast, const btTransform& start, const btVector3& dir, float length,
            const btConvexShape& target, const btTransform& tt, Contact& hit) {
+  if (cast.getShapeType() == BOX_SHAPE_PROXYTYPE && target.getShapeType() == BOX_SHAPE_PROXYTYPE)
+    return SweepBoxes(static_cast<const btBoxShape&>(cast), start, dir, length, static_cast<const btBoxShape&>(target),
+                      tt, hit);
   btVector3 guess = start.getOrigin() - tt.getOrigin();
   if (guess.length2() < 1e-12f) guess = btVector3(1, 0, 0);
   btTransform at = start;
