@@ -5,6 +5,7 @@
 // per frame, beside BM_CharacterStep/20 of the same executable.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "bench/support/WorldBench.h"
@@ -46,9 +47,12 @@ void BM_AIStep(benchmark::State& state) {
   engine::Engine e;
   e.time().fixedDeltaTime = kGameStep;
   engine::Scene& scene = e.scenes().activeScene();
+  // The blocks run five a row along z; the ground and the navigation surface cover them all.
+  const float length = std::max(110.f, static_cast<float>((n + 4) / 5) * kBlock + 30);
+  const Vector3 middle{40, 0, length / 2 - 15};
   engine::SceneObject& ground = e.CreateObject("ground");
-  ground.transform().setPosition({40, -0.5f, 40});
-  ground.AddComponent<engine::BoxCollider>()->setSize({200, 1, 200});
+  ground.transform().setPosition(middle + Vector3{0, -0.5f, 0});
+  ground.AddComponent<engine::BoxCollider>()->setSize({200, 1, length + 90});
   for (int i = 0; i < n; ++i) {
     const Vector3 c = BlockCentre(i);
     engine::SceneObject& pillar = e.CreateObject("pillar");
@@ -56,7 +60,7 @@ void BM_AIStep(benchmark::State& state) {
     pillar.transform().setPosition(c + Vector3{0, 1.5f, 0});
     pillar.AddComponent<engine::BoxCollider>()->setSize({3, 3, 3});
   }
-  scenes::AddNavigationSurface(scene, {40, 0, 40}, {110, 110});
+  scenes::AddNavigationSurface(scene, middle, {110, length});
   for (int i = 0; i < n; ++i) {
     const Vector3 c = BlockCentre(i);
     engine::SceneObject& target = e.CreateObject("Player");
@@ -80,6 +84,6 @@ void BM_AIStep(benchmark::State& state) {
   }
   bench::Measure(state, kPerAIFrame, n, kWarmUpFrames, [&] { e.RunFrame(kFrame); });
 }
-BENCHMARK(BM_AIStep)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AIStep)->Arg(1)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
