@@ -180,7 +180,13 @@ void BodyProxy::Teleport(Vector3 position, Quaternion rotation) {
 }
 
 void BodyProxy::Wake() {
-  if (asleep()) body->forceActivationState(DISABLE_DEACTIVATION);
+  if (asleep()) SetAsleep(false);
+}
+
+void BodyProxy::SetAsleep(bool sleep) {
+  const int state = sleep ? ISLAND_SLEEPING : DISABLE_DEACTIVATION;
+  body->forceActivationState(state);
+  for (ColliderProxy* c : triggers) c->object.forceActivationState(state);
 }
 
 void BodyProxy::ApplyMassAndFlags() {
@@ -219,7 +225,7 @@ void BodyProxy::ApplyMassAndFlags() {
   body->updateInertiaTensor();
   // Bullet never puts a body to sleep by itself, only Rigidbody::Sleep does; a change of
   // the body's own settings wakes it.
-  body->forceActivationState(DISABLE_DEACTIVATION);
+  SetAsleep(false);
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
@@ -392,9 +398,9 @@ void PhysicsWorld::Impl::PlaceOwn(ColliderProxy& c) {
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (c.collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   c.object.setCollisionFlags(flags);
-  // A carried trigger stays awake to meet static colliders; static ones sleep and are
-  // re-bounded only when they move.
-  c.object.forceActivationState(c.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  // A carried trigger is awake with its body to meet static colliders; static ones sleep and
+  // are re-bounded only when they move.
+  c.object.forceActivationState(c.body && !c.body->asleep() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   world.addCollisionObject(&c.object);
   c.objectInWorld = true;
 }
@@ -574,7 +580,7 @@ void PhysicsWorld::Impl::WriteBack() {
     BodyProxy* b = entry.second;
     // A sleeper that Bullet woke (a body reached it) stays awake until it is told to sleep.
     int state = b->body->getActivationState();
-    if (state != ISLAND_SLEEPING && state != DISABLE_DEACTIVATION) b->body->forceActivationState(DISABLE_DEACTIVATION);
+    if (state != ISLAND_SLEEPING && state != DISABLE_DEACTIVATION) b->SetAsleep(false);
     bool moved = (!b->rb.isKinematic() && !b->asleep()) || b->movePending || b->rotatePending;
     b->movePending = b->rotatePending = false;
     if (b->rb.isKinematic()) b->velocityBeforeStep = b->body->getLinearVelocity();

@@ -85,6 +85,9 @@ struct BodyProxy {
   /// Asleep: Bullet neither integrates nor moves it (see Rigidbody::Sleep).
   bool asleep() const { return body->getActivationState() == ISLAND_SLEEPING; }
   void Wake();
+  /// Puts the body and the triggers it carries to sleep or wakes them: a sleeping body's
+  /// triggers cannot move, so their pairs with static colliders need no tests until it wakes.
+  void SetAsleep(bool asleep);
   void ApplyMassAndFlags();
 };
 

@@ -150,7 +150,7 @@ void Rigidbody::Sleep() {
   b.setAngularVelocity(btVector3(0, 0, 0));
   b.clearForces();
   proxy_->angularAcceleration.setZero();
-  b.forceActivationState(ISLAND_SLEEPING);
+  proxy_->SetAsleep(true);
 }
 
 void Rigidbody::WakeUp() {

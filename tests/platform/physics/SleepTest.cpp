@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/platform/physics/PhysicsFixture.h"
@@ -91,6 +93,36 @@ TEST_F(PhysicsTest, WhatReachesASleepingBodyWakesIt) {
     }
     for (SceneObject* o : std::vector<SceneObject*>(scene().roots())) engine.DestroyImmediate(*o);
   }
+}
+
+TEST_F(PhysicsTest, ATriggerCarriedByASleepingBodyKeepsItsContactsAndMeetsWhatComes) {
+  StaticBox("shelf", {0, 0, 0}, {8, 1, 8});
+  StaticBox("zone", {1, 1.2f, 1.2f}, {1, 1, 1});
+  SceneObject& box = Object("box", {0, 1, 0});
+  AddBox(box, {1, 1, 1});
+  auto* rb = box.AddComponent<Rigidbody>();
+  SceneObject& door = Object("door", {1, 1, 0}, &box.transform());
+  AddBox(door, {1, 0.8f, 2}, true);
+  Record(door);
+  auto count = [](const std::vector<std::string>& t, const std::string& line) {
+    return std::count(t.begin(), t.end(), line);
+  };
+  Steps(20);
+  EXPECT_EQ(count(TakeTrace(), "door trigger-enter zone"), 1);
+  rb->Sleep();
+  Steps(5);
+  std::vector<std::string> asleep = TakeTrace();
+  EXPECT_EQ(count(asleep, "door trigger-stay zone"), 5) << "the contact holds while its body sleeps";
+  EXPECT_EQ(count(asleep, "door trigger-exit zone"), 0);
+  SceneObject& ball = Ball("ball", {1.2f, 3, -0.6f});
+  Steps(30);
+  EXPECT_EQ(count(TakeTrace(), "door trigger-enter ball"), 1) << "a body falling through it is met";
+  engine.DestroyImmediate(ball);
+  ASSERT_TRUE(rb->IsSleeping());
+  box.transform().setPosition({-3, 1, 0});
+  Steps(3);
+  EXPECT_FALSE(rb->IsSleeping());
+  EXPECT_EQ(count(TakeTrace(), "door trigger-exit zone"), 1) << "woken and moved away, it leaves";
 }
 
 }  // namespace
