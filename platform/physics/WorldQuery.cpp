@@ -223,7 +223,7 @@ bool SweepBoxes(const btBoxShape& cast, const btTransform& start, const btVector
     if (t0 > t1) std::swap(t0, t1);
     if (t0 > enter) {
       enter = t0;
-      normal = c - v * t0 > 0 ? -l : l;  // from the target towards the caster
+      normal = c > 0 ? -l : l;  // from the target towards the caster
     }
     leave = std::min(leave, t1);
   }

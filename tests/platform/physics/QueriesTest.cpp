@@ -194,30 +194,42 @@ TEST_F(QueriesTest, LayerMasksPickCollidersEvenWithinOneBody) {
 }
 
 TEST_F(QueriesTest, TurnedBoxesMeetWhereTheirLeadingFaceEdgeOrCornerArrives) {
-  // A cube 1 across moving along +x from x = -5 onto a box 2 across at the origin, either turned.
+  // A cube 1 across moving along +x onto a box 2 across at the origin, either turned.
   struct Case {
     const char* what;
     Quaternion cast, target;
+    Vector3 from;
     float distance;
+    Vector3 point;
   };
   const float r2 = std::sqrt(2.f);
+  // A target turned about all three axes meets the cube's face with its lowest corner: the cube
+  // starts level with that corner, so the corner lands on the middle of the face.
+  const Quaternion tumbled = Quaternion::Euler(30, 20, 45);
+  Vector3 lowest{1e9f, 0, 0};
+  for (int i = 0; i < 8; ++i) {
+    Vector3 corner = tumbled * Vector3{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f};
+    if (corner.x < lowest.x) lowest = corner;
+  }
   const Case cases[] = {
-      {"the caster's vertical edge onto the face", Quaternion::Euler(0, 45, 0), Quaternion::identity(), 4 - 0.5f * r2},
-      {"the face onto the target's vertical edge", Quaternion::identity(), Quaternion::Euler(0, 45, 0), 4.5f - r2},
-      {"a vertical edge across a level edge", Quaternion::Euler(0, 45, 0), Quaternion::Euler(0, 0, 45),
-       5 - r2 - 0.5f * r2},
+      {"the caster's vertical edge onto the face", Quaternion::Euler(0, 45, 0), Quaternion::identity(), {-5, 0, 0},
+       4 - 0.5f * r2, {-1, 0, 0}},
+      {"the face onto the target's vertical edge", Quaternion::identity(), Quaternion::Euler(0, 45, 0), {-5, 0, 0},
+       4.5f - r2, {-r2, 0, 0}},
+      {"a vertical edge across a level edge", Quaternion::Euler(0, 45, 0), Quaternion::Euler(0, 0, 45), {-5, 0, 0},
+       5 - r2 - 0.5f * r2, {-r2, 0, 0}},
+      {"the face onto a corner", Quaternion::identity(), tumbled, {-5, lowest.y, lowest.z}, lowest.x + 4.5f, lowest},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SceneObject& target = StaticBox("target", {0, 0, 0}, {2, 2, 2});
     target.transform().setRotation(c.target);
     Steps(1);
-    ASSERT_EQ(Physics::BoxCastAll({-5, 0, 0}, {0.5f, 0.5f, 0.5f}, {1, 0, 0}, hits, c.cast, 10), 1);
+    ASSERT_EQ(Physics::BoxCastAll(c.from, {0.5f, 0.5f, 0.5f}, {1, 0, 0}, hits, c.cast, 10), 1);
     EXPECT_NEAR(hits[0].distance, c.distance, 3e-4f);
     EXPECT_NEAR(Vector3::Distance(hits[0].normal, {-1, 0, 0}), 0.f, 1e-4f);
-    EXPECT_NEAR(hits[0].point.x, -5 + c.distance + 0.5f * (c.cast == Quaternion::identity() ? 1 : r2), 1e-3f)
-        << "the contact lies on the caster's leading feature";
-    EXPECT_EQ(Physics::BoxCastAll({-5, 0, 0}, {0.5f, 0.5f, 0.5f}, {1, 0, 0}, hits, c.cast, c.distance - 0.01f), 0)
+    EXPECT_NEAR(Vector3::Distance(hits[0].point, c.point), 0.f, 1e-3f) << "the contact lies where the two meet";
+    EXPECT_EQ(Physics::BoxCastAll(c.from, {0.5f, 0.5f, 0.5f}, {1, 0, 0}, hits, c.cast, c.distance - 0.01f), 0)
         << "a cast stopping short finds nothing";
     engine.DestroyImmediate(target);
   }

@@ -119,9 +119,13 @@ TEST_F(PhysicsTest, ATriggerCarriedByASleepingBodyKeepsItsContactsAndMeetsWhatCo
   EXPECT_EQ(count(TakeTrace(), "door trigger-enter ball"), 1) << "a body falling through it is met";
   engine.DestroyImmediate(ball);
   ASSERT_TRUE(rb->IsSleeping());
-  box.transform().setPosition({-3, 1, 0});
-  Steps(3);
+  // Bullet wakes it when struck: knocked out of the zone, its door leaves it.
+  SceneObject& shot = Ball("shot", {3, 1, -0.3f});
+  shot.GetComponent<Rigidbody>()->setUseGravity(false);
+  shot.GetComponent<Rigidbody>()->setVelocity({-20, 0, 0});
+  Steps(40);
   EXPECT_FALSE(rb->IsSleeping());
+  EXPECT_LT(box.transform().position().x, -1.f);
   EXPECT_EQ(count(TakeTrace(), "door trigger-exit zone"), 1) << "woken and moved away, it leaves";
 }
 
