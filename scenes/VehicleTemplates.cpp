@@ -5,6 +5,7 @@
 
 #include "platform/engine/Layers.h"
 #include "platform/packages/CarController.h"
+#include "platform/packages/ChaseCamera.h"
 #include "platform/packages/DashboardDisplay.h"
 #include "platform/packages/MinimapItem.h"
 #include "platform/packages/MotorbikeController.h"
@@ -99,6 +100,16 @@ Build Begin(engine::Scene& scene, engine::Transform* parent, const std::string& 
 
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+// The outside view stands where the package's chase camera would for a landscape screen and the
+// vehicle camera's lens, so the whole vehicle shows with the road ahead above it; `bounds` are the
+// vehicle's in its own frame (its rider's included on a bike).
+void OutsideView(const Build& b, const engine::Bounds& bounds) {
+  constexpr float kLensFieldOfView = 60, kLandscape = 16.f / 9.f;
+  const packages::ChaseFraming f = packages::ChaseFraming::Fit(bounds, kLensFieldOfView, kLandscape);
+  b.Anchor(VehicleAnchors::OutsidePivot, {0, f.height, -f.distance}, &b.root.transform())
+      .setLocalEulerAngles({packages::ChaseFraming::kPitch, 0, 0});
+}
+
 // A wheel the raycast facility turns and spins: an empty mount holding the tyre and hub.
 engine::Transform& Wheel(const Build& b, const std::string& name, Vector3 at, float radius, float width) {
   SceneObject& w = b.scene.CreateObject(name, &b.body.transform());
@@ -156,7 +167,7 @@ void CarBody(const Build& b, const Frame& f, float cabinLength, float cabinZ, bo
 }
 
 // Wheels, physics, controller, dashboard and anchors of a four-wheeled kind.
-SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build, float top) {
+SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build) {
   const float s = b.s;
   packages::CarSettings cs;
   const float mountY = f.wheelRadius + f.travel * 0.5f;
@@ -205,8 +216,7 @@ SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build, float
   // Without a glass house (buses, trucks, vans) the eyes sit at the windscreen.
   const float eyeZ = f.cabinHeight > 0 ? 0.f : f.length / 2 + 0.05f - seat.z;
   b.Anchor(VehicleAnchors::CameraPivot, Vector3{0, 0.65f, eyeZ} * s, &seatAnchor);
-  // Tilted down so the view from behind keeps the whole car in the lower third.
-  b.Anchor(VehicleAnchors::OutsidePivot, {0, top + 1.5f, -f.length / 2 - 4.5f}).setLocalEulerAngles({10, 0, 0});
+  OutsideView(b, engine::HierarchyBounds(root.transform()));
   for (float side : {-1.f, 1.f}) {
     b.Anchor(side < 0 ? VehicleAnchors::DoorLeft : VehicleAnchors::DoorRight, {side * f.width / 2, seat.y, seat.z});
     b.Anchor(side < 0 ? VehicleAnchors::ExitLeft : VehicleAnchors::ExitRight, {side * (f.width / 2 + 0.7f), 0, seat.z});
@@ -223,8 +233,8 @@ void MarkVehicle(SceneObject& o) {
   for (engine::Transform* ch : o.transform().children()) MarkVehicle(ch->object());
 }
 
-SceneObject& Finish(const Build& b, const Frame& f, VehicleBuild build, float top) {
-  SceneObject& root = FinishCar(b, f, build, top);
+SceneObject& Finish(const Build& b, const Frame& f, VehicleBuild build) {
+  SceneObject& root = FinishCar(b, f, build);
   root.setTag(std::string(engine::Tags::Vehicle));
   MarkVehicle(root);
   if (build == VehicleBuild::Drivable) root.AddComponent<packages::MinimapItem>()->color = b.colour;
@@ -242,7 +252,7 @@ SceneObject& BuildSmallCar(engine::Scene& scene, engine::Transform* parent, cons
   const float cabinZ[] = {-0.45f, -0.1f, -0.35f};
   f.cabinLength = cabinLength[b.variant];
   CarBody(b, f, f.cabinLength, cabinZ[b.variant]);
-  return Finish(b, f, build, f.bodyBottom + f.bodyHeight + f.cabinHeight);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildSportsCar(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -267,7 +277,7 @@ SceneObject& BuildSportsCar(engine::Scene& scene, engine::Transform* parent, con
     b.Box("Wing", {0, top + 0.32f, -f.length / 2 + 0.3f}, {f.width * 0.92f, 0.05f, 0.4f}, b.variant == 2 ? kTrim : b.colour);
   }
   if (b.variant == 2) b.Box("Fin", {0, top + f.cabinHeight * 0.6f, -1.3f}, {0.05f, 0.35f, 1.2f}, b.colour);
-  return Finish(b, f, build, top + f.cabinHeight);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildSuv(engine::Scene& scene, engine::Transform* parent, const std::string& name, const VehicleLook& look,
@@ -290,7 +300,7 @@ SceneObject& BuildSuv(engine::Scene& scene, engine::Transform* parent, const std
   }
   b.Cylinder("SpareWheel", {0, f.bodyBottom + 0.45f, -f.length / 2 - 0.15f}, 0.75f, 0.25f, kTyre, {90, 0, 0});
   b.Box("BullBar", {0, f.bodyBottom + 0.3f, f.length / 2 + 0.15f}, {f.width * 0.7f, 0.45f, 0.08f}, kChrome);
-  return Finish(b, f, build, top + f.cabinHeight);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildPoliceCar(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -305,7 +315,7 @@ SceneObject& BuildPoliceCar(engine::Scene& scene, engine::Transform* parent, con
           {0.03f, f.bodyHeight * 0.7f, f.cabinLength * 0.9f}, kWhite);
   LightBar(b, {0, top + f.cabinHeight + 0.1f, f.cabinZ}, f.width * 0.7f);
   b.Box("PushBar", {0, f.bodyBottom + 0.3f, f.length / 2 + 0.12f}, {f.width * 0.5f, 0.4f, 0.08f}, kTrim);
-  return Finish(b, f, build, top + f.cabinHeight + 0.2f);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildBus(engine::Scene& scene, engine::Transform* parent, const std::string& name, const VehicleLook& look,
@@ -329,7 +339,7 @@ SceneObject& BuildBus(engine::Scene& scene, engine::Transform* parent, const std
   }
   b.Box("Door", {f.width / 2 + 0.01f, f.bodyBottom + 1.2f, f.length / 2 - 1.1f}, {0.03f, 2.1f, 1.0f}, kGlass);
   if (b.variant == 2) SideStripes(b, f.width, f.bodyBottom + 0.9f, 0, 0.25f, f.length * 0.95f, kWhite);
-  return Finish(b, f, build, top);
+  return Finish(b, f, build);
 }
 
 namespace {
@@ -376,7 +386,7 @@ SceneObject& BuildFireTruck(engine::Scene& scene, engine::Transform* parent, con
           kChrome);
   b.Cylinder("HoseReel", {0, deck + 0.9f, -f.length / 2 - 0.05f}, 0.9f, 0.3f, kWhite, {90, 0, 0});
   LightBar(b, {0, deck + 2.05f, f.length / 2 - 1.0f}, 1.6f);
-  return Finish(b, f, build, deck + 2.1f);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildGarbageTruck(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -392,7 +402,7 @@ SceneObject& BuildGarbageTruck(engine::Scene& scene, engine::Transform* parent, 
   b.Box("Hopper", {0, deck + 0.9f, -f.length / 2 + 0.35f}, {f.width * 0.95f, 1.8f, 0.7f}, Shade(b.colour, 0.6f), {20, 0, 0});
   b.Box("HopperMouth", {0, deck + 0.6f, -f.length / 2 - 0.02f}, {f.width * 0.7f, 0.7f, 0.04f}, kTrim);
   SideStripes(b, f.width, deck + 0.4f, bodyZ, 0.2f, bodyLength, {0.95f, 0.75f, 0.1f, 1});
-  return Finish(b, f, build, deck + 2.4f);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildIceCreamTruck(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -411,7 +421,7 @@ SceneObject& BuildIceCreamTruck(engine::Scene& scene, engine::Transform* parent,
   b.Cylinder("Cone", {0, top + 0.4f, -0.9f}, 0.35f, 0.8f, {0.85f, 0.65f, 0.35f, 1});
   Part(b.scene, b.body, "Scoop", PrimitiveShape::Sphere, Vector3{0, top + 0.9f, -0.9f} * b.s, Vector3{0.55f, 0.55f, 0.55f} * b.s,
        {1, 0.75f, 0.85f, 1});
-  return Finish(b, f, build, top + 1.2f);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildAmbulance(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -420,7 +430,7 @@ SceneObject& BuildAmbulance(engine::Scene& scene, engine::Transform* parent, con
   Frame f = kVan;
   f.length = 6.0f;
   f.maxSpeed = 150;
-  const float top = VanBody(b, f, kWhite, kWhite);
+  VanBody(b, f, kWhite, kWhite);
   const float deck = f.bodyBottom + f.bodyHeight;
   SideStripes(b, f.width, deck + 0.25f, 0, 0.22f, f.length * 0.95f, b.colour);
   for (float x : {-1.f, 1.f}) {
@@ -429,7 +439,7 @@ SceneObject& BuildAmbulance(engine::Scene& scene, engine::Transform* parent, con
   }
   b.Box("RearCross", {0, deck + 1.3f, -f.length / 2 - 0.01f}, {0.6f, 0.2f, 0.02f}, b.colour);
   LightBar(b, {0, deck + 1.15f, f.length / 2 - 0.8f}, 1.2f);
-  return Finish(b, f, build, top);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildMonsterTruck(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -449,7 +459,7 @@ SceneObject& BuildMonsterTruck(engine::Scene& scene, engine::Transform* parent, 
     b.Cylinder("Axle", {0, f.wheelRadius, z}, 0.2f, 2 * f.halfTrack, kChrome, {0, 0, 90});
     for (float x : {-0.5f, 0.5f}) b.Cylinder("Shock", {x, (f.wheelRadius + f.bodyBottom) / 2, z}, 0.14f, f.bodyBottom - f.wheelRadius + 0.3f, {0.95f, 0.8f, 0.1f, 1});
   }
-  return Finish(b, f, build, top + f.cabinHeight);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildMotorbike(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -511,7 +521,14 @@ SceneObject& BuildMotorbike(engine::Scene& scene, engine::Transform* parent, con
   engine::Transform& seat = b.Anchor(VehicleAnchors::DriverSeat, {0, st.seatY + 0.05f, st.seatZ + 0.1f}, nullptr);
   seat.SetParent(&lean.transform(), true);
   b.Anchor(VehicleAnchors::CameraPivot, {0, 0.75f * s, 0}, &seat);
-  b.Anchor(VehicleAnchors::OutsidePivot, {0, 2.2f, -4.5f});
+  // The rider sitting on the seat reaches about 0.95 m above it.
+  engine::Bounds ridden = engine::HierarchyBounds(b.root.transform());
+  const float head = (st.seatY + 1.0f) * s;
+  if (head > ridden.max().y) {
+    const Vector3 lo = ridden.min(), hi{ridden.max().x, head, ridden.max().z};
+    ridden = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+  }
+  OutsideView(b, ridden);
   for (float side : {-1.f, 1.f}) {
     b.Anchor(side < 0 ? VehicleAnchors::DoorLeft : VehicleAnchors::DoorRight, {side * 0.3f, st.seatY, st.seatZ});
     b.Anchor(side < 0 ? VehicleAnchors::ExitLeft : VehicleAnchors::ExitRight, {side * 0.9f, 0, st.seatZ});

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "platform/engine/Camera.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Renderer.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/MotorbikeController.h"
 #include "scenes/SceneBuilders.h"
@@ -15,6 +21,40 @@ namespace {
 using engine::InputEvent;
 using engine::Vector3;
 using Mode = com::brennix::games::zvVehicleCamera::VehicleCameraMode;
+
+// Where the corners of a vehicle's bounds fall on the screen: the box round them in pixels and the nearest depth.
+struct Shown {
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f, nearest = 1e9f;
+};
+
+Shown Project(const engine::Camera& camera, const engine::Transform& vehicle) {
+  const engine::Bounds b = engine::HierarchyBounds(vehicle);
+  Shown s;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 lo = b.min(), hi = b.max();
+    const Vector3 local{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+    const Vector3 p = camera.WorldToScreenPoint(vehicle.TransformPoint(local));
+    s.left = std::min(s.left, p.x);
+    s.right = std::max(s.right, p.x);
+    s.bottom = std::min(s.bottom, p.y);
+    s.top = std::max(s.top, p.y);
+    s.nearest = std::min(s.nearest, p.z);
+  }
+  return s;
+}
+
+// The whole vehicle on the screen, in its lower part, leaving the top of the view to the road ahead;
+// and big enough to be seen, not a speck far off.
+void ExpectFramed(const engine::Camera& camera, const engine::Transform& vehicle) {
+  const Shown s = Project(camera, vehicle);
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  EXPECT_GT(s.nearest, camera.nearClipPlane());
+  EXPECT_GE(s.left, 0.f);
+  EXPECT_LE(s.right, w);
+  EXPECT_GE(s.bottom, 0.f);
+  EXPECT_LT(s.top, 0.62f * h) << "the road ahead shows above the vehicle";
+  EXPECT_GT(s.top - s.bottom, 0.25f * h) << "the vehicle is seen, not lost in the distance";
+}
 
 class VehicleTestTrackTest : public engine::test::EngineTest {
  protected:
@@ -53,7 +93,9 @@ TEST_F(VehicleTestTrackTest, EveryKindOnTheTrackDrivesFromThePlayersInputUnderTh
     engine::Camera* main = engine::Camera::main();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->object().name(), "PackageCamera");
-    EXPECT_LT(Vector3::Distance(main->transform().position(), director->vehicle()->transform().position()), 12.f)
+    const packages::ChaseCamera& chase = *director->chaseCamera;
+    EXPECT_LT(Vector3::Distance(main->transform().position(), director->vehicle()->transform().position()),
+              std::hypot(chase.distance, chase.height) + 1.f)
         << "the chase camera keeps up";
     Press(engine::KeyCode::N);
   }
@@ -85,6 +127,38 @@ TEST_F(VehicleTestTrackTest, CLeavesTheChaseCameraForTheSeatAndCyclesTheVehicleC
   EXPECT_FALSE(director->vehicleView());
   EXPECT_EQ(cam.cameraMode, Mode::None);
   EXPECT_EQ(engine::Camera::main()->object().name(), "PackageCamera");
+}
+
+TEST_F(VehicleTestTrackTest, TheChaseCameraShowsEveryKindWholeWithTheRoadAheadAtSpeed) {
+  ASSERT_NE(director, nullptr);
+  for (int k = 0; k < kVehicleKindCount; ++k) {
+    SCOPED_TRACE(std::string(VehicleKindName(director->kind())));
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    Frames(20);
+    ExpectFramed(*camera, director->vehicle()->transform());
+    // Under way at full throttle the camera keeps its place behind the vehicle.
+    engine.input().Queue({.type = InputEvent::Type::Axis, .name = "Vertical", .value = 1});
+    Frames(150);
+    engine.input().Queue({.type = InputEvent::Type::Axis, .name = "Vertical", .value = 0});
+    ExpectFramed(*camera, director->vehicle()->transform());
+    Press(engine::KeyCode::N);
+  }
+}
+
+TEST_F(VehicleTestTrackTest, TheOutsideViewShowsEveryKindWhole) {
+  engine::SceneObject& lensObject = scene().CreateObject("OutsideLens");
+  auto* lens = lensObject.AddComponent<engine::Camera>();
+  for (int k = 0; k < kVehicleKindCount; ++k) {
+    const auto kind = static_cast<VehicleKind>(k);
+    SCOPED_TRACE(std::string(VehicleKindName(kind)));
+    engine::SceneObject& v = BuilderOf(kind)(scene(), nullptr, "Framed", {}, VehicleBuild::Drivable);
+    v.transform().SetPositionAndRotation({300.f + 20.f * static_cast<float>(k), 0, 300}, engine::Quaternion::Euler(0, 30, 0));
+    const engine::Transform* pivot = v.transform().Find(VehicleAnchors::OutsidePivot);
+    ASSERT_NE(pivot, nullptr);
+    lensObject.transform().SetPositionAndRotation(pivot->position(), pivot->rotation());
+    ExpectFramed(*lens, v.transform());
+  }
 }
 
 }  // namespace
