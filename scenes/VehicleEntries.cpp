@@ -113,11 +113,16 @@ engine::SceneObject& Door(engine::SceneObject& vehicle, const std::string& name,
   return door;
 }
 
-/// The seat's hand goals on the steering wheel and foot goals on the pedals.
-void SeatGoals(VehicleEntrySeat& seat, float s) {
+/// The seat's hand goals on the steering wheel's rim (where a wheel would be, on kinds whose cab
+/// hides it) and foot goals on the pedals.
+void SeatGoals(VehicleEntrySeat& seat, const engine::Transform* wheel, float s) {
   engine::SceneObject& at = seat.seat->object();
-  seat.ikLeftHand = &Point(at, "IKLeftHand", Vector3{-0.19f, 0.55f, 0.42f} * s, {0, 0, 90});
-  seat.ikRightHand = &Point(at, "IKRightHand", Vector3{0.19f, 0.55f, 0.42f} * s, {0, 0, -90});
+  auto rim = [&](float side) {
+    return wheel ? seat.seat->InverseTransformPoint(wheel->TransformPoint({side * 0.5f, 0, 0}))
+                 : Vector3{side * 0.19f, 0.55f, 0.42f} * s;
+  };
+  seat.ikLeftHand = &Point(at, "IKLeftHand", rim(-1), {0, 0, 90});
+  seat.ikRightHand = &Point(at, "IKRightHand", rim(1), {0, 0, -90});
   seat.ikLeftFoot = &Point(at, "IKLeftFoot", Vector3{-0.12f, -0.3f, 0.65f} * s);
   seat.ikRightFoot = &Point(at, "IKRightFoot", Vector3{0.12f, -0.3f, 0.65f} * s);
   seat.inventoryCameraLocalPosition = Vector3{0, 0.65f, 0.05f} * s;
@@ -179,15 +184,16 @@ void DriverEntry(zvCarAssistant& car, engine::SceneObject& vehicle, const Riding
   seat.cameraPivot = vehicle.transform().Find(VehicleAnchors::CameraPivot);
   seat.enterAnimation = style.enter;
   seat.exitAnimation = style.exit;
-  SeatGoals(seat, s);
+  SeatGoals(seat, vehicle.transform().Find(VehicleAnchors::SteeringWheel), s);
   entry->seatList.push_back(std::move(seat));
   car.entryList.push_back(entry);
   Vector3 beside = exitPoint ? (d + exitPoint->localPosition()) * 0.5f : d + Vector3{-0.6f * s, 0, 0};
   Trigger(vehicle, "Driver", "Driver", {beside.x, 1.0f * s, d.z}, s);
 }
 
-/// The bus's front passenger door, sliding forward, and two seats reached down a path.
-void PassengerEntry(zvCarAssistant& car, engine::SceneObject& vehicle, float s) {
+/// The bus's front passenger door, sliding forward, and two seats reached down a path. The body is
+/// one closed box, so a passenger looks out, as the driver does, from the windscreen at `frontZ`.
+void PassengerEntry(zvCarAssistant& car, engine::SceneObject& vehicle, float frontZ, float s) {
   engine::Transform* doorPoint = vehicle.transform().Find(VehicleAnchors::DoorRight);
   engine::Transform* exitPoint = vehicle.transform().Find(VehicleAnchors::ExitRight);
   if (!doorPoint || !exitPoint) return;
@@ -208,7 +214,7 @@ void PassengerEntry(zvCarAssistant& car, engine::SceneObject& vehicle, float s) 
   for (const auto& [name, z] : rows) {
     VehicleEntrySeat seat(name);
     seat.seat = &Point(vehicle, std::string("PassengerSeat") + name, {0.6f * s, seatY, z});
-    seat.cameraPivot = &Point(seat.seat->object(), "CameraPivot", Vector3{0, 0.65f, 0} * s);
+    seat.cameraPivot = &Point(seat.seat->object(), "CameraPivot", Vector3{0, 0.65f * s, frontZ + 0.05f * s - z});
     seat.enterAnimation = EnterAnimation::Bus_Enter;
     seat.exitAnimation = ExitAnimation::Bus_Exit;
     seat.spline.controlPoints = {exitPoint->localPosition(), {d.x - 0.4f * s, seatY - 0.5f * s, d.z},
@@ -263,7 +269,7 @@ zvCarAssistant* AddVehicleEntries(engine::SceneObject& vehicle, VehicleKind kind
   engine.BeginBuild();
   auto* car = vehicle.AddComponent<zvCarAssistant>();
   DriverEntry(*car, vehicle, style, s);
-  if (style.busPassengers) PassengerEntry(*car, vehicle, s);
+  if (style.busPassengers) PassengerEntry(*car, vehicle, bounds.max.z, s);
   car->vehicleType = zvCarAssistant::VehicleType::Car;
   car->maxHealth = 100;
   car->outsidePivot = vehicle.transform().Find(VehicleAnchors::OutsidePivot);
@@ -352,6 +358,8 @@ void AddRiderStates(engine::AnimatorController& controller) {
 
 com::brennix::games::zvVehicleRiderShooter& AddRider(engine::SceneObject& player) {
   auto* rider = player.AddComponent<com::brennix::games::zvVehicleRiderShooter>();
+  // The gun is put away on board, so both hands take the wheel.
+  rider->lockShooterWeaponsOnBoard = true;
   rider->doorCheckCaster.radius = 0.15f;
   rider->doorCheckCaster.maxDistance = 1.2f;
   return *rider;

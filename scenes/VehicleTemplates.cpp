@@ -61,6 +61,10 @@ constexpr Frame kTruck{8.2f, 2.45f, 0.55f, 0.5f, 0, 0, 0, 0.52f, 0.4f, 2.9f, -1.
 constexpr Frame kVan{5.8f, 2.1f, 0.4f, 0.7f, 0, 0, 0, 0.4f, 0.3f, 1.9f, -1.8f, 0, 0.9f, 0.22f, 3500, 700, 3200, 0.95f, 140, 38, false, {-0.45f, 1.0f, 1.8f}};
 constexpr Frame kMonster{4.8f, 2.5f, 1.35f, 0.7f, 0.8f, 2.0f, -0.1f, 0.85f, 0.7f, 1.6f, -1.6f, 0, 1.15f, 0.6f, 3200, 1000, 4000, 1.1f, 150, 35, true, {-0.45f, 2.2f, 0}};
 
+// Where the steering wheel's centre stands from the driver's hip point, and its diameter: where
+// the seated driving pose holds the hands, below the eyes.
+constexpr float kWheelAboveSeat = 0.6f, kWheelBeforeSeat = 0.43f, kWheelDiameter = 0.42f;
+
 // A vehicle under construction: its root, the scale and the look.
 struct Build {
   engine::Scene& scene;
@@ -138,6 +142,27 @@ void LightBar(const Build& b, Vector3 at, float width) {
   b.Box("LightBlue", at + Vector3{width / 4, 0.09f, 0}, {width / 2 - 0.04f, 0.12f, 0.26f}, kBlue);
 }
 
+// A rim of short segments round a hub with three spokes, tilted back towards the driver. Its
+// object is scaled by the diameter, so the rim lies at 0.5 from its centre along its local x and z.
+void SteeringWheel(const Build& b, Vector3 at) {
+  SceneObject& wheel = b.scene.CreateObject(VehicleAnchors::SteeringWheel, &b.body.transform());
+  wheel.transform().setLocalPosition(at * b.s);
+  wheel.transform().setLocalEulerAngles({-70, 0, 0});
+  wheel.transform().setLocalScale(Vector3::one() * (kWheelDiameter * b.s));
+  constexpr int kSegments = 12;
+  for (int i = 0; i < kSegments; ++i) {
+    const float a = 360.f * static_cast<float>(i) / kSegments;
+    const float r = a * engine::Mathf::Deg2Rad;
+    Part(b.scene, wheel, "Rim", PrimitiveShape::Box, {0.5f * std::cos(r), 0, 0.5f * std::sin(r)}, {0.28f, 0.08f, 0.08f},
+         kTrim, {0, -(a + 90), 0});
+  }
+  Part(b.scene, wheel, "Hub", PrimitiveShape::Cylinder, {}, {0.22f, 0.06f, 0.22f}, kTrim);
+  for (float a : {0.f, 180.f, 270.f})
+    Part(b.scene, wheel, "Spoke", PrimitiveShape::Box,
+         {0.25f * std::cos(a * engine::Mathf::Deg2Rad), 0, 0.25f * std::sin(a * engine::Mathf::Deg2Rad)},
+         {0.5f, 0.05f, 0.07f}, kTrim, {0, -a, 0});
+}
+
 // The lower body and the glass house with its roof, for the car-shaped kinds.
 void CarBody(const Build& b, const Frame& f, float cabinLength, float cabinZ, bool roof = true) {
   const float top = f.bodyBottom + f.bodyHeight;
@@ -150,14 +175,24 @@ void CarBody(const Build& b, const Frame& f, float cabinLength, float cabinZ, bo
   // The dash the driver looks over through the glass.
   const float dashZ = std::min(f.seat.z + 0.75f, cabinZ + cabinLength / 2 - 0.1f);
   b.Box("Dash", {0, top + 0.08f, dashZ}, {w * 0.95f, 0.16f, 0.25f}, kTrim);
+  // The wheel before the driver, tilted back towards the seat on its column from the dash; the
+  // driver's hands take its rim.
+  const Vector3 wheel{f.seat.x, f.seat.y + kWheelAboveSeat, f.seat.z + kWheelBeforeSeat};
+  SteeringWheel(b, wheel);
+  b.Box("SteeringColumn", {wheel.x, wheel.y - 0.06f, (wheel.z + dashZ) / 2}, {0.05f, 0.05f, dashZ - wheel.z}, kTrim,
+        {-20, 0, 0});
   if (roof) {
-    b.Solid("Cabin", {0, top + f.cabinHeight / 2, cabinZ}, {w, f.cabinHeight, cabinLength}, kCabinGlass);
-    b.Box("Roof", {0, top + f.cabinHeight + 0.03f, cabinZ}, {w * 1.01f, 0.06f, cabinLength * 0.94f}, b.colour);
+    // The glass house stands a little into the body and the roof a little into the glass, and the
+    // pillars stand proud of it: faces that met in one plane flickered in stripes through the glass.
+    constexpr float kSink = 0.02f;
+    b.Solid("Cabin", {0, top + f.cabinHeight / 2 - kSink / 2, cabinZ}, {w, f.cabinHeight + kSink, cabinLength},
+            kCabinGlass);
+    b.Box("Roof", {0, top + f.cabinHeight + 0.03f - kSink, cabinZ}, {w * 1.01f, 0.06f, cabinLength * 0.94f}, b.colour);
     // Pillars at the glass house's corners carry the roof.
     for (float x : {-1.f, 1.f})
       for (float z : {-1.f, 1.f})
-        b.Box("Pillar", {x * (w / 2 - 0.04f), top + f.cabinHeight / 2, cabinZ + z * (cabinLength / 2 - 0.06f)},
-              {0.09f, f.cabinHeight, 0.12f}, b.colour);
+        b.Box("Pillar", {x * (w / 2 - 0.03f), top + f.cabinHeight / 2, cabinZ + z * (cabinLength / 2 - 0.05f)},
+              {0.1f, f.cabinHeight, 0.14f}, b.colour);
   } else {
     b.Box("Windscreen", {0, top + f.cabinHeight * 0.4f, cabinZ + cabinLength / 2}, {w, f.cabinHeight * 0.8f, 0.06f},
           kGlass, {-25, 0, 0});
@@ -213,9 +248,13 @@ SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build) {
 
   const Vector3 seat = f.seat;
   engine::Transform& seatAnchor = b.Anchor(VehicleAnchors::DriverSeat, seat);
-  // Without a glass house (buses, trucks, vans) the eyes sit at the windscreen.
-  const float eyeZ = f.cabinHeight > 0 ? 0.f : f.length / 2 + 0.05f - seat.z;
-  b.Anchor(VehicleAnchors::CameraPivot, Vector3{0, 0.65f, eyeZ} * s, &seatAnchor);
+  // In a glass house the eyes are the seated driver's, a little behind the head's centre and
+  // looking a little down, so the view clears the head and shows the wheel in the hands and the
+  // road; without one (buses, trucks, vans: a closed box) they sit at the windscreen.
+  if (f.cabinHeight > 0)
+    b.Anchor(VehicleAnchors::CameraPivot, Vector3{0, 0.84f, -0.12f} * s, &seatAnchor).setLocalEulerAngles({8, 0, 0});
+  else
+    b.Anchor(VehicleAnchors::CameraPivot, Vector3{0, 0.65f, f.length / 2 + 0.05f - seat.z} * s, &seatAnchor);
   OutsideView(b, engine::HierarchyBounds(root.transform()));
   for (float side : {-1.f, 1.f}) {
     b.Anchor(side < 0 ? VehicleAnchors::DoorLeft : VehicleAnchors::DoorRight, {side * f.width / 2, seat.y, seat.z});
