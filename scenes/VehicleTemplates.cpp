@@ -133,7 +133,7 @@ void Lights(const Build& b, const Frame& f, float y, float halfWidth) {
 
 // A band of colour down both sides of the body.
 void SideStripes(const Build& b, float width, float y, float z, float height, float length, Color c) {
-  for (float x : {-1.f, 1.f}) b.Box("Stripe", {x * (width / 2 + 0.015f), y, z}, {0.02f, height, length}, c);
+  for (float x : {-1.f, 1.f}) b.Box("Stripe", {x * (width / 2 + 0.012f), y, z}, {0.02f, height, length}, c);
 }
 
 void LightBar(const Build& b, Vector3 at, float width) {
@@ -167,8 +167,8 @@ void SteeringWheel(const Build& b, Vector3 at) {
 void CarBody(const Build& b, const Frame& f, float cabinLength, float cabinZ, bool roof = true) {
   const float top = f.bodyBottom + f.bodyHeight;
   b.Solid("Chassis", {0, f.bodyBottom + f.bodyHeight / 2, 0}, {f.width, f.bodyHeight, f.length}, b.colour);
-  b.Box("BumperFront", {0, f.bodyBottom + 0.08f, f.length / 2 + 0.04f}, {f.width * 0.96f, 0.16f, 0.1f}, kTrim);
-  b.Box("BumperRear", {0, f.bodyBottom + 0.08f, -f.length / 2 - 0.04f}, {f.width * 0.96f, 0.16f, 0.1f}, kTrim);
+  b.Box("BumperFront", {0, f.bodyBottom + 0.09f, f.length / 2 + 0.04f}, {f.width * 0.96f, 0.16f, 0.1f}, kTrim);
+  b.Box("BumperRear", {0, f.bodyBottom + 0.09f, -f.length / 2 - 0.04f}, {f.width * 0.96f, 0.16f, 0.1f}, kTrim);
   Lights(b, f, top - 0.15f, f.width / 2 - 0.25f);
   if (f.cabinHeight <= 0) return;
   const float w = f.width * 0.86f;
@@ -188,10 +188,10 @@ void CarBody(const Build& b, const Frame& f, float cabinLength, float cabinZ, bo
     b.Solid("Cabin", {0, top + f.cabinHeight / 2 - kSink / 2, cabinZ}, {w, f.cabinHeight + kSink, cabinLength},
             kCabinGlass);
     b.Box("Roof", {0, top + f.cabinHeight + 0.03f - kSink, cabinZ}, {w * 1.01f, 0.06f, cabinLength * 0.94f}, b.colour);
-    // Pillars at the glass house's corners carry the roof.
+    // Pillars at the glass house's corners carry the roof, their ends in the body and the roof.
     for (float x : {-1.f, 1.f})
       for (float z : {-1.f, 1.f})
-        b.Box("Pillar", {x * (w / 2 - 0.03f), top + f.cabinHeight / 2, cabinZ + z * (cabinLength / 2 - 0.05f)},
+        b.Box("Pillar", {x * (w / 2 - 0.03f), top - 0.01f + f.cabinHeight / 2, cabinZ + z * (cabinLength / 2 - 0.05f)},
               {0.1f, f.cabinHeight, 0.14f}, b.colour);
   } else {
     b.Box("Windscreen", {0, top + f.cabinHeight * 0.4f, cabinZ + cabinLength / 2}, {w, f.cabinHeight * 0.8f, 0.06f},
@@ -248,14 +248,15 @@ SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build) {
 
   const Vector3 seat = f.seat;
   engine::Transform& seatAnchor = b.Anchor(VehicleAnchors::DriverSeat, seat);
+  const engine::Bounds bounds = engine::HierarchyBounds(root.transform());
   // In a glass house the eyes are the seated driver's, a little behind the head's centre and
   // looking a little down, so the view clears the head and shows the wheel in the hands and the
-  // road; without one (buses, trucks, vans: a closed box) they sit at the windscreen.
+  // road; without one (buses, trucks, vans: a closed box) they sit just before the front.
   if (f.cabinHeight > 0)
     b.Anchor(VehicleAnchors::CameraPivot, Vector3{0, 0.84f, -0.12f} * s, &seatAnchor).setLocalEulerAngles({8, 0, 0});
   else
-    b.Anchor(VehicleAnchors::CameraPivot, Vector3{0, 0.65f, f.length / 2 + 0.05f - seat.z} * s, &seatAnchor);
-  OutsideView(b, engine::HierarchyBounds(root.transform()));
+    b.Anchor(VehicleAnchors::CameraPivot, {0, 0.65f * s, bounds.max().z + 0.05f * s - seat.z * s}, &seatAnchor);
+  OutsideView(b, bounds);
   for (float side : {-1.f, 1.f}) {
     b.Anchor(side < 0 ? VehicleAnchors::DoorLeft : VehicleAnchors::DoorRight, {side * f.width / 2, seat.y, seat.z});
     b.Anchor(side < 0 ? VehicleAnchors::ExitLeft : VehicleAnchors::ExitRight, {side * (f.width / 2 + 0.7f), 0, seat.z});
@@ -327,14 +328,14 @@ SceneObject& BuildSuv(engine::Scene& scene, engine::Transform* parent, const std
   if (b.variant == 2) {  // pickup: a short cab and an open bed
     CarBody(b, f, 1.6f, 0.35f);
     for (float x : {-1.f, 1.f}) b.Box("BedSide", {x * (f.width / 2 - 0.05f), top + 0.25f, -1.35f}, {0.1f, 0.5f, 1.9f}, b.colour);
-    b.Box("Tailgate", {0, top + 0.25f, -f.length / 2 + 0.05f}, {f.width, 0.5f, 0.1f}, b.colour);
+    b.Box("Tailgate", {0, top + 0.25f, -f.length / 2 + 0.05f}, {f.width - 0.02f, 0.48f, 0.1f}, b.colour);
   } else {
     CarBody(b, f, f.cabinLength, f.cabinZ, b.variant == 0);
     if (b.variant == 0) {
       for (float x : {-0.7f, 0.7f}) b.Box("RoofRail", {x, top + f.cabinHeight + 0.12f, f.cabinZ}, {0.06f, 0.08f, 2.3f}, kChrome);
     } else {
       b.Box("RollBar", {0, top + 0.55f, -0.7f}, {f.width * 0.85f, 0.1f, 0.1f}, kChrome);
-      for (float x : {-1.f, 1.f}) b.Box("RollBarPost", {x * f.width * 0.42f, top + 0.28f, -0.7f}, {0.1f, 0.55f, 0.1f}, kChrome);
+      for (float x : {-1.f, 1.f}) b.Box("RollBarPost", {x * f.width * 0.42f, top + 0.28f, -0.7f}, {0.09f, 0.55f, 0.09f}, kChrome);
     }
   }
   b.Cylinder("SpareWheel", {0, f.bodyBottom + 0.45f, -f.length / 2 - 0.15f}, 0.75f, 0.25f, kTyre, {90, 0, 0});
@@ -400,7 +401,7 @@ float TruckCab(const Build& b, const Frame& f, Color cab) {
 float VanBody(const Build& b, const Frame& f, Color box, Color cab) {
   const float deck = f.bodyBottom + f.bodyHeight;
   b.Solid("Chassis", {0, f.bodyBottom + f.bodyHeight / 2, 0}, {f.width, f.bodyHeight, f.length}, cab);
-  b.Solid("Cab", {0, deck + 0.55f, f.length / 2 - 0.8f}, {f.width * 0.95f, 1.1f, 1.6f}, cab);
+  b.Solid("Cab", {0, deck + 0.54f, f.length / 2 - 0.81f}, {f.width * 0.95f, 1.1f, 1.6f}, cab);
   b.Box("Windscreen", {0, deck + 0.7f, f.length / 2 + 0.01f}, {f.width * 0.85f, 0.6f, 0.04f}, kGlass, {-10, 0, 0});
   b.Solid("Box", {0, deck + 1.1f, -0.75f}, {f.width, 2.2f, f.length - 1.5f}, box);
   Lights(b, f, deck - 0.2f, f.width / 2 - 0.25f);
@@ -474,7 +475,7 @@ SceneObject& BuildAmbulance(engine::Scene& scene, engine::Transform* parent, con
   SideStripes(b, f.width, deck + 0.25f, 0, 0.22f, f.length * 0.95f, b.colour);
   for (float x : {-1.f, 1.f}) {
     b.Box("CrossUp", {x * (f.width / 2 + 0.015f), deck + 1.3f, -1.0f}, {0.02f, 0.8f, 0.25f}, b.colour);
-    b.Box("CrossAcross", {x * (f.width / 2 + 0.015f), deck + 1.3f, -1.0f}, {0.02f, 0.25f, 0.8f}, b.colour);
+    b.Box("CrossAcross", {x * (f.width / 2 + 0.015f), deck + 1.3f, -1.0f}, {0.024f, 0.25f, 0.8f}, b.colour);
   }
   b.Box("RearCross", {0, deck + 1.3f, -f.length / 2 - 0.01f}, {0.6f, 0.2f, 0.02f}, b.colour);
   LightBar(b, {0, deck + 1.15f, f.length / 2 - 0.8f}, 1.2f);
