@@ -52,6 +52,22 @@ TEST_F(GameSceneTest, TheParkedCarsRestWhereTheyWereParkedClearOfThePlayground) 
   }
 }
 
+TEST_F(GameSceneTest, TheParkedCarsStandWithTheirDoorsShut) {
+  Run(3);
+  for (const char* name : {"SmallCar", "SportsCar", "MonsterTruck", "Bus"}) {
+    engine::SceneObject* v = engine.Find(name);
+    ASSERT_NE(v, nullptr) << name;
+    auto* car = v->GetComponent<com::brennix::games::zvCarAssistant>();
+    ASSERT_NE(car, nullptr) << name;
+    for (const auto& e : car->entryList) {
+      ASSERT_TRUE(e->doorModel) << name;
+      const engine::Transform& door = e->doorModel->transform();
+      EXPECT_LT(engine::Quaternion::Angle(door.localRotation(), engine::Quaternion::identity()), 1.f)
+          << name << " " << e->entryName << " door turned " << door.localEulerAngles().y;
+    }
+  }
+}
+
 TEST_F(GameSceneTest, TheAICharactersLeaveAPlayerStandingAtTheStartUnhurt) {
   Run(1);
   auto* health = engine.Find("Player")->GetComponent<packages::vHealthController>();
