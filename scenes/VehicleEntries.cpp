@@ -162,14 +162,25 @@ void DriverEntry(zvCarAssistant& car, engine::SceneObject& vehicle, const Riding
   auto entry = std::make_shared<zvVehicleEntry>();
   entry->entryName = "Driver";
   entry->canDrive = true;
-  const float length = style.doorLength * s, height = style.doorHeight * s;
   const Vector3 d = doorPoint->localPosition();
+  const float length = style.doorLength * s;
+  float height = style.doorHeight * s, middle = d.y + 0.1f * height;
+  // A car's door covers the side of its body, up to the glass house: taller, it stood out beside
+  // the glass like a door left ajar.
+  if (style.enter == EnterAnimation::Low_Enter_L)
+    if (const engine::Transform* chassis = vehicle.transform().Find("Chassis")) {
+      const engine::Transform& v = vehicle.transform();
+      const float bottom = v.InverseTransformPoint(chassis->TransformPoint({0, -0.5f, 0})).y + 0.02f * s;
+      const float top = v.InverseTransformPoint(chassis->TransformPoint({0, 0.5f, 0})).y;
+      height = top - bottom;
+      middle = (top + bottom) / 2;
+    }
   // Hinged at its front edge; positive turns swing the rear edge out to the left.
   // The door is painted as the body it lies on (the colour the map marks the vehicle with), a shade darker.
   engine::Color paint{0.2f, 0.2f, 0.22f, 1};
   if (const auto* item = vehicle.GetComponent<packages::MinimapItem>())
     paint = {item->color.r * 0.85f, item->color.g * 0.85f, item->color.b * 0.85f, 1};
-  entry->doorModel = &Door(vehicle, "DoorModelLeft", {d.x - 0.03f * s, d.y + 0.1f * height, d.z + length * 0.55f},
+  entry->doorModel = &Door(vehicle, "DoorModelLeft", {d.x - 0.03f * s, middle, d.z + length * 0.55f},
                            {0, 0, -length / 2}, {0.05f * s, height, length}, paint);
   entry->doorOperationType = DoorOperation::Hinge;
   entry->doorAxis = Vector3::up();

@@ -142,6 +142,23 @@ TEST_F(VehicleEntriesTest, EverySeatLooksOutFromOutsideTheOpaqueParts) {
   }
 }
 
+// A car's shut door lies along its body's side and no higher: a panel standing up beside the
+// glass house reads as a door left ajar.
+TEST_F(VehicleEntriesTest, ACarsDoorCoversTheSideOfItsBodyAndNoMore) {
+  for (VehicleKind kind : {VehicleKind::SmallCar, VehicleKind::SportsCar, VehicleKind::Suv, VehicleKind::PoliceCar}) {
+    SCOPED_TRACE(std::string(VehicleKindName(kind)));
+    engine::SceneObject& v = Vehicle(kind, {30.f * static_cast<float>(kind), 0, 0});
+    zvCarAssistant* car = AddVehicleEntries(v, kind);
+    ASSERT_NE(car, nullptr);
+    const engine::Transform* chassis = v.transform().Find("Chassis");
+    const float bodyTop = chassis->TransformPoint({0, 0.5f, 0}).y, bodyBottom = chassis->TransformPoint({0, -0.5f, 0}).y;
+    const engine::Bounds door = v.transform().Find("DoorModelLeftPanel")->object().GetComponent<engine::MeshRenderer>()->bounds();
+    EXPECT_LE(door.max().y, bodyTop + 1e-3f);
+    EXPECT_GE(door.min().y, bodyBottom - 1e-3f);
+    EXPECT_GT(door.size().y, 0.8f * (bodyTop - bodyBottom)) << "and covers it";
+  }
+}
+
 TEST_F(VehicleEntriesTest, SeatedMovesHandBackToRidingWhenTheyEnd) {
   auto& o = scene().CreateObject("Rider");
   auto* a = o.AddComponent<engine::Animator>();
