@@ -16,4 +16,13 @@ com::brennix::games::zvVehicleCamera& MakeVehicleCameraRig(engine::Scene& scene)
   return *vehicleCamera;
 }
 
+std::shared_ptr<com::brennix::games::zvInsideModeData> MakeInsideView() {
+  auto d = std::make_shared<com::brennix::games::zvInsideModeData>();
+  d->xMoveLookRange = 0.12f;
+  d->xMoveLookDeadRange = 0.02f;
+  d->yMaxMoveLookRange = 0.08f;
+  d->yMoveLookDeadRange = 0.02f;
+  return d;
+}
+
 }  // namespace scenes

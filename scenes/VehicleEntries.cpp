@@ -15,6 +15,7 @@
 #include "riding/zvVehicleEntryTrigger.h"
 #include "riding/zvVehicleRiderShooter.h"
 #include "scenes/ModelParts.h"
+#include "scenes/VehicleCameraRig.h"
 
 namespace scenes {
 
@@ -139,19 +140,6 @@ void Trigger(engine::SceneObject& vehicle, const std::string& entry, const std::
   auto* t = o.AddComponent<com::brennix::games::zvVehicleEntryTrigger>();
   t->entryName = entry;
   t->seatName = seat;
-}
-
-const std::shared_ptr<com::brennix::games::zvInsideModeData>& InsideView() {
-  static auto data = [] {
-    auto d = std::make_shared<com::brennix::games::zvInsideModeData>();
-    // Metres, for a head that leans a little as the look turns and rises.
-    d->xMoveLookRange = 0.12f;
-    d->xMoveLookDeadRange = 0.02f;
-    d->yMaxMoveLookRange = 0.08f;
-    d->yMoveLookDeadRange = 0.02f;
-    return d;
-  }();
-  return data;
 }
 
 void DriverEntry(zvCarAssistant& car, engine::SceneObject& vehicle, const RidingStyle& style, float s) {
@@ -284,7 +272,7 @@ zvCarAssistant* AddVehicleEntries(engine::SceneObject& vehicle, VehicleKind kind
   car->vehicleType = zvCarAssistant::VehicleType::Car;
   car->maxHealth = 100;
   car->outsidePivot = vehicle.transform().Find(VehicleAnchors::OutsidePivot);
-  car->insideModeData = InsideView();
+  car->insideModeData = MakeInsideView();
   car->outsideModeData = std::make_shared<com::brennix::games::zvOutsideModeData>();
   car->orbitModeData = std::make_shared<com::brennix::games::zvOrbitModeData>();
   const uint32_t solid = (1u << engine::Layers::Default) | (1u << engine::Layers::Obstacle) | (1u << engine::Layers::Building);
