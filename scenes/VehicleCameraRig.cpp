@@ -16,6 +16,11 @@ com::brennix::games::zvVehicleCamera& MakeVehicleCameraRig(engine::Scene& scene)
   return *vehicleCamera;
 }
 
+packages::ChaseFraming FrameForVehicleCamera(const engine::Bounds& vehicle) {
+  constexpr float kLensFieldOfView = 60, kLandscape = 16.f / 9.f;
+  return packages::ChaseFraming::Fit(vehicle, kLensFieldOfView, kLandscape);
+}
+
 std::shared_ptr<com::brennix::games::zvInsideModeData> MakeInsideView() {
   auto d = std::make_shared<com::brennix::games::zvInsideModeData>();
   d->xMoveLookRange = 0.12f;

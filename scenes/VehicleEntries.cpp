@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -127,6 +128,18 @@ void SeatGoals(VehicleEntrySeat& seat, const engine::Transform* wheel, float s) 
   seat.ikLeftFoot = &Point(at, "IKLeftFoot", Vector3{-0.12f, -0.3f, 0.65f} * s);
   seat.ikRightFoot = &Point(at, "IKRightFoot", Vector3{0.12f, -0.3f, 0.65f} * s);
   seat.inventoryCameraLocalPosition = Vector3{0, 0.65f, 0.05f} * s;
+}
+
+/// The orbit turns round the middle of the vehicle, starting as far off as the chase camera
+/// stands, and zooms from half to one and a half times that distance.
+std::shared_ptr<com::brennix::games::zvOrbitModeData> OrbitView(const engine::SceneObject& vehicle) {
+  const engine::Bounds bounds = engine::HierarchyBounds(vehicle.transform());
+  const packages::ChaseFraming f = FrameForVehicleCamera(bounds);
+  auto d = std::make_shared<com::brennix::games::zvOrbitModeData>();
+  const float reach = std::hypot(f.distance, f.height - f.lookHeight);
+  d->mainTargetOffset = {0, bounds.center.y, 0};
+  d->distance = {0.5f * reach, 1.5f * reach, reach};
+  return d;
 }
 
 /// A trigger volume on the layer the door probe ignores, beside the door, offering one seat.
@@ -274,7 +287,7 @@ zvCarAssistant* AddVehicleEntries(engine::SceneObject& vehicle, VehicleKind kind
   car->outsidePivot = vehicle.transform().Find(VehicleAnchors::OutsidePivot);
   car->insideModeData = MakeInsideView();
   car->outsideModeData = std::make_shared<com::brennix::games::zvOutsideModeData>();
-  car->orbitModeData = std::make_shared<com::brennix::games::zvOrbitModeData>();
+  car->orbitModeData = OrbitView(vehicle);
   const uint32_t solid = (1u << engine::Layers::Default) | (1u << engine::Layers::Obstacle) | (1u << engine::Layers::Building);
   car->groundLayerMask = solid;
   car->obstacleLayerMask = solid | (1u << engine::Layers::Vehicle);

@@ -5,12 +5,12 @@
 
 #include "platform/engine/Layers.h"
 #include "platform/packages/CarController.h"
-#include "platform/packages/ChaseCamera.h"
 #include "platform/packages/DashboardDisplay.h"
 #include "platform/packages/MinimapItem.h"
 #include "platform/packages/MotorbikeController.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/ModelParts.h"
+#include "scenes/VehicleCameraRig.h"
 
 namespace scenes {
 namespace {
@@ -104,12 +104,11 @@ Build Begin(engine::Scene& scene, engine::Transform* parent, const std::string& 
 
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
-// The outside view stands where the package's chase camera would for a landscape screen and the
-// vehicle camera's lens, so the whole vehicle shows with the road ahead above it; `bounds` are the
-// vehicle's in its own frame (its rider's included on a bike).
+// The outside view stands where the package's chase camera would with the vehicle camera's lens,
+// so the whole vehicle shows with the road ahead above it; `bounds` are the vehicle's in its own
+// frame (its rider's included on a bike).
 void OutsideView(const Build& b, const engine::Bounds& bounds) {
-  constexpr float kLensFieldOfView = 60, kLandscape = 16.f / 9.f;
-  const packages::ChaseFraming f = packages::ChaseFraming::Fit(bounds, kLensFieldOfView, kLandscape);
+  const packages::ChaseFraming f = FrameForVehicleCamera(bounds);
   b.Anchor(VehicleAnchors::OutsidePivot, {0, f.height, -f.distance}, &b.root.transform())
       .setLocalEulerAngles({packages::ChaseFraming::kPitch, 0, 0});
 }

@@ -13,6 +13,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 #include "scenes/TestTrackDirector.h"
+#include "scenes/VehicleEntries.h"
 #include "tests/platform/engine/EngineFixture.h"
 
 namespace scenes {
@@ -43,17 +44,24 @@ Shown Project(const engine::Camera& camera, const engine::Transform& vehicle) {
   return s;
 }
 
-// The whole vehicle on the screen, in its lower part, leaving the top of the view to the road ahead;
-// and big enough to be seen, not a speck far off.
-void ExpectFramed(const engine::Camera& camera, const engine::Transform& vehicle) {
+// The whole vehicle on the screen, at least `share` of its height so as to be seen, not a speck
+// far off; returns where.
+Shown ExpectWhole(const engine::Camera& camera, const engine::Transform& vehicle, float share) {
   const Shown s = Project(camera, vehicle);
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
   EXPECT_GT(s.nearest, camera.nearClipPlane());
   EXPECT_GE(s.left, 0.f);
   EXPECT_LE(s.right, w);
   EXPECT_GE(s.bottom, 0.f);
-  EXPECT_LT(s.top, 0.62f * h) << "the road ahead shows above the vehicle";
-  EXPECT_GT(s.top - s.bottom, 0.25f * h) << "the vehicle is seen, not lost in the distance";
+  EXPECT_LE(s.top, h);
+  EXPECT_GT(s.top - s.bottom, share * h) << "the vehicle is seen, not lost in the distance";
+  return s;
+}
+
+// From behind: the whole vehicle in the lower part of the view, leaving the top to the road ahead.
+void ExpectFramed(const engine::Camera& camera, const engine::Transform& vehicle) {
+  EXPECT_LT(ExpectWhole(camera, vehicle, 0.25f).top, 0.62f * static_cast<float>(engine::Screen::height()))
+      << "the road ahead shows above the vehicle";
 }
 
 class VehicleTestTrackTest : public engine::test::EngineTest {
@@ -158,6 +166,23 @@ TEST_F(VehicleTestTrackTest, TheOutsideViewShowsEveryKindWhole) {
     ASSERT_NE(pivot, nullptr);
     lensObject.transform().SetPositionAndRotation(pivot->position(), pivot->rotation());
     ExpectFramed(*lens, v.transform());
+  }
+}
+
+TEST_F(VehicleTestTrackTest, TheOrbitViewStartsWithEveryEnteredKindWhole) {
+  ASSERT_NE(director, nullptr);
+  auto& cam = *director->vehicleCamera;
+  cam.object().SetActive(true);
+  for (int k = 0; k < kVehicleKindCount; ++k) {
+    const auto kind = static_cast<VehicleKind>(k);
+    engine::SceneObject& v = ParkVehicle(scene(), kind, {300.f + 20.f * static_cast<float>(k), 0, 300}, 30);
+    auto* car = v.GetComponent<com::brennix::games::zvCarAssistant>();
+    if (!car) continue;  // a bike is ridden without the vehicle camera
+    SCOPED_TRACE(std::string(VehicleKindName(kind)));
+    cam.SetMainTarget(&v.transform(), Mode::Orbit, nullptr, nullptr, car->insideModeData, car->outsideModeData,
+                      car->orbitModeData);
+    Frames(90);
+    ExpectWhole(*cam.localCamera, v.transform(), 0.2f);
   }
 }
 
