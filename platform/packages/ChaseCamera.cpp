@@ -16,7 +16,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 ChaseFraming ChaseFraming::Fit(const engine::Bounds& vehicle, float fieldOfView, float aspect) {
-  ChaseFraming f;
+  ChaseFraming f{};
   f.lookHeight = vehicle.max().y;
   const float pitch = kPitch * engine::Mathf::Deg2Rad;
   const Vector3 forward{0, -std::sin(pitch), std::cos(pitch)}, up{0, std::cos(pitch), std::sin(pitch)};

@@ -21,9 +21,7 @@ class CameraDriver : public engine::Component {};
 /// Where a camera behind a vehicle stands, in the vehicle's frame turned only about the vertical:
 /// `distance` behind its origin, `height` above it, looking at `lookHeight` above the origin.
 struct ChaseFraming {
-  float distance = 6.5f;
-  float height = 2.2f;
-  float lookHeight = 1.2f;
+  float distance, height, lookHeight;
 
   /// Downward pitch of the view, degrees.
   static constexpr float kPitch = 12.f;

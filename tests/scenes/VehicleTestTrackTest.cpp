@@ -137,6 +137,28 @@ TEST_F(VehicleTestTrackTest, CLeavesTheChaseCameraForTheSeatAndCyclesTheVehicleC
   EXPECT_EQ(engine::Camera::main()->object().name(), "PackageCamera");
 }
 
+TEST_F(VehicleTestTrackTest, LookingRoundFromTheSeatLeansTheHeadByCentimetresOnly) {
+  ASSERT_NE(director, nullptr);
+  Frames(10);
+  Press(engine::KeyCode::C);
+  auto& cam = *director->vehicleCamera;
+  ASSERT_EQ(cam.cameraMode, Mode::Inside);
+  float farthest = 0;
+  for (auto [x, y] : {std::pair{1.f, 0.f}, std::pair{-1.f, 0.f}, std::pair{0.f, -1.f}}) {
+    for (int i = 0; i < 60; ++i) {
+      engine.input().Queue({.type = InputEvent::Type::Axis, .name = "Mouse X", .value = x * 20});
+      engine.input().Queue({.type = InputEvent::Type::Axis, .name = "Mouse Y", .value = y * 20});
+      engine.input().Queue({.type = InputEvent::Type::KeyDown, .key = engine::KeyCode::Mouse0});
+      Frames(1);
+    }
+    engine.input().Queue({.type = InputEvent::Type::KeyUp, .key = engine::KeyCode::Mouse0});
+    Frames(1);
+    farthest = std::max(farthest, cam.transform().localPosition().magnitude());
+  }
+  EXPECT_GT(farthest, 0.02f) << "the head leans as the look turns";
+  EXPECT_LT(farthest, 0.2f) << "and stays in the seat";
+}
+
 TEST_F(VehicleTestTrackTest, TheChaseCameraShowsEveryKindWholeWithTheRoadAheadAtSpeed) {
   ASSERT_NE(director, nullptr);
   for (int k = 0; k < kVehicleKindCount; ++k) {
