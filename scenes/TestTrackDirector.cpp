@@ -74,10 +74,8 @@ void TestTrackDirector::AimCameras() {
   if (!vehicle_) return;
   packages::VehicleSceneManager::Instance().activePlayerCamera = chaseCamera.get();
   if (chaseCamera) {
+    // The chase camera frames each new vehicle from its bounds, a bus from farther back than a bike.
     chaseCamera->target = &vehicle_->transform();
-    // A bus wants more room behind it than a bike.
-    const float length = vehicle_->GetComponent<packages::CarController>() ? 1.f : 0.6f;
-    chaseCamera->distance = 6.5f * length;
     chaseCamera->SnapBehindTarget();
   }
   if (vehicleView_ && vehicleCamera) {

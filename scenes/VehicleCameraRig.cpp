@@ -16,4 +16,18 @@ com::brennix::games::zvVehicleCamera& MakeVehicleCameraRig(engine::Scene& scene)
   return *vehicleCamera;
 }
 
+packages::ChaseFraming FrameForVehicleCamera(const engine::Bounds& vehicle) {
+  constexpr float kLensFieldOfView = 60, kLandscape = 16.f / 9.f;
+  return packages::ChaseFraming::Fit(vehicle, kLensFieldOfView, kLandscape);
+}
+
+std::shared_ptr<com::brennix::games::zvInsideModeData> MakeInsideView() {
+  auto d = std::make_shared<com::brennix::games::zvInsideModeData>();
+  d->xMoveLookRange = 0.12f;
+  d->xMoveLookDeadRange = 0.02f;
+  d->yMaxMoveLookRange = 0.08f;
+  d->yMoveLookDeadRange = 0.02f;
+  return d;
+}
+
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "riding/zvVehicleEntryTrigger.h"
 #include "riding/zvVehicleRiderShooter.h"
 #include "scenes/ModelParts.h"
+#include "scenes/VehicleCameraRig.h"
 
 namespace scenes {
 
@@ -113,14 +115,31 @@ engine::SceneObject& Door(engine::SceneObject& vehicle, const std::string& name,
   return door;
 }
 
-/// The seat's hand goals on the steering wheel and foot goals on the pedals.
-void SeatGoals(VehicleEntrySeat& seat, float s) {
+/// The seat's hand goals on the steering wheel's rim (where a wheel would be, on kinds whose cab
+/// hides it) and foot goals on the pedals.
+void SeatGoals(VehicleEntrySeat& seat, const engine::Transform* wheel, float s) {
   engine::SceneObject& at = seat.seat->object();
-  seat.ikLeftHand = &Point(at, "IKLeftHand", Vector3{-0.19f, 0.55f, 0.42f} * s, {0, 0, 90});
-  seat.ikRightHand = &Point(at, "IKRightHand", Vector3{0.19f, 0.55f, 0.42f} * s, {0, 0, -90});
+  auto rim = [&](float side) {
+    return wheel ? seat.seat->InverseTransformPoint(wheel->TransformPoint({side * 0.5f, 0, 0}))
+                 : Vector3{side * 0.19f, 0.55f, 0.42f} * s;
+  };
+  seat.ikLeftHand = &Point(at, "IKLeftHand", rim(-1), {0, 0, 90});
+  seat.ikRightHand = &Point(at, "IKRightHand", rim(1), {0, 0, -90});
   seat.ikLeftFoot = &Point(at, "IKLeftFoot", Vector3{-0.12f, -0.3f, 0.65f} * s);
   seat.ikRightFoot = &Point(at, "IKRightFoot", Vector3{0.12f, -0.3f, 0.65f} * s);
   seat.inventoryCameraLocalPosition = Vector3{0, 0.65f, 0.05f} * s;
+}
+
+/// The orbit turns round the middle of the vehicle, starting as far off as the chase camera
+/// stands, and zooms from half to one and a half times that distance.
+std::shared_ptr<com::brennix::games::zvOrbitModeData> OrbitView(const engine::SceneObject& vehicle) {
+  const engine::Bounds bounds = engine::HierarchyBounds(vehicle.transform());
+  const packages::ChaseFraming f = FrameForVehicleCamera(bounds);
+  auto d = std::make_shared<com::brennix::games::zvOrbitModeData>();
+  const float reach = std::hypot(f.distance, f.height - f.lookHeight);
+  d->mainTargetOffset = {0, bounds.center.y, 0};
+  d->distance = {0.5f * reach, 1.5f * reach, reach};
+  return d;
 }
 
 /// A trigger volume on the layer the door probe ignores, beside the door, offering one seat.
@@ -136,19 +155,6 @@ void Trigger(engine::SceneObject& vehicle, const std::string& entry, const std::
   t->seatName = seat;
 }
 
-const std::shared_ptr<com::brennix::games::zvInsideModeData>& InsideView() {
-  static auto data = [] {
-    auto d = std::make_shared<com::brennix::games::zvInsideModeData>();
-    // Metres, for a head that leans a little as the look turns and rises.
-    d->xMoveLookRange = 0.12f;
-    d->xMoveLookDeadRange = 0.02f;
-    d->yMaxMoveLookRange = 0.08f;
-    d->yMoveLookDeadRange = 0.02f;
-    return d;
-  }();
-  return data;
-}
-
 void DriverEntry(zvCarAssistant& car, engine::SceneObject& vehicle, const RidingStyle& style, float s) {
   engine::Transform* seatPoint = vehicle.transform().Find(VehicleAnchors::DriverSeat);
   engine::Transform* doorPoint = vehicle.transform().Find(VehicleAnchors::DoorLeft);
@@ -157,14 +163,25 @@ void DriverEntry(zvCarAssistant& car, engine::SceneObject& vehicle, const Riding
   auto entry = std::make_shared<zvVehicleEntry>();
   entry->entryName = "Driver";
   entry->canDrive = true;
-  const float length = style.doorLength * s, height = style.doorHeight * s;
   const Vector3 d = doorPoint->localPosition();
+  const float length = style.doorLength * s;
+  float height = style.doorHeight * s, middle = d.y + 0.1f * height;
+  // A car's door covers the side of its body, up to the glass house: taller, it stood out beside
+  // the glass like a door left ajar.
+  if (style.enter == EnterAnimation::Low_Enter_L)
+    if (const engine::Transform* chassis = vehicle.transform().Find("Chassis")) {
+      const engine::Transform& v = vehicle.transform();
+      const float bottom = v.InverseTransformPoint(chassis->TransformPoint({0, -0.5f, 0})).y + 0.02f * s;
+      const float top = v.InverseTransformPoint(chassis->TransformPoint({0, 0.5f, 0})).y;
+      height = top - bottom;
+      middle = (top + bottom) / 2;
+    }
   // Hinged at its front edge; positive turns swing the rear edge out to the left.
   // The door is painted as the body it lies on (the colour the map marks the vehicle with), a shade darker.
   engine::Color paint{0.2f, 0.2f, 0.22f, 1};
   if (const auto* item = vehicle.GetComponent<packages::MinimapItem>())
     paint = {item->color.r * 0.85f, item->color.g * 0.85f, item->color.b * 0.85f, 1};
-  entry->doorModel = &Door(vehicle, "DoorModelLeft", {d.x - 0.03f * s, d.y + 0.1f * height, d.z + length * 0.55f},
+  entry->doorModel = &Door(vehicle, "DoorModelLeft", {d.x - 0.03f * s, middle, d.z + length * 0.55f},
                            {0, 0, -length / 2}, {0.05f * s, height, length}, paint);
   entry->doorOperationType = DoorOperation::Hinge;
   entry->doorAxis = Vector3::up();
@@ -179,15 +196,16 @@ void DriverEntry(zvCarAssistant& car, engine::SceneObject& vehicle, const Riding
   seat.cameraPivot = vehicle.transform().Find(VehicleAnchors::CameraPivot);
   seat.enterAnimation = style.enter;
   seat.exitAnimation = style.exit;
-  SeatGoals(seat, s);
+  SeatGoals(seat, vehicle.transform().Find(VehicleAnchors::SteeringWheel), s);
   entry->seatList.push_back(std::move(seat));
   car.entryList.push_back(entry);
   Vector3 beside = exitPoint ? (d + exitPoint->localPosition()) * 0.5f : d + Vector3{-0.6f * s, 0, 0};
   Trigger(vehicle, "Driver", "Driver", {beside.x, 1.0f * s, d.z}, s);
 }
 
-/// The bus's front passenger door, sliding forward, and two seats reached down a path.
-void PassengerEntry(zvCarAssistant& car, engine::SceneObject& vehicle, float s) {
+/// The bus's front passenger door, sliding forward, and two seats reached down a path. The body is
+/// one closed box, so a passenger looks out, as the driver does, from the windscreen at `frontZ`.
+void PassengerEntry(zvCarAssistant& car, engine::SceneObject& vehicle, float frontZ, float s) {
   engine::Transform* doorPoint = vehicle.transform().Find(VehicleAnchors::DoorRight);
   engine::Transform* exitPoint = vehicle.transform().Find(VehicleAnchors::ExitRight);
   if (!doorPoint || !exitPoint) return;
@@ -208,7 +226,7 @@ void PassengerEntry(zvCarAssistant& car, engine::SceneObject& vehicle, float s) 
   for (const auto& [name, z] : rows) {
     VehicleEntrySeat seat(name);
     seat.seat = &Point(vehicle, std::string("PassengerSeat") + name, {0.6f * s, seatY, z});
-    seat.cameraPivot = &Point(seat.seat->object(), "CameraPivot", Vector3{0, 0.65f, 0} * s);
+    seat.cameraPivot = &Point(seat.seat->object(), "CameraPivot", Vector3{0, 0.65f * s, frontZ + 0.05f * s - z});
     seat.enterAnimation = EnterAnimation::Bus_Enter;
     seat.exitAnimation = ExitAnimation::Bus_Exit;
     seat.spline.controlPoints = {exitPoint->localPosition(), {d.x - 0.4f * s, seatY - 0.5f * s, d.z},
@@ -263,13 +281,13 @@ zvCarAssistant* AddVehicleEntries(engine::SceneObject& vehicle, VehicleKind kind
   engine.BeginBuild();
   auto* car = vehicle.AddComponent<zvCarAssistant>();
   DriverEntry(*car, vehicle, style, s);
-  if (style.busPassengers) PassengerEntry(*car, vehicle, s);
+  if (style.busPassengers) PassengerEntry(*car, vehicle, bounds.max.z, s);
   car->vehicleType = zvCarAssistant::VehicleType::Car;
   car->maxHealth = 100;
   car->outsidePivot = vehicle.transform().Find(VehicleAnchors::OutsidePivot);
-  car->insideModeData = InsideView();
+  car->insideModeData = MakeInsideView();
   car->outsideModeData = std::make_shared<com::brennix::games::zvOutsideModeData>();
-  car->orbitModeData = std::make_shared<com::brennix::games::zvOrbitModeData>();
+  car->orbitModeData = OrbitView(vehicle);
   const uint32_t solid = (1u << engine::Layers::Default) | (1u << engine::Layers::Obstacle) | (1u << engine::Layers::Building);
   car->groundLayerMask = solid;
   car->obstacleLayerMask = solid | (1u << engine::Layers::Vehicle);
@@ -352,6 +370,8 @@ void AddRiderStates(engine::AnimatorController& controller) {
 
 com::brennix::games::zvVehicleRiderShooter& AddRider(engine::SceneObject& player) {
   auto* rider = player.AddComponent<com::brennix::games::zvVehicleRiderShooter>();
+  // The gun is put away on board, so both hands take the wheel.
+  rider->lockShooterWeaponsOnBoard = true;
   rider->doorCheckCaster.radius = 0.15f;
   rider->doorCheckCaster.maxDistance = 1.2f;
   return *rider;

@@ -10,6 +10,7 @@
 #include "platform/packages/MotorbikeController.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/ModelParts.h"
+#include "scenes/VehicleCameraRig.h"
 
 namespace scenes {
 namespace {
@@ -60,6 +61,10 @@ constexpr Frame kTruck{8.2f, 2.45f, 0.55f, 0.5f, 0, 0, 0, 0.52f, 0.4f, 2.9f, -1.
 constexpr Frame kVan{5.8f, 2.1f, 0.4f, 0.7f, 0, 0, 0, 0.4f, 0.3f, 1.9f, -1.8f, 0, 0.9f, 0.22f, 3500, 700, 3200, 0.95f, 140, 38, false, {-0.45f, 1.0f, 1.8f}};
 constexpr Frame kMonster{4.8f, 2.5f, 1.35f, 0.7f, 0.8f, 2.0f, -0.1f, 0.85f, 0.7f, 1.6f, -1.6f, 0, 1.15f, 0.6f, 3200, 1000, 4000, 1.1f, 150, 35, true, {-0.45f, 2.2f, 0}};
 
+// Where the steering wheel's centre stands from the driver's hip point, and its diameter: where
+// the seated driving pose holds the hands, below the eyes.
+constexpr float kWheelAboveSeat = 0.6f, kWheelBeforeSeat = 0.43f, kWheelDiameter = 0.42f;
+
 // A vehicle under construction: its root, the scale and the look.
 struct Build {
   engine::Scene& scene;
@@ -99,6 +104,15 @@ Build Begin(engine::Scene& scene, engine::Transform* parent, const std::string& 
 
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+// The outside view stands where the package's chase camera would with the vehicle camera's lens,
+// so the whole vehicle shows with the road ahead above it; `bounds` are the vehicle's in its own
+// frame (its rider's included on a bike).
+void OutsideView(const Build& b, const engine::Bounds& bounds) {
+  const packages::ChaseFraming f = FrameForVehicleCamera(bounds);
+  b.Anchor(VehicleAnchors::OutsidePivot, {0, f.height, -f.distance}, &b.root.transform())
+      .setLocalEulerAngles({packages::ChaseFraming::kPitch, 0, 0});
+}
+
 // A wheel the raycast facility turns and spins: an empty mount holding the tyre and hub.
 engine::Transform& Wheel(const Build& b, const std::string& name, Vector3 at, float radius, float width) {
   SceneObject& w = b.scene.CreateObject(name, &b.body.transform());
@@ -118,7 +132,7 @@ void Lights(const Build& b, const Frame& f, float y, float halfWidth) {
 
 // A band of colour down both sides of the body.
 void SideStripes(const Build& b, float width, float y, float z, float height, float length, Color c) {
-  for (float x : {-1.f, 1.f}) b.Box("Stripe", {x * (width / 2 + 0.015f), y, z}, {0.02f, height, length}, c);
+  for (float x : {-1.f, 1.f}) b.Box("Stripe", {x * (width / 2 + 0.012f), y, z}, {0.02f, height, length}, c);
 }
 
 void LightBar(const Build& b, Vector3 at, float width) {
@@ -127,26 +141,57 @@ void LightBar(const Build& b, Vector3 at, float width) {
   b.Box("LightBlue", at + Vector3{width / 4, 0.09f, 0}, {width / 2 - 0.04f, 0.12f, 0.26f}, kBlue);
 }
 
+// A rim of short segments round a hub with three spokes, tilted back towards the driver. Its
+// object is scaled by the diameter, so the rim lies at 0.5 from its centre along its local x and z.
+void SteeringWheel(const Build& b, Vector3 at) {
+  SceneObject& wheel = b.scene.CreateObject(VehicleAnchors::SteeringWheel, &b.body.transform());
+  wheel.transform().setLocalPosition(at * b.s);
+  wheel.transform().setLocalEulerAngles({-70, 0, 0});
+  wheel.transform().setLocalScale(Vector3::one() * (kWheelDiameter * b.s));
+  constexpr int kSegments = 12;
+  for (int i = 0; i < kSegments; ++i) {
+    const float a = 360.f * static_cast<float>(i) / kSegments;
+    const float r = a * engine::Mathf::Deg2Rad;
+    Part(b.scene, wheel, "Rim", PrimitiveShape::Box, {0.5f * std::cos(r), 0, 0.5f * std::sin(r)}, {0.28f, 0.08f, 0.08f},
+         kTrim, {0, -(a + 90), 0});
+  }
+  Part(b.scene, wheel, "Hub", PrimitiveShape::Cylinder, {}, {0.22f, 0.06f, 0.22f}, kTrim);
+  for (float a : {0.f, 180.f, 270.f})
+    Part(b.scene, wheel, "Spoke", PrimitiveShape::Box,
+         {0.25f * std::cos(a * engine::Mathf::Deg2Rad), 0, 0.25f * std::sin(a * engine::Mathf::Deg2Rad)},
+         {0.5f, 0.05f, 0.07f}, kTrim, {0, -a, 0});
+}
+
 // The lower body and the glass house with its roof, for the car-shaped kinds.
 void CarBody(const Build& b, const Frame& f, float cabinLength, float cabinZ, bool roof = true) {
   const float top = f.bodyBottom + f.bodyHeight;
   b.Solid("Chassis", {0, f.bodyBottom + f.bodyHeight / 2, 0}, {f.width, f.bodyHeight, f.length}, b.colour);
-  b.Box("BumperFront", {0, f.bodyBottom + 0.08f, f.length / 2 + 0.04f}, {f.width * 0.96f, 0.16f, 0.1f}, kTrim);
-  b.Box("BumperRear", {0, f.bodyBottom + 0.08f, -f.length / 2 - 0.04f}, {f.width * 0.96f, 0.16f, 0.1f}, kTrim);
+  b.Box("BumperFront", {0, f.bodyBottom + 0.09f, f.length / 2 + 0.04f}, {f.width * 0.96f, 0.16f, 0.1f}, kTrim);
+  b.Box("BumperRear", {0, f.bodyBottom + 0.09f, -f.length / 2 - 0.04f}, {f.width * 0.96f, 0.16f, 0.1f}, kTrim);
   Lights(b, f, top - 0.15f, f.width / 2 - 0.25f);
   if (f.cabinHeight <= 0) return;
   const float w = f.width * 0.86f;
   // The dash the driver looks over through the glass.
   const float dashZ = std::min(f.seat.z + 0.75f, cabinZ + cabinLength / 2 - 0.1f);
   b.Box("Dash", {0, top + 0.08f, dashZ}, {w * 0.95f, 0.16f, 0.25f}, kTrim);
+  // The wheel before the driver, tilted back towards the seat on its column from the dash; the
+  // driver's hands take its rim.
+  const Vector3 wheel{f.seat.x, f.seat.y + kWheelAboveSeat, f.seat.z + kWheelBeforeSeat};
+  SteeringWheel(b, wheel);
+  b.Box("SteeringColumn", {wheel.x, wheel.y - 0.06f, (wheel.z + dashZ) / 2}, {0.05f, 0.05f, dashZ - wheel.z}, kTrim,
+        {-20, 0, 0});
   if (roof) {
-    b.Solid("Cabin", {0, top + f.cabinHeight / 2, cabinZ}, {w, f.cabinHeight, cabinLength}, kCabinGlass);
-    b.Box("Roof", {0, top + f.cabinHeight + 0.03f, cabinZ}, {w * 1.01f, 0.06f, cabinLength * 0.94f}, b.colour);
-    // Pillars at the glass house's corners carry the roof.
+    // The glass house stands a little into the body and the roof a little into the glass, and the
+    // pillars stand proud of it: faces that met in one plane flickered in stripes through the glass.
+    constexpr float kSink = 0.02f;
+    b.Solid("Cabin", {0, top + f.cabinHeight / 2 - kSink / 2, cabinZ}, {w, f.cabinHeight + kSink, cabinLength},
+            kCabinGlass);
+    b.Box("Roof", {0, top + f.cabinHeight + 0.03f - kSink, cabinZ}, {w * 1.01f, 0.06f, cabinLength * 0.94f}, b.colour);
+    // Pillars at the glass house's corners carry the roof, their ends in the body and the roof.
     for (float x : {-1.f, 1.f})
       for (float z : {-1.f, 1.f})
-        b.Box("Pillar", {x * (w / 2 - 0.04f), top + f.cabinHeight / 2, cabinZ + z * (cabinLength / 2 - 0.06f)},
-              {0.09f, f.cabinHeight, 0.12f}, b.colour);
+        b.Box("Pillar", {x * (w / 2 - 0.03f), top - 0.01f + f.cabinHeight / 2, cabinZ + z * (cabinLength / 2 - 0.05f)},
+              {0.1f, f.cabinHeight, 0.14f}, b.colour);
   } else {
     b.Box("Windscreen", {0, top + f.cabinHeight * 0.4f, cabinZ + cabinLength / 2}, {w, f.cabinHeight * 0.8f, 0.06f},
           kGlass, {-25, 0, 0});
@@ -156,7 +201,7 @@ void CarBody(const Build& b, const Frame& f, float cabinLength, float cabinZ, bo
 }
 
 // Wheels, physics, controller, dashboard and anchors of a four-wheeled kind.
-SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build, float top) {
+SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build) {
   const float s = b.s;
   packages::CarSettings cs;
   const float mountY = f.wheelRadius + f.travel * 0.5f;
@@ -202,11 +247,15 @@ SceneObject& FinishCar(const Build& b, const Frame& f, VehicleBuild build, float
 
   const Vector3 seat = f.seat;
   engine::Transform& seatAnchor = b.Anchor(VehicleAnchors::DriverSeat, seat);
-  // Without a glass house (buses, trucks, vans) the eyes sit at the windscreen.
-  const float eyeZ = f.cabinHeight > 0 ? 0.f : f.length / 2 + 0.05f - seat.z;
-  b.Anchor(VehicleAnchors::CameraPivot, Vector3{0, 0.65f, eyeZ} * s, &seatAnchor);
-  // Tilted down so the view from behind keeps the whole car in the lower third.
-  b.Anchor(VehicleAnchors::OutsidePivot, {0, top + 1.5f, -f.length / 2 - 4.5f}).setLocalEulerAngles({10, 0, 0});
+  const engine::Bounds bounds = engine::HierarchyBounds(root.transform());
+  // In a glass house the eyes are the seated driver's, a little behind the head's centre and
+  // looking a little down, so the view clears the head and shows the wheel in the hands and the
+  // road; without one (buses, trucks, vans: a closed box) they sit just before the front.
+  if (f.cabinHeight > 0)
+    b.Anchor(VehicleAnchors::CameraPivot, Vector3{0, 0.84f, -0.12f} * s, &seatAnchor).setLocalEulerAngles({8, 0, 0});
+  else
+    b.Anchor(VehicleAnchors::CameraPivot, {0, 0.65f * s, bounds.max().z + 0.05f * s - seat.z * s}, &seatAnchor);
+  OutsideView(b, bounds);
   for (float side : {-1.f, 1.f}) {
     b.Anchor(side < 0 ? VehicleAnchors::DoorLeft : VehicleAnchors::DoorRight, {side * f.width / 2, seat.y, seat.z});
     b.Anchor(side < 0 ? VehicleAnchors::ExitLeft : VehicleAnchors::ExitRight, {side * (f.width / 2 + 0.7f), 0, seat.z});
@@ -223,8 +272,8 @@ void MarkVehicle(SceneObject& o) {
   for (engine::Transform* ch : o.transform().children()) MarkVehicle(ch->object());
 }
 
-SceneObject& Finish(const Build& b, const Frame& f, VehicleBuild build, float top) {
-  SceneObject& root = FinishCar(b, f, build, top);
+SceneObject& Finish(const Build& b, const Frame& f, VehicleBuild build) {
+  SceneObject& root = FinishCar(b, f, build);
   root.setTag(std::string(engine::Tags::Vehicle));
   MarkVehicle(root);
   if (build == VehicleBuild::Drivable) root.AddComponent<packages::MinimapItem>()->color = b.colour;
@@ -242,7 +291,7 @@ SceneObject& BuildSmallCar(engine::Scene& scene, engine::Transform* parent, cons
   const float cabinZ[] = {-0.45f, -0.1f, -0.35f};
   f.cabinLength = cabinLength[b.variant];
   CarBody(b, f, f.cabinLength, cabinZ[b.variant]);
-  return Finish(b, f, build, f.bodyBottom + f.bodyHeight + f.cabinHeight);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildSportsCar(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -267,7 +316,7 @@ SceneObject& BuildSportsCar(engine::Scene& scene, engine::Transform* parent, con
     b.Box("Wing", {0, top + 0.32f, -f.length / 2 + 0.3f}, {f.width * 0.92f, 0.05f, 0.4f}, b.variant == 2 ? kTrim : b.colour);
   }
   if (b.variant == 2) b.Box("Fin", {0, top + f.cabinHeight * 0.6f, -1.3f}, {0.05f, 0.35f, 1.2f}, b.colour);
-  return Finish(b, f, build, top + f.cabinHeight);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildSuv(engine::Scene& scene, engine::Transform* parent, const std::string& name, const VehicleLook& look,
@@ -278,19 +327,19 @@ SceneObject& BuildSuv(engine::Scene& scene, engine::Transform* parent, const std
   if (b.variant == 2) {  // pickup: a short cab and an open bed
     CarBody(b, f, 1.6f, 0.35f);
     for (float x : {-1.f, 1.f}) b.Box("BedSide", {x * (f.width / 2 - 0.05f), top + 0.25f, -1.35f}, {0.1f, 0.5f, 1.9f}, b.colour);
-    b.Box("Tailgate", {0, top + 0.25f, -f.length / 2 + 0.05f}, {f.width, 0.5f, 0.1f}, b.colour);
+    b.Box("Tailgate", {0, top + 0.25f, -f.length / 2 + 0.05f}, {f.width - 0.02f, 0.48f, 0.1f}, b.colour);
   } else {
     CarBody(b, f, f.cabinLength, f.cabinZ, b.variant == 0);
     if (b.variant == 0) {
       for (float x : {-0.7f, 0.7f}) b.Box("RoofRail", {x, top + f.cabinHeight + 0.12f, f.cabinZ}, {0.06f, 0.08f, 2.3f}, kChrome);
     } else {
       b.Box("RollBar", {0, top + 0.55f, -0.7f}, {f.width * 0.85f, 0.1f, 0.1f}, kChrome);
-      for (float x : {-1.f, 1.f}) b.Box("RollBarPost", {x * f.width * 0.42f, top + 0.28f, -0.7f}, {0.1f, 0.55f, 0.1f}, kChrome);
+      for (float x : {-1.f, 1.f}) b.Box("RollBarPost", {x * f.width * 0.42f, top + 0.28f, -0.7f}, {0.09f, 0.55f, 0.09f}, kChrome);
     }
   }
   b.Cylinder("SpareWheel", {0, f.bodyBottom + 0.45f, -f.length / 2 - 0.15f}, 0.75f, 0.25f, kTyre, {90, 0, 0});
   b.Box("BullBar", {0, f.bodyBottom + 0.3f, f.length / 2 + 0.15f}, {f.width * 0.7f, 0.45f, 0.08f}, kChrome);
-  return Finish(b, f, build, top + f.cabinHeight);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildPoliceCar(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -305,7 +354,7 @@ SceneObject& BuildPoliceCar(engine::Scene& scene, engine::Transform* parent, con
           {0.03f, f.bodyHeight * 0.7f, f.cabinLength * 0.9f}, kWhite);
   LightBar(b, {0, top + f.cabinHeight + 0.1f, f.cabinZ}, f.width * 0.7f);
   b.Box("PushBar", {0, f.bodyBottom + 0.3f, f.length / 2 + 0.12f}, {f.width * 0.5f, 0.4f, 0.08f}, kTrim);
-  return Finish(b, f, build, top + f.cabinHeight + 0.2f);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildBus(engine::Scene& scene, engine::Transform* parent, const std::string& name, const VehicleLook& look,
@@ -329,7 +378,7 @@ SceneObject& BuildBus(engine::Scene& scene, engine::Transform* parent, const std
   }
   b.Box("Door", {f.width / 2 + 0.01f, f.bodyBottom + 1.2f, f.length / 2 - 1.1f}, {0.03f, 2.1f, 1.0f}, kGlass);
   if (b.variant == 2) SideStripes(b, f.width, f.bodyBottom + 0.9f, 0, 0.25f, f.length * 0.95f, kWhite);
-  return Finish(b, f, build, top);
+  return Finish(b, f, build);
 }
 
 namespace {
@@ -351,7 +400,7 @@ float TruckCab(const Build& b, const Frame& f, Color cab) {
 float VanBody(const Build& b, const Frame& f, Color box, Color cab) {
   const float deck = f.bodyBottom + f.bodyHeight;
   b.Solid("Chassis", {0, f.bodyBottom + f.bodyHeight / 2, 0}, {f.width, f.bodyHeight, f.length}, cab);
-  b.Solid("Cab", {0, deck + 0.55f, f.length / 2 - 0.8f}, {f.width * 0.95f, 1.1f, 1.6f}, cab);
+  b.Solid("Cab", {0, deck + 0.54f, f.length / 2 - 0.81f}, {f.width * 0.95f, 1.1f, 1.6f}, cab);
   b.Box("Windscreen", {0, deck + 0.7f, f.length / 2 + 0.01f}, {f.width * 0.85f, 0.6f, 0.04f}, kGlass, {-10, 0, 0});
   b.Solid("Box", {0, deck + 1.1f, -0.75f}, {f.width, 2.2f, f.length - 1.5f}, box);
   Lights(b, f, deck - 0.2f, f.width / 2 - 0.25f);
@@ -376,7 +425,7 @@ SceneObject& BuildFireTruck(engine::Scene& scene, engine::Transform* parent, con
           kChrome);
   b.Cylinder("HoseReel", {0, deck + 0.9f, -f.length / 2 - 0.05f}, 0.9f, 0.3f, kWhite, {90, 0, 0});
   LightBar(b, {0, deck + 2.05f, f.length / 2 - 1.0f}, 1.6f);
-  return Finish(b, f, build, deck + 2.1f);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildGarbageTruck(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -392,7 +441,7 @@ SceneObject& BuildGarbageTruck(engine::Scene& scene, engine::Transform* parent, 
   b.Box("Hopper", {0, deck + 0.9f, -f.length / 2 + 0.35f}, {f.width * 0.95f, 1.8f, 0.7f}, Shade(b.colour, 0.6f), {20, 0, 0});
   b.Box("HopperMouth", {0, deck + 0.6f, -f.length / 2 - 0.02f}, {f.width * 0.7f, 0.7f, 0.04f}, kTrim);
   SideStripes(b, f.width, deck + 0.4f, bodyZ, 0.2f, bodyLength, {0.95f, 0.75f, 0.1f, 1});
-  return Finish(b, f, build, deck + 2.4f);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildIceCreamTruck(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -411,7 +460,7 @@ SceneObject& BuildIceCreamTruck(engine::Scene& scene, engine::Transform* parent,
   b.Cylinder("Cone", {0, top + 0.4f, -0.9f}, 0.35f, 0.8f, {0.85f, 0.65f, 0.35f, 1});
   Part(b.scene, b.body, "Scoop", PrimitiveShape::Sphere, Vector3{0, top + 0.9f, -0.9f} * b.s, Vector3{0.55f, 0.55f, 0.55f} * b.s,
        {1, 0.75f, 0.85f, 1});
-  return Finish(b, f, build, top + 1.2f);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildAmbulance(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -420,16 +469,16 @@ SceneObject& BuildAmbulance(engine::Scene& scene, engine::Transform* parent, con
   Frame f = kVan;
   f.length = 6.0f;
   f.maxSpeed = 150;
-  const float top = VanBody(b, f, kWhite, kWhite);
+  VanBody(b, f, kWhite, kWhite);
   const float deck = f.bodyBottom + f.bodyHeight;
   SideStripes(b, f.width, deck + 0.25f, 0, 0.22f, f.length * 0.95f, b.colour);
   for (float x : {-1.f, 1.f}) {
     b.Box("CrossUp", {x * (f.width / 2 + 0.015f), deck + 1.3f, -1.0f}, {0.02f, 0.8f, 0.25f}, b.colour);
-    b.Box("CrossAcross", {x * (f.width / 2 + 0.015f), deck + 1.3f, -1.0f}, {0.02f, 0.25f, 0.8f}, b.colour);
+    b.Box("CrossAcross", {x * (f.width / 2 + 0.015f), deck + 1.3f, -1.0f}, {0.024f, 0.25f, 0.8f}, b.colour);
   }
   b.Box("RearCross", {0, deck + 1.3f, -f.length / 2 - 0.01f}, {0.6f, 0.2f, 0.02f}, b.colour);
   LightBar(b, {0, deck + 1.15f, f.length / 2 - 0.8f}, 1.2f);
-  return Finish(b, f, build, top);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildMonsterTruck(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -449,7 +498,7 @@ SceneObject& BuildMonsterTruck(engine::Scene& scene, engine::Transform* parent, 
     b.Cylinder("Axle", {0, f.wheelRadius, z}, 0.2f, 2 * f.halfTrack, kChrome, {0, 0, 90});
     for (float x : {-0.5f, 0.5f}) b.Cylinder("Shock", {x, (f.wheelRadius + f.bodyBottom) / 2, z}, 0.14f, f.bodyBottom - f.wheelRadius + 0.3f, {0.95f, 0.8f, 0.1f, 1});
   }
-  return Finish(b, f, build, top + f.cabinHeight);
+  return Finish(b, f, build);
 }
 
 SceneObject& BuildMotorbike(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -511,7 +560,14 @@ SceneObject& BuildMotorbike(engine::Scene& scene, engine::Transform* parent, con
   engine::Transform& seat = b.Anchor(VehicleAnchors::DriverSeat, {0, st.seatY + 0.05f, st.seatZ + 0.1f}, nullptr);
   seat.SetParent(&lean.transform(), true);
   b.Anchor(VehicleAnchors::CameraPivot, {0, 0.75f * s, 0}, &seat);
-  b.Anchor(VehicleAnchors::OutsidePivot, {0, 2.2f, -4.5f});
+  // The rider sitting on the seat reaches about 0.95 m above it.
+  engine::Bounds ridden = engine::HierarchyBounds(b.root.transform());
+  const float head = (st.seatY + 1.0f) * s;
+  if (head > ridden.max().y) {
+    const Vector3 lo = ridden.min(), hi{ridden.max().x, head, ridden.max().z};
+    ridden = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+  }
+  OutsideView(b, ridden);
   for (float side : {-1.f, 1.f}) {
     b.Anchor(side < 0 ? VehicleAnchors::DoorLeft : VehicleAnchors::DoorRight, {side * 0.3f, st.seatY, st.seatZ});
     b.Anchor(side < 0 ? VehicleAnchors::ExitLeft : VehicleAnchors::ExitRight, {side * 0.9f, 0, st.seatZ});

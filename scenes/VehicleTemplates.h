@@ -42,6 +42,8 @@ inline constexpr const char* DoorRight = "DoorRight";
 /// On the ground beside the doors (beside the seat on a bike).
 inline constexpr const char* ExitLeft = "ExitLeft";
 inline constexpr const char* ExitRight = "ExitRight";
+/// The steering wheel before the driver of a kind with a glass house; its rim is where the hands go.
+inline constexpr const char* SteeringWheel = "SteeringWheel";
 }  // namespace VehicleAnchors
 
 using VehicleBuilder = engine::SceneObject& (*)(engine::Scene&, engine::Transform*, const std::string&,

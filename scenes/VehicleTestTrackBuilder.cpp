@@ -143,12 +143,8 @@ void BuildVehicleTestTrack(engine::Scene& scene) {
   auto* director = scene.CreateObject("TestTrack").AddComponent<TestTrackDirector>();
   director->chaseCamera = chase.AddComponent<packages::ChaseCamera>();
   director->vehicleCamera = &MakeVehicleCameraRig(scene);
-  // A head that moves a little as the driver looks round, and an orbit that clears a fire truck.
-  director->insideData = std::make_shared<com::brennix::games::zvInsideModeData>();
-  director->insideData->xMoveLookRange = 0.15f;
-  director->insideData->xMoveLookDeadRange = 0.03f;
-  director->insideData->yMaxMoveLookRange = 0.1f;
-  director->insideData->yMoveLookDeadRange = 0.02f;
+  // The seat view the game's cars have, and an orbit that clears a fire truck.
+  director->insideData = MakeInsideView();
   director->outsideData = std::make_shared<com::brennix::games::zvOutsideModeData>();
   director->orbitData = std::make_shared<com::brennix::games::zvOrbitModeData>();
   director->orbitData->mainTargetOffset = {0, 1.5f, 0};

@@ -32,18 +32,46 @@ const std::shared_ptr<Material>& Renderer::material() {
   return material_;
 }
 
-Bounds Renderer::bounds() const {
-  Bounds local = localBounds();
-  const Transform& t = transform();
-  constexpr float inf = std::numeric_limits<float>::infinity();
-  Vector3 lo{inf, inf, inf}, hi{-inf, -inf, -inf};
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+void Grow(Vector3 p, Vector3& lo, Vector3& hi) {
+  lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+  hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+}
+
+// The corners of `r`'s local box through its transform, and back into `space` when one is given.
+void GrowByCorners(const Renderer& r, const Transform* space, Vector3& lo, Vector3& hi) {
+  const Bounds local = r.localBounds();
+  const Transform& t = r.transform();
   for (int corner = 0; corner < 8; ++corner) {
     Vector3 offset{corner & 1 ? local.extents.x : -local.extents.x, corner & 2 ? local.extents.y : -local.extents.y,
                    corner & 4 ? local.extents.z : -local.extents.z};
-    Vector3 p = t.TransformPoint(local.center + offset);
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    const Vector3 p = t.TransformPoint(local.center + offset);
+    Grow(space ? space->InverseTransformPoint(p) : p, lo, hi);
   }
+}
+
+}  // namespace
+
+Bounds Renderer::bounds() const {
+  Vector3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
+  GrowByCorners(*this, nullptr, lo, hi);
+  return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+Bounds Renderer::boundsIn(const Transform& space) const {
+  Vector3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
+  GrowByCorners(*this, &space, lo, hi);
+  return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+Bounds HierarchyBounds(const Transform& root) {
+  Vector3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
+  for (const Renderer* r : root.object().GetComponentsInChildren<Renderer>())
+    if (r->enabled()) GrowByCorners(*r, &root, lo, hi);
+  if (lo.x > hi.x) return {};
   return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 

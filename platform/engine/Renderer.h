@@ -33,11 +33,17 @@ class Renderer : public Component {
   virtual Bounds localBounds() const = 0;
   /// The world-space box around the local bounds, through the object's position, rotation and scale.
   Bounds bounds() const;
+  /// The same box in `space`'s own frame (axis-aligned there), e.g. a vehicle's parts in the vehicle's frame.
+  Bounds boundsIn(const Transform& space) const;
 
  private:
   std::shared_ptr<Material> material_;
   bool ownsInstance_ = false;
 };
+
+/// The box, in `root`'s own frame, around every enabled renderer on root's active hierarchy;
+/// centre and extents 0 when there is none.
+Bounds HierarchyBounds(const Transform& root);
 
 /// The primitive meshes: a unit box, a sphere of diameter 1, a capsule and a cylinder
 /// 2 high and 1 across (both along y), and a 10 x 10 plane facing up.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/packages/CarController.h"
+#include "platform/packages/MotorbikeController.h"
 #include "platform/packages/VehicleSceneManager.h"
 
 namespace packages {
@@ -11,6 +12,11 @@ namespace packages {
 namespace {
 
 constexpr float kKmhToMph = 0.621371f;
+
+// Sets the text only when it changes, so a steady speed formats into the stack and stores nothing.
+void Show(engine::Text* t, const char* text) {
+  if (t && t->text != text) t->text = text;
+}
 
 }  // namespace
 
@@ -23,15 +29,19 @@ std::string DashboardDisplay::GearLabel(int gear, bool engineRunning) {
 void DashboardDisplay::OnFrame() {
   VehicleSceneManager* manager = VehicleSceneManager::Find();
   CarController* car = manager ? manager->activePlayerVehicle.get() : nullptr;
-  if (!car) return;
-  float speed = car->speed();
-  if (manager->units == VehicleSceneManager::SpeedUnit::MilesPerHour) speed *= kKmhToMph;
-  if (engine::Text* t = speedText.get()) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(std::lround(speed)));
-    t->text = buffer;
-  }
-  if (engine::Text* t = gearText.get()) t->text = GearLabel(car->currentGear(), car->engineRunning);
+  MotorbikeController* bike = car ? nullptr : MotorbikeController::Instance();
+  if (bike && !bike->isRidden()) bike = nullptr;
+  if (!car && !bike) return;
+  const bool mph = manager && manager->units == VehicleSceneManager::SpeedUnit::MilesPerHour;
+  const float speed = (car ? car->speed() : bike->speed()) * (mph ? kKmhToMph : 1.f);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%d %s", static_cast<int>(std::lround(speed)), mph ? "mph" : "km/h");
+  Show(speedText.get(), buffer);
+  // A bike has no gearbox: its gear reads "R" only while it backs up.
+  if (car)
+    Show(gearText.get(), GearLabel(car->currentGear(), car->engineRunning).c_str());
+  else
+    Show(gearText.get(), bike->forwardSpeed() < -1.f ? "R" : "");
 }
 
 }  // namespace packages

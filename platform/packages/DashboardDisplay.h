@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the vehicle package's on-screen dashboard: the active player vehicle's speed
-// (in the scene manager's unit) and gear, written into two texts each frame. The trip meter
+// Stand-in for the vehicle package's on-screen dashboard: the speed of the active player
+// vehicle, or else of the ridden motorbike, with its unit ("42 km/h", or "26 mph" in the scene
+// manager's miles), and the gear, written into two texts when they change. The trip meter
 // fields are the missions' to fill.
 #include <string>
 

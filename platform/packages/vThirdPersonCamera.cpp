@@ -6,9 +6,29 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/packages/HumanoidRig.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 
 namespace packages {
+namespace {
+
+// The character a collider belongs to: the nearest object up its parents that carries the rig.
+engine::SceneObject* CharacterOf(const engine::Collider& c) {
+  for (const engine::Transform* t = &c.transform(); t; t = t->parent())
+    if (t->object().GetComponent<vHumanoid>()) return &t->object();
+  return nullptr;
+}
+
+// How far the corners of the lens's near plane lie from its centre of projection: anything
+// nearer may be cut open by the plane.
+float NearCornerDistance(const engine::Camera* lens) {
+  if (!lens) return 0;
+  const float t = std::tan(lens->fieldOfView() * 0.5f * engine::Mathf::Deg2Rad);
+  return lens->nearClipPlane() * std::sqrt(1 + t * t * (1 + lens->aspect() * lens->aspect()));
+}
+
+}  // namespace
 
 using engine::Mathf::Lerp;
 using engine::Quaternion;
@@ -20,7 +40,50 @@ const vThirdPersonCameraState* vThirdPersonCamera::find(std::string_view stateNa
   return nullptr;
 }
 
-void vThirdPersonCamera::OnCreated() { ReceiveMessage("SnapBehindTarget", &vThirdPersonCamera::SnapBehindTarget); }
+void vThirdPersonCamera::OnCreated() {
+  ReceiveMessage("SnapBehindTarget", &vThirdPersonCamera::SnapBehindTarget);
+  fadedRenderers_.reserve(64);
+}
+
+void vThirdPersonCamera::OnDisabled() { ShowFaded(); }
+
+bool vThirdPersonCamera::IsFaded(const engine::SceneObject& character) const {
+  return std::any_of(faded_.begin(), faded_.end(), [&](const auto& f) { return f.get() == &character; });
+}
+
+void vThirdPersonCamera::ShowFaded() {
+  for (const auto& r : fadedRenderers_)
+    if (r) r->setEnabled(true);
+  fadedRenderers_.clear();
+  for (auto& f : faded_) f.reset();
+}
+
+void vThirdPersonCamera::FadeCharactersNear(Vector3 at) {
+  const float reach = std::max(cullingRadius, NearCornerDistance(GetComponent<engine::Camera>()));
+  std::array<engine::SceneObject*, kMaxFaded> near{};
+  std::size_t count = 0;
+  const int n = engine::Physics::OverlapSphere(at, reach, hits_, engine::Physics::AllLayers,
+                                               engine::QueryTriggerInteraction::Ignore);
+  for (int i = 0; i < n && count < kMaxFaded; ++i) {
+    const engine::Collider* c = hits_[i].collider.get();
+    engine::SceneObject* character = c ? CharacterOf(*c) : nullptr;
+    if (character && std::find(near.begin(), near.begin() + count, character) == near.begin() + count)
+      near[count++] = character;
+  }
+  // The set changes only as the camera or a character moves in or out: show the last set, fade the new.
+  bool same = true;
+  for (std::size_t i = 0; i < kMaxFaded; ++i) same = same && faded_[i].get() == (i < count ? near[i] : nullptr);
+  if (same) return;
+  ShowFaded();
+  for (std::size_t i = 0; i < count; ++i) {
+    faded_[i] = near[i];
+    for (engine::Renderer* r : near[i]->GetComponentsInChildren<engine::Renderer>())
+      if (r->enabled()) {
+        r->setEnabled(false);
+        fadedRenderers_.push_back(r);
+      }
+  }
+}
 
 void vThirdPersonCamera::OnStarted() {
   if (!states.empty()) target_ = current_ = states.front();
@@ -102,6 +165,7 @@ void vThirdPersonCamera::place(bool immediate) {
   distance_ = immediate || wanted < distance_ ? wanted : Lerp(distance_, wanted, k);
   transform().SetPositionAndRotation(lookPoint_ + back * distance_, orbit);
   if (auto* cam = GetComponent<engine::Camera>()) cam->setFieldOfView(current_.fov);
+  FadeCharactersNear(transform().position());
 }
 
 }  // namespace packages

@@ -1,8 +1,10 @@
 #pragma once
 // The character package's third-person camera: it orbits its target at the distance, height
 // and shoulder offset of the current named state, turned by the look input, zoomed by the wheel,
-// and pulled in front of walls between the target and itself. It handles the message
-// "SnapBehindTarget" by placing itself behind the target at once.
+// and pulled in front of walls between the target and itself. A character (the target too)
+// closer to the lens than its near plane's corners is faded out until the camera moves off, so
+// the view never shows the inside of a head. It handles the message "SnapBehindTarget" by
+// placing itself behind the target at once.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,6 +14,8 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/packages/vMonoBehaviour.h"
@@ -74,20 +78,30 @@ class vThirdPersonCamera : public vMonoBehaviour {
   /// The point the camera looks at and its distance after the wall check, as last placed.
   engine::Vector3 lookPoint() const { return lookPoint_; }
   float distance() const { return distance_; }
+  /// True while `character` (a root carrying a vHumanoid) is faded out for being too close to the lens.
+  bool IsFaded(const engine::SceneObject& character) const;
 
   void OnCreated() override;
   void OnStarted() override;
   void OnLateFrame() override;
+  void OnDisabled() override;
 
  private:
   void place(bool immediate);
   const vThirdPersonCameraState* find(std::string_view stateName) const;
+  /// Fades the characters whose colliders come within the lens's near corners of `at`, and
+  /// shows again those that no longer do.
+  void FadeCharactersNear(engine::Vector3 at);
+  void ShowFaded();
 
   vThirdPersonCameraState current_{"Default"};
   vThirdPersonCameraState target_{"Default"};
   engine::Vector3 lookPoint_;
   float distance_ = 2.5f;
   std::array<engine::RaycastHit, 8> hits_{};
+  static constexpr std::size_t kMaxFaded = 4;
+  std::array<engine::Ref<engine::SceneObject>, kMaxFaded> faded_{};
+  std::vector<engine::Ref<engine::Renderer>> fadedRenderers_;
 };
 
 }  // namespace packages

@@ -485,6 +485,9 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
     glUseProgram(gl.depthProgram);
     gl.SetMat4(gl.depthProgram, "uLightViewProj", lightViewProj);
     for (const Drawable& d : drawables) {
+      // Glass lets the light through: a see-through part casting a full shadow darkened what lay
+      // behind it and striped its own far faces with the shadow map's steps.
+      if (d.color.a < 1) continue;
       gl.SetMat4(gl.depthProgram, "uModel", d.model);
       glBindVertexArray(d.mesh->vao);
       glDrawArrays(GL_TRIANGLES, 0, d.mesh->count);

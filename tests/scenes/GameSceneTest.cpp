@@ -6,11 +6,16 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/packages/HumanoidRig.h"
 #include "platform/packages/vHealthController.h"
+#include "platform/packages/vShooterManager.h"
 #include "platform/ui/Widgets.h"
+#include "riding/zvCarAssistant.h"
 #include "riding/zvThirdPersonCamera.h"
+#include "riding/zvVehicleRiderShooter.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
+#include "scenes/VehicleTemplates.h"
 
 namespace scenes {
 namespace {
@@ -47,6 +52,22 @@ TEST_F(GameSceneTest, TheParkedCarsRestWhereTheyWereParkedClearOfThePlayground) 
   }
 }
 
+TEST_F(GameSceneTest, TheParkedCarsStandWithTheirDoorsShut) {
+  Run(3);
+  for (const char* name : {"SmallCar", "SportsCar", "MonsterTruck", "Bus"}) {
+    engine::SceneObject* v = engine.Find(name);
+    ASSERT_NE(v, nullptr) << name;
+    auto* car = v->GetComponent<com::brennix::games::zvCarAssistant>();
+    ASSERT_NE(car, nullptr) << name;
+    for (const auto& e : car->entryList) {
+      ASSERT_TRUE(e->doorModel) << name;
+      const engine::Transform& door = e->doorModel->transform();
+      EXPECT_LT(engine::Quaternion::Angle(door.localRotation(), engine::Quaternion::identity()), 1.f)
+          << name << " " << e->entryName << " door turned " << door.localEulerAngles().y;
+    }
+  }
+}
+
 TEST_F(GameSceneTest, TheAICharactersLeaveAPlayerStandingAtTheStartUnhurt) {
   Run(1);
   auto* health = engine.Find("Player")->GetComponent<packages::vHealthController>();
@@ -76,6 +97,36 @@ TEST_F(GameSceneTest, TheHudSliderSetsTheCameraSensitivityAndANarrowScreenStepsB
   Run(2);
   EXPECT_FLOAT_EQ(camera->distanceScale, flow::NarrowScreenStepBack());
   EXPECT_NEAR(camera->distance() / landscape, 16.f / 9.f, 0.02f) << "a portrait screen stands back by its width";
+}
+
+TEST_F(GameSceneTest, TheDriverPutsTheGunAwayAndHoldsTheWheelByItsRim) {
+  Run(1);
+  engine::SceneObject* player = engine.Find("Player");
+  engine::SceneObject* v = engine.Find("SmallCar");
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(v, nullptr);
+  auto* car = v->GetComponent<com::brennix::games::zvCarAssistant>();
+  const engine::Transform* wheel = v->transform().Find(VehicleAnchors::SteeringWheel);
+  ASSERT_NE(wheel, nullptr) << "a car has a steering wheel";
+  auto* shooter = player->GetComponent<packages::vShooterManager>();
+  ASSERT_TRUE(shooter && shooter->rWeapon && shooter->rWeapon->object().activeInHierarchy()) << "on foot the pistol is in hand";
+  const engine::Transform* exit = car->entryList.front()->exitCheckPoint.get();
+  player->transform().SetPositionAndRotation(exit->position() + Vector3{-0.3f, 0, 0}, engine::Quaternion::Euler(0, 90, 0));
+  Run(0.5f);
+  auto* rider = player->GetComponent<com::brennix::games::zvVehicleRiderShooter>();
+  ASSERT_EQ(rider->vehicleAssistant, car) << "the trigger offers the driver's seat";
+  engine.input().Queue({.type = engine::InputEvent::Type::KeyDown, .key = engine::KeyCode::E});
+  Run(0.05f);
+  engine.input().Queue({.type = engine::InputEvent::Type::KeyUp, .key = engine::KeyCode::E});
+  Run(4);
+  ASSERT_EQ(rider->VehicleRiderState(), com::brennix::games::VehicleRidingState::Riding);
+  EXPECT_FALSE(shooter->rWeapon->object().activeInHierarchy()) << "no pistol in the hands while driving";
+  const auto& rig = player->GetComponent<packages::vHumanoid>()->rig;
+  for (auto [bone, side] : {std::pair{packages::HumanBone::LowerArmL, -1.f}, std::pair{packages::HumanBone::LowerArmR, 1.f}}) {
+    const Vector3 hand = rig[bone].transform->TransformPoint({0, -0.28f, 0});
+    const Vector3 rim = wheel->TransformPoint({side * 0.5f, 0, 0});
+    EXPECT_LT(Vector3::Distance(hand, rim), 0.08f) << "the hand on side " << side << " holds the rim";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/engine/Camera.h"
@@ -10,11 +11,13 @@
 #include "platform/packages/vMeleeManager.h"
 #include "platform/packages/vHealthController.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "riding/zvDrawHideShooterWeapons.h"
 #include "riding/zvShooterMeleeInput.h"
 #include "riding/zvVehicleRiderShooter.h"
 #include "riding/zvThirdPersonController.h"
+#include "scenes/CharacterModel.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/WeaponTemplates.h"
@@ -167,6 +170,57 @@ TEST_F(PlayerTemplateTest, OnlyALeftClickOffTheControlsThatDoesNotDragThrowsAPun
     Run(1.5f);
     ASSERT_FALSE(melee->isAttacking()) << "the punch is over before the next case";
   }
+}
+
+// Whatever stands round the player, the camera never ends inside a character: it is pulled in
+// front of one, or the character it cannot clear is faded out, and shown again once clear.
+TEST_F(PlayerTemplateTest, TheCameraNeverEndsInsideACharacter) {
+  engine::SceneObject& pedestrian = scene().CreateObject("Pedestrian");
+  BuildHumanoidFigure(scene(), pedestrian, {{0.7f, 0.3f, 0.2f, 1}, {0.85f, 0.66f, 0.5f, 1}});
+  auto* capsule = pedestrian.AddComponent<engine::CapsuleCollider>();
+  capsule->setHeight(1.8f);
+  capsule->setRadius(0.35f);
+  capsule->setCenter({0, 0.9f, 0});
+  engine::SceneObject& wall = scene().CreateObject("Wall");
+  wall.AddComponent<engine::BoxCollider>()->setSize({6, 4, 0.2f});
+  const engine::Camera& lens = *camera->GetComponent<engine::Camera>();
+  // The lens cuts open whatever lies nearer than its near plane's corners.
+  const float t = std::tan(lens.fieldOfView() * 0.5f * engine::Mathf::Deg2Rad);
+  const float reach = lens.nearClipPlane() * std::sqrt(1 + t * t * (1 + lens.aspect() * lens.aspect()));
+  // How far the lens is from a character's capsule (1.8 m tall, 0.35 m round, standing at `at`).
+  auto gap = [&](const engine::SceneObject& c) {
+    const Vector3 at = c.transform().position(), eye = camera->transform().position();
+    const float y = std::clamp(eye.y, at.y + 0.35f, at.y + 1.45f);
+    return Vector3::Distance(eye, {at.x, y, at.z}) - 0.35f;
+  };
+  auto shown = [](const engine::SceneObject& c) {
+    for (auto* r : c.GetComponentsInChildren<engine::MeshRenderer>())
+      if (!r->enabled()) return false;
+    return true;
+  };
+  struct Case {
+    const char* what;
+    Vector3 pedestrian, wall;
+  } const cases[] = {
+      {"a pedestrian two metres behind", {0.3f, 0, -2}, {0, 2, 50}},
+      {"a pedestrian at the shoulder", {0.6f, 0, -0.5f}, {0, 2, 50}},
+      {"a wall right behind the player", {30, 0, 30}, {0, 2, -0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pedestrian.transform().setPosition(c.pedestrian);
+    wall.transform().setPosition(c.wall);
+    player->transform().SetPositionAndRotation({0, 0, 0}, engine::Quaternion::identity());
+    camera->SnapBehindTarget();
+    Run(0.3f);
+    for (engine::SceneObject* ch : {player, &pedestrian})
+      EXPECT_TRUE(gap(*ch) > reach || (!shown(*ch) && camera->IsFaded(*ch)))
+          << ch->name() << " is " << gap(*ch) << " m from the lens and shown";
+  }
+  pedestrian.transform().setPosition({30, 0, 30});
+  wall.transform().setPosition({0, 2, 50});
+  Run(0.5f);
+  EXPECT_TRUE(shown(pedestrian) && shown(*player)) << "shown again once the camera is clear";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Layers.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/DashboardDisplay.h"
@@ -30,16 +31,6 @@ class VehicleCatalogueTest : public engine::test::EngineTest {
     engine::SceneObject& g = scene().CreateObject("ground");
     g.transform().setPosition({0, -1, 0});
     g.AddComponent<engine::BoxCollider>()->setSize({2000, 2, 2000});
-  }
-  /// The box round every visible part, in the vehicle's own axes (it is built unturned).
-  static engine::Bounds Extent(const engine::SceneObject& root) {
-    Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
-    for (auto* r : root.GetComponentsInChildren<engine::MeshRenderer>()) {
-      const engine::Bounds b = r->bounds();
-      lo = {std::min(lo.x, b.min().x), std::min(lo.y, b.min().y), std::min(lo.z, b.min().z)};
-      hi = {std::max(hi.x, b.max().x), std::max(hi.y, b.max().y), std::max(hi.z, b.max().z)};
-    }
-    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
   }
   static float MassOf(const engine::SceneObject& root) {
     auto* rb = root.GetComponent<engine::Rigidbody>();
@@ -113,7 +104,7 @@ TEST_F(VehicleCatalogueTest, KindsDifferInSizeAndMassAsIntended) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(VehicleKindName(r.kind)));
     engine::SceneObject& v = BuilderOf(r.kind)(scene(), nullptr, "v", VehicleLook{}, VehicleBuild::Drivable);
-    const Vector3 size = Extent(v).size();
+    const Vector3 size = engine::HierarchyBounds(v.transform()).size();
     EXPECT_GE(size.z, r.minLength);
     EXPECT_LE(size.z, r.maxLength);
     EXPECT_GE(size.y, r.minHeight);
@@ -130,7 +121,7 @@ TEST_F(VehicleCatalogueTest, KindsDifferInSizeAndMassAsIntended) {
   // Size scales every length and the mass with its cube; the monster truck stands on the biggest wheels.
   engine::SceneObject& mini = BuildSuv(scene(), nullptr, "mini", {0.5f, {}, 0});
   engine::SceneObject& full = BuildSuv(scene(), nullptr, "full", {1.f, {}, 0});
-  EXPECT_NEAR(Extent(mini).size().z * 2, Extent(full).size().z, 0.01f);
+  EXPECT_NEAR(engine::HierarchyBounds(mini.transform()).size().z * 2, engine::HierarchyBounds(full.transform()).size().z, 0.01f);
   EXPECT_NEAR(MassOf(mini) * 8, MassOf(full), 1.f);
   engine::SceneObject& monster = BuildMonsterTruck(scene(), nullptr, "monster", {});
   const engine::WheelSettings& big = monster.GetComponent<engine::VehicleWheels>()->settings(0);
@@ -168,6 +159,42 @@ TEST_F(VehicleCatalogueTest, EveryKindStandsOnItsWheelsAndDrivesOffAtItsOwnPace)
   EXPECT_GT(of(VehicleKind::Ambulance), of(VehicleKind::GarbageTruck));
   EXPECT_GT(of(VehicleKind::MonsterTruck), of(VehicleKind::Suv));
   EXPECT_GT(of(VehicleKind::Motorbike), of(VehicleKind::Bus));
+}
+
+// Two faces of a vehicle's boxes in one plane, overlapping, flicker in stripes: where they face
+// the same way, or where one of the two is see-through glass over the other.
+TEST_F(VehicleCatalogueTest, NoTwoPartsShowFacesInOnePlane) {
+  struct Face {
+    engine::Bounds box;
+    bool clear;
+    std::string name;
+  };
+  constexpr float eps = 1e-3f;
+  auto at = [](Vector3 p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
+  auto overlap = [](float lo1, float hi1, float lo2, float hi2) { return std::min(hi1, hi2) - std::max(lo1, lo2); };
+  for (int k = 0; k < kVehicleKindCount; ++k)
+    for (int variant = 0; variant < 3; ++variant) {
+      const auto kind = static_cast<VehicleKind>(k);
+      SCOPED_TRACE(std::string(VehicleKindName(kind)) + " variant " + std::to_string(variant));
+      engine::SceneObject& v = BuilderOf(kind)(scene(), nullptr, "v", {1, {0.8f, 0.1f, 0.1f, 1}, variant}, VehicleBuild::ModelOnly);
+      std::vector<Face> boxes;
+      for (auto* r : v.GetComponentsInChildren<engine::MeshRenderer>())
+        if (r->shape == engine::PrimitiveShape::Box && std::fabs(r->transform().rotation().w) > 0.99999f)
+          boxes.push_back({r->bounds(), r->sharedMaterial()->color().a < 1, r->object().name()});
+      for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+          const Vector3 alo = boxes[i].box.min(), ahi = boxes[i].box.max(), blo = boxes[j].box.min(), bhi = boxes[j].box.max();
+          for (int a = 0; a < 3; ++a) {
+            const int b = (a + 1) % 3, c = (a + 2) % 3;
+            if (overlap(at(alo, b), at(ahi, b), at(blo, b), at(bhi, b)) <= eps || overlap(at(alo, c), at(ahi, c), at(blo, c), at(bhi, c)) <= eps) continue;
+            const bool sameWay = std::fabs(at(ahi, a) - at(bhi, a)) < eps || std::fabs(at(alo, a) - at(blo, a)) < eps;
+            const bool backToBack = std::fabs(at(ahi, a) - at(blo, a)) < eps || std::fabs(at(alo, a) - at(bhi, a)) < eps;
+            EXPECT_FALSE(sameWay || (backToBack && (boxes[i].clear || boxes[j].clear)))
+                << boxes[i].name << " and " << boxes[j].name << " along axis " << a;
+          }
+        }
+      engine.DestroyImmediate(v);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -115,6 +118,45 @@ TEST_F(VehicleEntriesTest, EveryCarKindCanBeEnteredByItsDoorAndTrigger) {
     ++triggers;
   }
   EXPECT_EQ(triggers, 10 + 2) << "one per seat: ten drivers and the bus's two passengers";
+}
+
+// From inside a closed box all one sees is its walls: no seat's eyes may be inside an opaque part.
+TEST_F(VehicleEntriesTest, EverySeatLooksOutFromOutsideTheOpaqueParts) {
+  for (int k = 0; k < kVehicleKindCount; ++k) {
+    const auto kind = static_cast<VehicleKind>(k);
+    engine::SceneObject& v = Vehicle(kind, {20.f * k, 0, 0});
+    zvCarAssistant* car = AddVehicleEntries(v, kind);
+    if (!car) continue;
+    for (const auto& e : car->entryList)
+      for (const auto& seat : e->seatList) {
+        SCOPED_TRACE(std::string(VehicleKindName(kind)) + " " + seat.seatName);
+        ASSERT_TRUE(seat.cameraPivot);
+        const Vector3 eyes = seat.cameraPivot->position();
+        for (auto* r : v.GetComponentsInChildren<engine::MeshRenderer>()) {
+          if (r->shape != engine::PrimitiveShape::Box || r->sharedMaterial()->color().a < 1) continue;
+          const Vector3 p = r->transform().InverseTransformPoint(eyes);
+          EXPECT_FALSE(std::fabs(p.x) < 0.5f && std::fabs(p.y) < 0.5f && std::fabs(p.z) < 0.5f)
+              << "the eyes are inside " << r->object().name();
+        }
+      }
+  }
+}
+
+// A car's shut door lies along its body's side and no higher: a panel standing up beside the
+// glass house reads as a door left ajar.
+TEST_F(VehicleEntriesTest, ACarsDoorCoversTheSideOfItsBodyAndNoMore) {
+  for (VehicleKind kind : {VehicleKind::SmallCar, VehicleKind::SportsCar, VehicleKind::Suv, VehicleKind::PoliceCar}) {
+    SCOPED_TRACE(std::string(VehicleKindName(kind)));
+    engine::SceneObject& v = Vehicle(kind, {30.f * static_cast<float>(kind), 0, 0});
+    zvCarAssistant* car = AddVehicleEntries(v, kind);
+    ASSERT_NE(car, nullptr);
+    const engine::Transform* chassis = v.transform().Find("Chassis");
+    const float bodyTop = chassis->TransformPoint({0, 0.5f, 0}).y, bodyBottom = chassis->TransformPoint({0, -0.5f, 0}).y;
+    const engine::Bounds door = v.transform().Find("DoorModelLeftPanel")->object().GetComponent<engine::MeshRenderer>()->bounds();
+    EXPECT_LE(door.max().y, bodyTop + 1e-3f);
+    EXPECT_GE(door.min().y, bodyBottom - 1e-3f);
+    EXPECT_GT(door.size().y, 0.8f * (bodyTop - bodyBottom)) << "and covers it";
+  }
 }
 
 TEST_F(VehicleEntriesTest, SeatedMovesHandBackToRidingWhenTheyEnd) {

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "platform/engine/Camera.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Renderer.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/MotorbikeController.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 #include "scenes/TestTrackDirector.h"
+#include "scenes/VehicleEntries.h"
 #include "tests/platform/engine/EngineFixture.h"
 
 namespace scenes {
@@ -15,6 +22,47 @@ namespace {
 using engine::InputEvent;
 using engine::Vector3;
 using Mode = com::brennix::games::zvVehicleCamera::VehicleCameraMode;
+
+// Where the corners of a vehicle's bounds fall on the screen: the box round them in pixels and the nearest depth.
+struct Shown {
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f, nearest = 1e9f;
+};
+
+Shown Project(const engine::Camera& camera, const engine::Transform& vehicle) {
+  const engine::Bounds b = engine::HierarchyBounds(vehicle);
+  Shown s;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 lo = b.min(), hi = b.max();
+    const Vector3 local{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+    const Vector3 p = camera.WorldToScreenPoint(vehicle.TransformPoint(local));
+    s.left = std::min(s.left, p.x);
+    s.right = std::max(s.right, p.x);
+    s.bottom = std::min(s.bottom, p.y);
+    s.top = std::max(s.top, p.y);
+    s.nearest = std::min(s.nearest, p.z);
+  }
+  return s;
+}
+
+// The whole vehicle on the screen, at least `share` of its height so as to be seen, not a speck
+// far off; returns where.
+Shown ExpectWhole(const engine::Camera& camera, const engine::Transform& vehicle, float share) {
+  const Shown s = Project(camera, vehicle);
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  EXPECT_GT(s.nearest, camera.nearClipPlane());
+  EXPECT_GE(s.left, 0.f);
+  EXPECT_LE(s.right, w);
+  EXPECT_GE(s.bottom, 0.f);
+  EXPECT_LE(s.top, h);
+  EXPECT_GT(s.top - s.bottom, share * h) << "the vehicle is seen, not lost in the distance";
+  return s;
+}
+
+// From behind: the whole vehicle in the lower part of the view, leaving the top to the road ahead.
+void ExpectFramed(const engine::Camera& camera, const engine::Transform& vehicle) {
+  EXPECT_LT(ExpectWhole(camera, vehicle, 0.25f).top, 0.62f * static_cast<float>(engine::Screen::height()))
+      << "the road ahead shows above the vehicle";
+}
 
 class VehicleTestTrackTest : public engine::test::EngineTest {
  protected:
@@ -53,7 +101,9 @@ TEST_F(VehicleTestTrackTest, EveryKindOnTheTrackDrivesFromThePlayersInputUnderTh
     engine::Camera* main = engine::Camera::main();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->object().name(), "PackageCamera");
-    EXPECT_LT(Vector3::Distance(main->transform().position(), director->vehicle()->transform().position()), 12.f)
+    const packages::ChaseCamera& chase = *director->chaseCamera;
+    EXPECT_LT(Vector3::Distance(main->transform().position(), director->vehicle()->transform().position()),
+              std::hypot(chase.distance, chase.height) + 1.f)
         << "the chase camera keeps up";
     Press(engine::KeyCode::N);
   }
@@ -85,6 +135,77 @@ TEST_F(VehicleTestTrackTest, CLeavesTheChaseCameraForTheSeatAndCyclesTheVehicleC
   EXPECT_FALSE(director->vehicleView());
   EXPECT_EQ(cam.cameraMode, Mode::None);
   EXPECT_EQ(engine::Camera::main()->object().name(), "PackageCamera");
+}
+
+TEST_F(VehicleTestTrackTest, LookingRoundFromTheSeatLeansTheHeadByCentimetresOnly) {
+  ASSERT_NE(director, nullptr);
+  Frames(10);
+  Press(engine::KeyCode::C);
+  auto& cam = *director->vehicleCamera;
+  ASSERT_EQ(cam.cameraMode, Mode::Inside);
+  float farthest = 0;
+  for (auto [x, y] : {std::pair{1.f, 0.f}, std::pair{-1.f, 0.f}, std::pair{0.f, -1.f}}) {
+    for (int i = 0; i < 60; ++i) {
+      engine.input().Queue({.type = InputEvent::Type::Axis, .name = "Mouse X", .value = x * 20});
+      engine.input().Queue({.type = InputEvent::Type::Axis, .name = "Mouse Y", .value = y * 20});
+      engine.input().Queue({.type = InputEvent::Type::KeyDown, .key = engine::KeyCode::Mouse0});
+      Frames(1);
+    }
+    engine.input().Queue({.type = InputEvent::Type::KeyUp, .key = engine::KeyCode::Mouse0});
+    Frames(1);
+    farthest = std::max(farthest, cam.transform().localPosition().magnitude());
+  }
+  EXPECT_GT(farthest, 0.02f) << "the head leans as the look turns";
+  EXPECT_LT(farthest, 0.2f) << "and stays in the seat";
+}
+
+TEST_F(VehicleTestTrackTest, TheChaseCameraShowsEveryKindWholeWithTheRoadAheadAtSpeed) {
+  ASSERT_NE(director, nullptr);
+  for (int k = 0; k < kVehicleKindCount; ++k) {
+    SCOPED_TRACE(std::string(VehicleKindName(director->kind())));
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    Frames(20);
+    ExpectFramed(*camera, director->vehicle()->transform());
+    // Under way at full throttle the camera keeps its place behind the vehicle.
+    engine.input().Queue({.type = InputEvent::Type::Axis, .name = "Vertical", .value = 1});
+    Frames(150);
+    engine.input().Queue({.type = InputEvent::Type::Axis, .name = "Vertical", .value = 0});
+    ExpectFramed(*camera, director->vehicle()->transform());
+    Press(engine::KeyCode::N);
+  }
+}
+
+TEST_F(VehicleTestTrackTest, TheOutsideViewShowsEveryKindWhole) {
+  engine::SceneObject& lensObject = scene().CreateObject("OutsideLens");
+  auto* lens = lensObject.AddComponent<engine::Camera>();
+  for (int k = 0; k < kVehicleKindCount; ++k) {
+    const auto kind = static_cast<VehicleKind>(k);
+    SCOPED_TRACE(std::string(VehicleKindName(kind)));
+    engine::SceneObject& v = BuilderOf(kind)(scene(), nullptr, "Framed", {}, VehicleBuild::Drivable);
+    v.transform().SetPositionAndRotation({300.f + 20.f * static_cast<float>(k), 0, 300}, engine::Quaternion::Euler(0, 30, 0));
+    const engine::Transform* pivot = v.transform().Find(VehicleAnchors::OutsidePivot);
+    ASSERT_NE(pivot, nullptr);
+    lensObject.transform().SetPositionAndRotation(pivot->position(), pivot->rotation());
+    ExpectFramed(*lens, v.transform());
+  }
+}
+
+TEST_F(VehicleTestTrackTest, TheOrbitViewStartsWithEveryEnteredKindWhole) {
+  ASSERT_NE(director, nullptr);
+  auto& cam = *director->vehicleCamera;
+  cam.object().SetActive(true);
+  for (int k = 0; k < kVehicleKindCount; ++k) {
+    const auto kind = static_cast<VehicleKind>(k);
+    engine::SceneObject& v = ParkVehicle(scene(), kind, {300.f + 20.f * static_cast<float>(k), 0, 300}, 30);
+    auto* car = v.GetComponent<com::brennix::games::zvCarAssistant>();
+    if (!car) continue;  // a bike is ridden without the vehicle camera
+    SCOPED_TRACE(std::string(VehicleKindName(kind)));
+    cam.SetMainTarget(&v.transform(), Mode::Orbit, nullptr, nullptr, car->insideModeData, car->outsideModeData,
+                      car->orbitModeData);
+    Frames(90);
+    ExpectWhole(*cam.localCamera, v.transform(), 0.2f);
+  }
 }
 
 }  // namespace

@@ -195,6 +195,43 @@ TEST_F(WindowTest, FixtureSceneColoursAreAtTheirPlaces) {
   EXPECT_GT(toast, 100) << "no toast at the bottom";
 }
 
+// Under a sun casting hard shadows, a solid box darkens the ground beside it; a glass box of the
+// same size lets the light through, leaving no shadow (its stepped edges striped car windows).
+TEST_F(WindowTest, GlassCastsNoShadow) {
+  engine_.screen().width = 640;
+  engine_.screen().height = 360;
+  engine_.renderSettings().ambientLight = {0.3f, 0.3f, 0.3f};
+  engine::SceneObject& cam = MainCamera();
+  cam.transform().SetPositionAndRotation({0, 12, 0}, engine::Quaternion::Euler(90, 0, 0));
+  engine::SceneObject& sun = engine_.CreateObject("Sun");
+  sun.transform().setRotation(engine::Quaternion::Euler(45, 90, 0));  // down and towards +x
+  auto* light = sun.AddComponent<engine::Light>();
+  light->shadows = engine::Light::Shadows::Hard;
+  auto part = [&](const char* name, engine::Vector3 at, engine::Vector3 size, engine::Color c) {
+    engine::SceneObject& o = engine_.CreateObject(name);
+    o.transform().setPosition(at);
+    o.transform().setLocalScale(size);
+    auto* r = o.AddComponent<engine::MeshRenderer>();
+    r->setSharedMaterial(engine::Material::Create(name));
+    r->sharedMaterial()->setColor(c);
+  };
+  part("Ground", {0, -0.05f, 0}, {30, 0.1f, 30}, {0.9f, 0.9f, 0.9f, 1});
+  part("Solid", {-3, 2, 2.5f}, {1, 1, 1}, {0.2f, 0.2f, 0.2f, 1});
+  part("Glass", {-3, 2, -2.5f}, {1, 1, 1}, {0.12f, 0.16f, 0.22f, 0.55f});
+  const Image img = Shoot("glass.png", 0.1, 0.2);
+  if (!window_) return;
+  ASSERT_TRUE(img.data) << "no screenshot";
+  const engine::Camera& lens = *cam.GetComponent<engine::Camera>();
+  auto ground = [&](float x, float z) {
+    const engine::Vector3 p = lens.WorldToScreenPoint({x, 0, z});
+    const Pixel px = img.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    return px.r + px.g + px.b;
+  };
+  const int lit = ground(2, 0), behindSolid = ground(-1, 2.5f), behindGlass = ground(-1, -2.5f);
+  EXPECT_LT(behindSolid, lit - 60) << "the solid box casts its shadow (the test sees shadows)";
+  EXPECT_NEAR(behindGlass, lit, 12) << "the glass box casts none";
+}
+
 // A banner sits at the bottom centre as a framed test ad and takes the tap; a full-screen
 // ad over it takes the pointer instead.
 TEST_F(WindowTest, BannerIsDrawnAtItsPlaceAndTakesTheTap) {

@@ -100,11 +100,11 @@ TEST_F(CarTest, TheDashboardShowsSpeedAndGear) {
   VehicleSceneManager::Instance().RegisterPlayerVehicle(&car);
   car.throttleInput = 1;
   Steps(60);
-  EXPECT_EQ(dash->speedText->text, std::to_string(static_cast<int>(std::lround(car.speed()))));
+  EXPECT_EQ(dash->speedText->text, std::to_string(static_cast<int>(std::lround(car.speed()))) + " km/h");
   EXPECT_EQ(dash->gearText->text, "1");
   VehicleSceneManager::Instance().units = VehicleSceneManager::SpeedUnit::MilesPerHour;
   Steps(1);
-  EXPECT_EQ(dash->speedText->text, std::to_string(static_cast<int>(std::lround(car.speed() * 0.621371f))));
+  EXPECT_EQ(dash->speedText->text, std::to_string(static_cast<int>(std::lround(car.speed() * 0.621371f))) + " mph");
   EXPECT_EQ(DashboardDisplay::GearLabel(-1, true), "R");
   EXPECT_EQ(DashboardDisplay::GearLabel(2, false), "N");
 }

@@ -53,6 +53,17 @@ TEST_F(ChaseCameraTest, FollowsBehindTheCarAndTurnsWithIt) {
   EXPECT_NEAR(Vector3::Distance(at(), {30 - camera->distance, 2.9f, 0}), 0, 0.05f);
 }
 
+TEST_F(ChaseCameraTest, KeepsItsPlaceBehindAFastVehicle) {
+  Frames(1);
+  // 40 m/s straight ahead: a camera easing towards its place would trail metres behind it.
+  for (int i = 1; i <= 90; ++i) {
+    car->transform().setPosition({0, 0.7f, 40 * 0.0334f * static_cast<float>(i)});
+    Frames(1);
+  }
+  EXPECT_NEAR(car->transform().position().z - at().z, camera->distance, 0.05f);
+  EXPECT_NEAR(at().y - car->transform().position().y, camera->height, 0.05f);
+}
+
 TEST_F(ChaseCameraTest, StaysOutOfABuildingPlacedBehindTheCar) {
   // The building's front wall is 3 m behind the car's centre; the camera would be 6.5 m back.
   Box("building", {0, 5, -8}, {10, 10, 10}, engine::Layers::Building);

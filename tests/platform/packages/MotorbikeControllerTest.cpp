@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/packages/DashboardDisplay.h"
 #include "platform/packages/MotorbikeController.h"
+#include "platform/ui/Widgets.h"
 #include "tests/platform/packages/CarFixture.h"
 
 namespace packages::test {
@@ -171,6 +173,25 @@ TEST(MotorbikeDeterminism, TheSameInputsGiveTheSameTrajectory) {
   ASSERT_EQ(first.size(), second.size());
   EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
   EXPECT_GT(Vector3::Distance({first[first.size() - 4], 0, first[first.size() - 2]}, {}), 20.f) << "it went somewhere";
+}
+
+TEST_F(MotorbikeTest, TheDashboardReadsTheRiddenBikesSpeedWithItsUnit) {
+  Ground();
+  MotorbikeController& bike = Bike({0, 0, 0});
+  engine::SceneObject& ui = scene().CreateObject("dashboard");
+  auto* dash = ui.AddComponent<DashboardDisplay>();
+  dash->speedText = ui.AddComponent<engine::Text>();
+  dash->gearText = scene().CreateObject("gear").AddComponent<engine::Text>();
+  bike.throttleInput = 1;
+  Steps(30);
+  EXPECT_EQ(dash->speedText->text, "") << "a bike nobody rides is not the player's";
+  engine::SceneObject& rider = scene().CreateObject("rider");
+  bike.Mount(rider.transform());
+  engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = 1});
+  Steps(60);
+  ASSERT_GT(bike.speed(), 5.f);
+  EXPECT_EQ(dash->speedText->text, std::to_string(static_cast<int>(std::lround(bike.speed()))) + " km/h");
+  EXPECT_EQ(dash->gearText->text, "") << "no gearbox to show";
 }
 
 }  // namespace
