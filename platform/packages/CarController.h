@@ -16,6 +16,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
+#include "platform/packages/DriverInput.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/VehicleWheels.h"
 
@@ -112,6 +113,8 @@ class CarController : public engine::Component {
   float steerInput = 0;      ///< -1 (left)..1 (right)
   /// Fuel feed 0..1 scaling the engine's torque; set to 0 when the tank runs dry.
   float fuelInput = 1;
+  /// Writes the four driving inputs at once (the player's each step while it has control).
+  void SetInput(const DriverInput& in);
 
   /// Gives or takes away control: raises onEnter or onExit and sends "ToggleCamera"
   /// (1 or 0) to the scene's cameras and the rigs above them when it changes.
@@ -169,7 +172,6 @@ class CarController : public engine::Component {
   bool resting();
   /// Counts still, parked steps and puts the body to sleep after enough of them.
   void watchRest();
-  void readPlayerInput();
   float engineTorque(float rpm) const;
 
   CarSettings settings_{};

@@ -30,24 +30,24 @@ TEST(InputMapperTest, LeftDragOffTheControlsHoldsTheLookPad) {
     InputMapper mapper(in);
     mapper.SetPressOnControl(onControl);
     mapper.Handle(Button(true, SDL_BUTTON_LEFT), {100, 100});
-    in.BeginFrame();
+    in.BeginFrame(1.f / 60);
     EXPECT_EQ(in.GetButton(engine::kLookPadButton), !onControl);
     EXPECT_TRUE(in.GetKey(engine::KeyCode::Mouse0)) << "the press is still the pointer's";
     mapper.Handle(Motion(), {130, 90});
-    in.BeginFrame();
+    in.BeginFrame(1.f / 60);
     EXPECT_EQ(in.GetAxis("Mouse X"), 30.f);
     EXPECT_EQ(in.GetButton(engine::kLookPadButton), !onControl);
     mapper.Handle(Button(false, SDL_BUTTON_LEFT), {130, 90});
-    in.BeginFrame();
+    in.BeginFrame(1.f / 60);
     EXPECT_FALSE(in.GetButton(engine::kLookPadButton)) << "released with the button";
     mapper.Handle(Button(true, SDL_BUTTON_LEFT), {130, 90});
-    in.BeginFrame();
+    in.BeginFrame(1.f / 60);
     EXPECT_TRUE(in.GetButton(engine::kLookPadButton)) << "the next press, off the controls, holds it again";
   }
   engine::InputState in;
   InputMapper mapper(in);
   mapper.Handle(Button(true, SDL_BUTTON_RIGHT), {0, 0});
-  in.BeginFrame();
+  in.BeginFrame(1.f / 60);
   EXPECT_TRUE(in.GetKey(engine::KeyCode::Mouse1));
   EXPECT_FALSE(in.GetButton(engine::kLookPadButton));
 }
