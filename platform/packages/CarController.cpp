@@ -24,6 +24,10 @@ constexpr float kRestSpeed = 1.f;         // km/h under which brake turns into r
 constexpr float kStillSpeed = 0.05f;  // m/s
 constexpr float kStillTurn = 0.05f;   // rad/s
 constexpr int kSleepSteps = 15;
+// Full steering asks the tyres for this share of their peak grip in a turn, and lets the
+// front slip by the speed at which their grip starts to fall: more lock only slides.
+constexpr float kGravity = 9.81f;
+constexpr float kCorneringShare = 0.8f;
 
 }  // namespace
 
@@ -85,6 +89,15 @@ void CarController::Configure(const CarSettings& s) {
       w.AddWheel(ws);
   }
   w.antiRoll = settings_.antiRoll;
+  float front = 0, rear = 0;
+  int fronts = 0;
+  for (int i = 0; i < settings_.wheelCount; ++i) {
+    const CarWheel& wheel = settings_.wheels[i];
+    (wheel.front ? front : rear) += wheel.position.z;
+    fronts += wheel.front ? 1 : 0;
+  }
+  const int rears = settings_.wheelCount - fronts;
+  if (fronts > 0 && rears > 0) wheelbase_ = std::fabs(front / fronts - rear / rears);
   fuelTank = settings_.fuelCapacity;
   ApplyBehavior(behavior_ ? *behavior_ : CarBehaviorPreset(0));
 }
@@ -167,6 +180,16 @@ void CarController::watchRest() {
   rb_->Sleep();
 }
 
+float CarController::steerLock(float kmh) const {
+  const float linear = handling_.maxSteerAngle + (handling_.highSpeedSteerAngle - handling_.maxSteerAngle) *
+                                                     std::clamp(kmh / std::max(1.f, handling_.steerSpeed), 0.f, 1.f);
+  const float v = std::max(kmh * engine::Mathf::Kmh2Ms, 1.f);
+  const float turn = kCorneringShare * engine::WheelSettings{}.peakGrip * handling_.grip * kGravity;
+  const float slip = engine::WheelSettings{}.slipStart;
+  const float grip = (std::atan(turn * wheelbase_ / (v * v)) + std::atan(slip / v)) * engine::Mathf::Rad2Deg;
+  return std::min(linear, grip);
+}
+
 float CarController::engineTorque(float rpm) const {
   const CarSettings& s = settings_;
   if (rpm >= s.maxRpm) return 0;
@@ -230,10 +253,7 @@ void CarController::OnPhysicsStep() {
 
   int driven = 0;
   for (int i = 0; i < s.wheelCount; ++i) driven += (s.wheels[i].front ? s.frontDrive : s.rearDrive) ? 1 : 0;
-  float lock = handling_.maxSteerAngle +
-               (handling_.highSpeedSteerAngle - handling_.maxSteerAngle) *
-                   std::clamp(kmh / std::max(1.f, handling_.steerSpeed), 0.f, 1.f);
-  steerAngle_ = steer * lock;
+  steerAngle_ = steer * steerLock(kmh);
   engine::VehicleWheels& w = *wheels_;
   for (int i = 0; i < s.wheelCount && i < w.wheelCount(); ++i) {
     bool front = s.wheels[i].front;

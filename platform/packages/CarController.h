@@ -32,7 +32,8 @@ struct CarHandling {
   float brakeTorque = 1500.f;
   /// Scale of every tyre's grip.
   float grip = 1.f;
-  /// Steering lock at rest and at `steerSpeed`, degrees.
+  /// Steering lock at rest and at `steerSpeed`, degrees; at speed the lock narrows further to
+  /// what the tyres hold in a turn, so full steering corners hard without sliding away.
   float maxSteerAngle = 35.f;
   float highSpeedSteerAngle = 8.f;
   /// km/h at which the lock has narrowed to highSpeedSteerAngle.
@@ -173,6 +174,8 @@ class CarController : public engine::Component {
   /// Counts still, parked steps and puts the body to sleep after enough of them.
   void watchRest();
   float engineTorque(float rpm) const;
+  /// Degrees of full steering at `kmh`: the handling's lock, narrowed to what the tyres hold.
+  float steerLock(float kmh) const;
 
   CarSettings settings_{};
   CarHandling handling_{};  // the settings' handling scaled by the behaviour
@@ -185,6 +188,7 @@ class CarController : public engine::Component {
   float rpm_ = 0;
   float shiftTimer_ = 0;
   float steerAngle_ = 0;
+  float wheelbase_ = 2.5f;  // metres between the axles, from the wheels' mounts
   float overturnedFor_ = 0;  // seconds lying overturned, for the scene manager's auto-reset
   int stillSteps_ = 0;       // physics steps parked and still
   RestInputs asleepWith_{};
