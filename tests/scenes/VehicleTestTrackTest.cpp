@@ -4,6 +4,8 @@
 #include "platform/engine/Log.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/MotorbikeController.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 #include "scenes/TestTrackDirector.h"
@@ -85,6 +87,34 @@ TEST_F(VehicleTestTrackTest, CLeavesTheChaseCameraForTheSeatAndCyclesTheVehicleC
   EXPECT_FALSE(director->vehicleView());
   EXPECT_EQ(cam.cameraMode, Mode::None);
   EXPECT_EQ(engine::Camera::main()->object().name(), "PackageCamera");
+}
+
+// Seen from the middle of the track at a car's height, something solid stands in every direction
+// within the ground's edge: no gap between the buildings leads off the world.
+TEST_F(VehicleTestTrackTest, TheTrackIsClosed) {
+  for (Vector3 from : {Vector3{0, 1.5f, 0}, Vector3{40, 1.5f, -110}, Vector3{-40, 1.5f, 130}}) {
+    for (int deg = 0; deg < 360; ++deg) {
+      SCOPED_TRACE(testing::Message() << "from " << from.x << "," << from.z << " at " << deg << " degrees");
+      const float a = static_cast<float>(deg) * engine::Mathf::Deg2Rad;
+      engine::RaycastHit hit;
+      EXPECT_TRUE(engine::Physics::Raycast(from, {std::sin(a), 0, std::cos(a)}, hit, 390.f));
+    }
+  }
+}
+
+// Whatever gets below the world (here the vehicle, put there) comes back on the road, upright.
+TEST_F(VehicleTestTrackTest, AVehicleBelowTheWorldIsPutBackOnTheRoad) {
+  ASSERT_NE(director, nullptr);
+  for (Vector3 at : {Vector3{300, -40, 300}, Vector3{-10, -100, -150}}) {
+    SCOPED_TRACE(testing::Message() << at.x << "," << at.y << "," << at.z);
+    director->vehicle()->GetComponent<engine::Rigidbody>()->setPosition(at);
+    Frames(180);
+    const Vector3 p = director->vehicle()->transform().position();
+    EXPECT_LT(director->oval.Offset(p), director->oval.roadWidth / 2);
+    EXPECT_NEAR(p.y, 0, 0.5f);
+    EXPECT_GT(director->vehicle()->transform().up().y, 0.95f);
+  }
+  EXPECT_TRUE(engine::Log::Contains("PlayerVehicle fell below the world and is put back at ResetPoint"));
 }
 
 }  // namespace
