@@ -117,5 +117,35 @@ TEST_F(VehicleTestTrackTest, AVehicleBelowTheWorldIsPutBackOnTheRoad) {
   EXPECT_TRUE(engine::Log::Contains("PlayerVehicle fell below the world and is put back at ResetPoint"));
 }
 
+// Laps count at the start line only after a whole round; leaving the road is noted once each time.
+TEST_F(VehicleTestTrackTest, TheDirectorCountsLapsAndNotesEachTimeTheVehicleLeavesTheRoad) {
+  ASSERT_NE(director, nullptr);
+  auto* body = director->vehicle()->GetComponent<engine::Rigidbody>();
+  body->setIsKinematic(true);
+  const auto at = [&](float x, float z, int frames = 1) {
+    body->setPosition({x, 0.3f, z});
+    Frames(frames);
+  };
+  const auto offRoadLines = [] {
+    int n = 0;
+    for (const auto& r : engine::Log::Records()) n += r.text == "PlayerVehicle left the road" ? 1 : 0;
+    return n;
+  };
+  at(40, -115);
+  at(40, -105);
+  EXPECT_EQ(director->laps(), 0) << "crossing the line without a round is no lap";
+  at(20, 0, 3);
+  at(40, 10);
+  at(60, 20, 2);
+  EXPECT_EQ(offRoadLines(), 2);
+  for (Vector3 p : {Vector3{40, 0, 100}, Vector3{0, 0, 160}, Vector3{-40, 0, 0}, Vector3{0, 0, -160}, Vector3{40, 0, -115}})
+    at(p.x, p.z);
+  EXPECT_EQ(director->laps(), 0) << "not yet at the line";
+  at(40, -105);
+  EXPECT_EQ(director->laps(), 1);
+  EXPECT_TRUE(engine::Log::Contains("lap 1: "));
+  EXPECT_EQ(offRoadLines(), 2) << "the round kept to the road";
+}
+
 }  // namespace
 }  // namespace scenes

@@ -51,6 +51,8 @@ TEST_F(WorldFloorTest, AFallenBodyIsPutBackAtRestAtTheNearestPoint) {
   expectOn(load, {-50, 0, 0}, 1.5f);  // back with the body that carries it
   EXPECT_EQ(lift.transform().position(), (Vector3{-60, -40, 0})) << "a kinematic body is its code's to move";
   EXPECT_TRUE(Log::Contains("Crate fell below the world and is put back at East"));
+  EXPECT_TRUE(floor->PutBack(*lift.GetComponent<Rigidbody>())) << "code may put a body back itself";
+  EXPECT_NEAR(lift.transform().position().x, -50, 1e-3f);
 }
 
 TEST_F(WorldFloorTest, WithoutAResetPointAFallenBodyFallsOn) {
@@ -59,6 +61,7 @@ TEST_F(WorldFloorTest, WithoutAResetPointAFallenBodyFallsOn) {
   floor->height = -5;
   Steps(100);
   EXPECT_LT(crate.transform().position().y, -15.f);
+  EXPECT_FALSE(floor->PutBack(*crate.GetComponent<Rigidbody>()));
 }
 
 }  // namespace
