@@ -52,5 +52,24 @@ TEST(InputMapperTest, LeftDragOffTheControlsHoldsTheLookPad) {
   EXPECT_FALSE(in.GetButton(engine::kLookPadButton));
 }
 
+// The window's keys reach the axes through the engine's input, as a script's keydown does:
+// a held W grows "Vertical" over the frames, and a release brings it back.
+TEST(InputMapperTest, MovementKeysRampTheAxesThroughTheEnginesInput) {
+  engine::InputState in;
+  InputMapper mapper(in);
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_W;
+  mapper.Handle(e, {});
+  in.BeginFrame(0.1f);
+  EXPECT_NEAR(in.GetAxis("Vertical"), 0.3f, 1e-5f);
+  in.BeginFrame(0.1f);
+  EXPECT_NEAR(in.GetAxis("Vertical"), 0.6f, 1e-5f);
+  e.type = SDL_KEYUP;
+  mapper.Handle(e, {});
+  in.BeginFrame(0.1f);
+  EXPECT_NEAR(in.GetAxis("Vertical"), 0.3f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace window
