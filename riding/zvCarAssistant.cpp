@@ -92,7 +92,7 @@ void zvCarAssistant::OnFrame() {
 void zvCarAssistant::CheckOverturned() {
   if (!IsOverturned() || !useOverturnedRagdoll) return;
   // The controller's maximum is in km/h, the measured speed in m/s.
-  float ratio = Ratio(speed, carController->maxSpeed() / 3.6f);
+  float ratio = Ratio(speed, carController->maxSpeed() * engine::Mathf::Kmh2Ms);
   packages::vDamage damage = ScaledDamage(overturnedDamage, overturnedDamageByVelocity, ratio, tr);
   float force = overturnedRagdollForce * (overturnedForceByVelocity ? ratio : 1.f);
   ApplyRagdollForce(damage, ragdollMass, engine::Vector3::up(), force);

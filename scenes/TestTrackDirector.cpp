@@ -1,10 +1,13 @@
 #include "scenes/TestTrackDirector.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/MotorbikeController.h"
 #include "platform/packages/VehicleSceneManager.h"
@@ -34,6 +37,12 @@ void Seat(engine::SceneObject& o) {
 }
 
 }  // namespace
+
+float TestTrackDirector::Oval::Offset(Vector3 p) const {
+  const float along = std::fabs(p.z) - halfLength;
+  if (along <= 0) return std::fabs(std::fabs(p.x) - halfWidth);
+  return std::fabs(std::hypot(p.x, along) - halfWidth);
+}
 
 void TestTrackDirector::OnStarted() { Drive(kind_); }
 
@@ -65,6 +74,11 @@ void TestTrackDirector::Drive(VehicleKind kind) {
     Seat(rider);
     rider_ = rider;
   }
+  laps_ = 0;
+  sectorsSeen_ = 0;
+  lastZ_ = at.z;
+  lapStart_ = engine::Time::time();
+  offRoad_ = false;
   if (minimap) minimap->target = &v.transform();
   if (label) label->text = std::string(VehicleKindName(kind)) + "   N next vehicle   C view   V chase camera";
   AimCameras();
@@ -99,7 +113,31 @@ void TestTrackDirector::UseVehicleCamera(bool on) {
   AimCameras();
 }
 
+void TestTrackDirector::WatchLap() {
+  if (!vehicle_ || oval.roadWidth <= 0) return;
+  const Vector3 p = vehicle_->transform().position();
+  const bool off = oval.Offset(p) > oval.roadWidth / 2;
+  if (off && !offRoad_) engine::Log::Info(vehicle_->name() + " left the road");
+  offRoad_ = off;
+  if (p.z > oval.halfLength)
+    sectorsSeen_ |= 1u;
+  else if (p.z < -oval.halfLength)
+    sectorsSeen_ |= 4u;
+  else if (p.x < 0)
+    sectorsSeen_ |= 2u;
+  const bool crossed = p.x > 0 && lastZ_ < startPosition.z && p.z >= startPosition.z;
+  lastZ_ = p.z;
+  if (!crossed || sectorsSeen_ != 7u) return;
+  ++laps_;
+  sectorsSeen_ = 0;
+  char line[48];
+  std::snprintf(line, sizeof line, "lap %d: %.2f s", laps_, engine::Time::time() - lapStart_);
+  engine::Log::Info(line);
+  lapStart_ = engine::Time::time();
+}
+
 void TestTrackDirector::OnFrame() {
+  WatchLap();
   if (engine::Input::GetKeyDown(nextKindKey)) Drive(static_cast<VehicleKind>((static_cast<int>(kind_) + 1) % kVehicleKindCount));
   // While the vehicle camera shows the view it takes C itself.
   if (!vehicleView_ && engine::Input::GetKeyDown(viewKey)) UseVehicleCamera(true);

@@ -2,7 +2,8 @@
 // Runs the vehicle test track: puts the player's view in a vehicle of one kind, switches to
 // the next kind on N, and moves the view between the package's chase camera and the
 // vehicle camera (C leaves the chase camera for the seat and then cycles the vehicle
-// camera's views; V goes back to the chase camera).
+// camera's views; V goes back to the chase camera). It logs each lap ("lap 1: 41.20 s") and
+// each time the vehicle's centre leaves the road ("PlayerVehicle left the road").
 #include <memory>
 
 #include "platform/engine/Component.h"
@@ -25,6 +26,14 @@ class TestTrackDirector : public engine::Component {
   std::shared_ptr<com::brennix::games::zvInsideModeData> insideData;
   std::shared_ptr<com::brennix::games::zvOutsideModeData> outsideData;
   std::shared_ptr<com::brennix::games::zvOrbitModeData> orbitData;
+  /// The road's centre line: straights along z at x = +-halfWidth joined by half circles round
+  /// (0, +-halfLength); the road is roadWidth wide.
+  struct Oval {
+    float halfWidth = 0, halfLength = 0, roadWidth = 0;
+    /// Metres from the centre line, on the ground.
+    float Offset(engine::Vector3 p) const;
+  };
+  Oval oval;
   /// Where the first vehicle stands; later ones take the place of the one they replace.
   engine::Vector3 startPosition;
   float startHeading = 0;
@@ -39,6 +48,8 @@ class TestTrackDirector : public engine::Component {
   engine::SceneObject* vehicle() const { return vehicle_.get(); }
   /// True while the vehicle camera (not the chase camera) shows the view.
   bool vehicleView() const { return vehicleView_; }
+  /// Whole rounds the vehicle has driven since it was put on the track, counted at its start line.
+  int laps() const { return laps_; }
 
   void OnStarted() override;
   void OnFrame() override;
@@ -46,10 +57,17 @@ class TestTrackDirector : public engine::Component {
  private:
   void UseVehicleCamera(bool on);
   void AimCameras();
+  /// Counts laps and notes the vehicle leaving the road.
+  void WatchLap();
 
   VehicleKind kind_ = VehicleKind::SmallCar;
   engine::Ref<engine::SceneObject> vehicle_, rider_;
   bool vehicleView_ = false;
+  int laps_ = 0;
+  unsigned sectorsSeen_ = 0;  // bits of the far end, the other straight and the near end
+  float lastZ_ = 0;
+  double lapStart_ = 0;
+  bool offRoad_ = false;
 };
 
 }  // namespace scenes

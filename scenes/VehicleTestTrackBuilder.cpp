@@ -11,7 +11,9 @@
 #include "platform/packages/DashboardDisplay.h"
 #include "platform/packages/Minimap.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ResetPoint.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/WorldFloor.h"
 #include "scenes/CityBlock.h"
 #include "scenes/ModelParts.h"
 #include "scenes/QualityTuners.h"
@@ -123,6 +125,35 @@ void Buildings(engine::Scene& scene, SceneObject& track) {
     for (float x : {-30.f, 0.f, 30.f}) block({x, 0, end * (kHalfLength + kHalfWidth + 20)}, end > 0 ? 90.f : -90.f);
 }
 
+// A wall round the whole ground behind the buildings, so no gap between them leads off the world.
+void Enclosure(engine::Scene& scene, SceneObject& track) {
+  constexpr float kX = kHalfWidth + 27, kZ = kHalfLength + kHalfWidth + 29, kHeight = 5, kThick = 1;
+  constexpr Color kConcrete{0.6f, 0.6f, 0.58f, 1};
+  for (float side : {-1.f, 1.f}) {
+    Solid(scene, track, "Wall", {side * kX, kHeight / 2, 0}, {kThick, kHeight, 2 * kZ + kThick}, kConcrete);
+    Solid(scene, track, "Wall", {0, kHeight / 2, side * kZ}, {2 * kX + kThick, kHeight, kThick}, kConcrete);
+  }
+}
+
+// Reset points along the road in the direction of travel (up the x > 0 straight, down the other),
+// clear of the ramp, the crates and the cones; the world floor puts what falls back at the nearest.
+void ResetPoints(engine::Scene& scene, SceneObject& track) {
+  const auto point = [&](Vector3 at, float heading) {
+    SceneObject& o = scene.CreateObject("ResetPoint", &track.transform());
+    o.transform().SetPositionAndRotation(at + Vector3{0, 0.5f, 0}, engine::Quaternion::Euler(0, heading, 0));
+    o.AddComponent<engine::ResetPoint>();
+  };
+  for (float z : {-100.f, -5.f, 60.f, 100.f}) point({kHalfWidth, 0, z}, 0);
+  for (float z : {100.f, 60.f, -25.f, -100.f}) point({-kHalfWidth, 0, z}, 180);
+  for (float end : {-1.f, 1.f})
+    for (int i = 1; i < 6; ++i) {
+      // Round (0, +-kHalfLength): from the x > 0 side at the far end, towards it at the near one.
+      const float a = engine::Mathf::PI * static_cast<float>(i) / 6;
+      const float heading = end * -a * engine::Mathf::Rad2Deg;
+      point({kHalfWidth * std::cos(a), 0, end * (kHalfLength + kHalfWidth * std::sin(a))}, heading);
+    }
+}
+
 }  // namespace
 
 void BuildVehicleTestTrack(engine::Scene& scene) {
@@ -136,6 +167,9 @@ void BuildVehicleTestTrack(engine::Scene& scene) {
   Oval(scene, track, streets);
   Obstacles(scene, track);
   Buildings(scene, track);
+  Enclosure(scene, track);
+  ResetPoints(scene, track);
+  scene.CreateObject("WorldFloor").AddComponent<engine::WorldFloor>();
 
   // The package's chase camera shows the player's vehicle; the vehicle camera waits for C.
   SceneObject& chase = MakeMainCamera(scene, {kHalfWidth, 3, -kHalfLength});
@@ -150,6 +184,7 @@ void BuildVehicleTestTrack(engine::Scene& scene) {
   director->orbitData->mainTargetOffset = {0, 1.5f, 0};
   director->orbitData->distance = {4, 22, 0};
   director->startPosition = {kHalfWidth, 0.3f, -kHalfLength + 10};
+  director->oval = {kHalfWidth, kHalfLength, kRoadWidth};
 
   SceneObject& canvas = MakeCanvas(scene, "TestTrackCanvas");
   director->label = &MakeText(scene, canvas, "Controls", At({0.5f, 1}, 0, -40, 1400, 60), "", 30);

@@ -41,9 +41,10 @@ packages::CarSettings Saloon() {
   return s;
 }
 
-/// Holds a car near 40 km/h on a steady lock.
+/// Holds a car near 40 km/h on a steady lock, on a circle that passes the boxes without touching
+/// them (a new contact pair makes Bullet allocate).
 void Drive(packages::CarController& car) {
-  car.steerInput = 0.5f;
+  car.steerInput = 0.4f;
   car.throttleInput = car.speed() < 40 ? 0.7f : 0.f;
 }
 

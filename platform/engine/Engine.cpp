@@ -107,7 +107,7 @@ void Engine::RunFrame(double unscaledDt) {
     forEachRunnable(focus_, [f](Component* c) { c->OnFocus(f); });
   }
   // 2.
-  input_.BeginFrame();
+  input_.BeginFrame(t.unscaledDeltaTime);
   // 3.
   startPending();
   // 4.

@@ -1,5 +1,7 @@
 #include "platform/engine/Input.h"
 
+#include <iterator>
+
 #include "platform/engine/Engine.h"
 
 namespace engine {
@@ -15,6 +17,21 @@ constexpr std::string_view kSpecialNames[] = {
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::string_view kDigitNames[] = {"Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4",
                                             "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9"};
+
+struct KeyAxis {
+  std::string_view name;
+  KeyCode plus[2], minus[2];
+};
+constexpr KeyAxis kKeyAxes[] = {
+    {"Horizontal", {KeyCode::D, KeyCode::RightArrow}, {KeyCode::A, KeyCode::LeftArrow}},
+    {"Vertical", {KeyCode::W, KeyCode::UpArrow}, {KeyCode::S, KeyCode::DownArrow}},
+};
+
+// The value a keyboard axis moves to over dt towards `target` (-1, 0 or 1).
+float RampTowards(float value, float target, float dt) {
+  if (value * target < 0) value = 0;  // a reversal starts from the middle, as a player expects
+  return Mathf::MoveTowards(value, target, kKeyAxisRate * dt);
+}
 }  // namespace
 
 std::string_view KeyName(KeyCode k) {
@@ -37,7 +54,7 @@ std::optional<KeyCode> KeyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-void InputState::BeginFrame() {
+void InputState::BeginFrame(float dt) {
   down_.fill(false);
   up_.fill(false);
   for (auto& [name, b] : buttons_) b.down = b.up = false;
@@ -65,7 +82,11 @@ void InputState::BeginFrame() {
         if (held_[idx(e.key)]) up_[idx(e.key)] = true;
         held_[idx(e.key)] = false;
         break;
-      case InputEvent::Type::Axis: axes_[e.name] = e.value; break;
+      case InputEvent::Type::Axis:
+        axes_[e.name] = e.value;
+        for (size_t i = 0; i < std::size(kKeyAxes); ++i)
+          if (kKeyAxes[i].name == e.name) keyDriven_[i] = false;
+        break;
       case InputEvent::Type::Scroll: axes_["Mouse ScrollWheel"] += e.value; break;
       case InputEvent::Type::ButtonDown: {
         ButtonState& b = buttons_[e.name];
@@ -109,6 +130,21 @@ void InputState::BeginFrame() {
   queued_.clear();
   axes_["Mouse X"] += pointerDelta_.x;
   axes_["Mouse Y"] += pointerDelta_.y;
+  rampKeyAxes(dt);
+}
+
+void InputState::rampKeyAxes(float dt) {
+  static_assert(std::size(kKeyAxes) == std::tuple_size_v<decltype(keyDriven_)>);
+  for (size_t i = 0; i < std::size(kKeyAxes); ++i) {
+    const KeyAxis& a = kKeyAxes[i];
+    const bool plus = held_[idx(a.plus[0])] || held_[idx(a.plus[1])];
+    const bool minus = held_[idx(a.minus[0])] || held_[idx(a.minus[1])];
+    if (plus || minus) keyDriven_[i] = true;
+    if (!keyDriven_[i]) continue;
+    auto it = axes_.find(a.name);
+    if (it == axes_.end()) it = axes_.emplace(std::string(a.name), 0.f).first;
+    it->second = RampTowards(it->second, static_cast<float>(plus) - static_cast<float>(minus), dt);
+  }
 }
 
 bool InputState::GetButton(std::string_view name) const {

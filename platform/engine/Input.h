@@ -46,11 +46,18 @@ struct InputEvent {
   Vector2 position{};
 };
 
+/// The keyboard's axes: "Horizontal" is D or RightArrow against A or LeftArrow, "Vertical" W or
+/// UpArrow against S or DownArrow. A held key grows its axis towards 1 (or -1) by kKeyAxisRate a
+/// second, a release takes it back to 0 as fast, and a press the other way goes through 0 at once.
+/// An axis set directly (a stick, a script's `axis`) holds the value given until a key of it is pressed.
+inline constexpr float kKeyAxisRate = 3.f;
+
 class InputState {
  public:
   void Queue(InputEvent e) { queued_.push_back(std::move(e)); }
-  /// Applies the queued events: edges of the previous frame are cleared first.
-  void BeginFrame();
+  /// Applies the queued events (edges of the previous frame are cleared first), then moves the
+  /// keyboard's axes over `dt` seconds of unscaled time.
+  void BeginFrame(float dt);
 
   bool GetKey(KeyCode k) const { return read(k), held_[idx(k)]; }
   bool GetKeyDown(KeyCode k) const { return read(k), down_[idx(k)]; }
@@ -77,12 +84,15 @@ class InputState {
   struct ButtonState {
     bool held = false, down = false, up = false;
   };
+  /// Moves the keyboard's axes towards their keys.
+  void rampKeyAxes(float dt);
 
   std::vector<InputEvent> queued_;
   std::array<bool, static_cast<size_t>(KeyCode::Count)> held_{}, down_{}, up_{};
   mutable std::array<bool, static_cast<size_t>(KeyCode::Count)> read_{};
   std::map<std::string, float, std::less<>> axes_;
   std::map<std::string, ButtonState, std::less<>> buttons_;
+  std::array<bool, 2> keyDriven_{};  // per keyboard axis: its keys, not a direct value, set it last
   Vector2 pointer_, pointerDelta_;
   std::vector<Touch> touches_;
 };

@@ -10,6 +10,9 @@ namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.f;
 inline constexpr float Rad2Deg = 180.f / PI;
+/// Metres per second to kilometres per hour, and back.
+inline constexpr float Ms2Kmh = 3.6f;
+inline constexpr float Kmh2Ms = 1.f / Ms2Kmh;
 inline constexpr float Epsilon = 1e-6f;
 /// Clamps v to [lo, hi].
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }

@@ -10,12 +10,6 @@
 
 namespace packages {
 
-namespace {
-
-constexpr float kRadToDeg = 57.2957795f;
-
-}  // namespace
-
 void CarAIDriver::OnCreated() { car_ = GetComponent<CarController>(); }
 
 void CarAIDriver::OnDisabled() {
@@ -47,11 +41,11 @@ void CarAIDriver::OnPhysicsStep() {
   engine::Vector3 aim = goal->position();
   if (auto* body = goal->object().GetComponentInParent<engine::Rigidbody>()) {
     float distance = (aim - transform().position()).magnitude();
-    float closing = std::max(car->speed() / 3.6f, 5.f);
+    float closing = std::max(car->speed() * engine::Mathf::Kmh2Ms, 5.f);
     aim = aim + body->velocity() * std::min(distance / closing, maxLead);
   }
   engine::Vector3 local = transform().InverseTransformPoint(aim);
-  float angle = std::atan2(local.x, local.z) * kRadToDeg;
+  float angle = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
   float steer = std::clamp(angle / std::max(fullSteerAngle, 1.f), -1.f, 1.f);
   car->steerInput = steer;
   car->throttleInput = 1;

@@ -6,7 +6,6 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/CarBehavior.h"
@@ -18,7 +17,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kMsToKmh = 3.6f;
 constexpr float kRadPerSecToRpm = 9.5492966f;
 constexpr float kReverseMaxSpeed = 35.f;  // km/h
 constexpr float kRestSpeed = 1.f;         // km/h under which brake turns into reverse and back
@@ -26,9 +24,10 @@ constexpr float kRestSpeed = 1.f;         // km/h under which brake turns into r
 constexpr float kStillSpeed = 0.05f;  // m/s
 constexpr float kStillTurn = 0.05f;   // rad/s
 constexpr int kSleepSteps = 15;
-
-float Input01(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
-float InputSigned(float v) { return std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f; }
+// Full steering asks the tyres for this share of their peak grip in a turn, and lets the
+// front slip by the speed at which their grip starts to fall: more lock only slides.
+constexpr float kGravity = 9.81f;
+constexpr float kCorneringShare = 0.8f;
 
 }  // namespace
 
@@ -90,6 +89,15 @@ void CarController::Configure(const CarSettings& s) {
       w.AddWheel(ws);
   }
   w.antiRoll = settings_.antiRoll;
+  float front = 0, rear = 0;
+  int fronts = 0;
+  for (int i = 0; i < settings_.wheelCount; ++i) {
+    const CarWheel& wheel = settings_.wheels[i];
+    (wheel.front ? front : rear) += wheel.position.z;
+    fronts += wheel.front ? 1 : 0;
+  }
+  const int rears = settings_.wheelCount - fronts;
+  if (fronts > 0 && rears > 0) wheelbase_ = std::fabs(front / fronts - rear / rears);
   fuelTank = settings_.fuelCapacity;
   ApplyBehavior(behavior_ ? *behavior_ : CarBehaviorPreset(0));
 }
@@ -140,17 +148,16 @@ void CarController::KillEngine() { engineRunning = false; }
 
 bool CarController::overturned() const { return transform().up().y < 0.5f; }
 
-void CarController::readPlayerInput() {
-  float vertical = engine::Input::GetAxis("Vertical");
-  throttleInput = std::max(0.f, vertical);
-  brakeInput = std::max(0.f, -vertical);
-  steerInput = engine::Input::GetAxis("Horizontal");
-  handbrakeInput = engine::Input::GetKey(engine::KeyCode::Space) ? 1.f : 0.f;
+void CarController::SetInput(const DriverInput& in) {
+  throttleInput = in.throttle;
+  brakeInput = in.brake;
+  handbrakeInput = in.handbrake;
+  steerInput = in.steer;
 }
 
 CarController::RestInputs CarController::restInputs() const {
-  return {Input01(throttleInput), Input01(brakeInput), Input01(handbrakeInput), InputSigned(steerInput),
-          Input01(fuelInput),     engineRunning};
+  return {PedalInput(throttleInput), PedalInput(brakeInput), PedalInput(handbrakeInput), SteerInput(steerInput),
+          PedalInput(fuelInput),     engineRunning};
 }
 
 bool CarController::resting() {
@@ -173,6 +180,16 @@ void CarController::watchRest() {
   rb_->Sleep();
 }
 
+float CarController::steerLock(float kmh) const {
+  const float linear = handling_.maxSteerAngle + (handling_.highSpeedSteerAngle - handling_.maxSteerAngle) *
+                                                     std::clamp(kmh / std::max(1.f, handling_.steerSpeed), 0.f, 1.f);
+  const float v = std::max(kmh * engine::Mathf::Kmh2Ms, 1.f);
+  const float turn = kCorneringShare * engine::WheelSettings{}.peakGrip * handling_.grip * kGravity;
+  const float slip = engine::WheelSettings{}.slipStart;
+  const float grip = (std::atan(turn * wheelbase_ / (v * v)) + std::atan(slip / v)) * engine::Mathf::Rad2Deg;
+  return std::min(linear, grip);
+}
+
 float CarController::engineTorque(float rpm) const {
   const CarSettings& s = settings_;
   if (rpm >= s.maxRpm) return 0;
@@ -187,17 +204,17 @@ void CarController::OnPhysicsStep() {
   if (!rb_ || !wheels_) return;
   if (VehicleSceneManager* m = VehicleSceneManager::Find()) m->WatchOverturned(*this, overturnedFor_);
   float dt = engine::Time::fixedDeltaTime();
-  if (canControl_) readPlayerInput();
+  if (canControl_) SetInput(DriverInput::Player());
   if (resting()) {
     speedKmh_ = 0;
     return;
   }
-  float throttle = Input01(throttleInput), brake = Input01(brakeInput), handbrake = Input01(handbrakeInput);
-  float steer = InputSigned(steerInput);
-  float fuel = Input01(fuelInput);
+  float throttle = PedalInput(throttleInput), brake = PedalInput(brakeInput), handbrake = PedalInput(handbrakeInput);
+  float steer = SteerInput(steerInput);
+  float fuel = PedalInput(fuelInput);
   const CarSettings& s = settings_;
 
-  speedKmh_ = Vector3::Dot(rb_->velocity(), transform().forward()) * kMsToKmh;
+  speedKmh_ = Vector3::Dot(rb_->velocity(), transform().forward()) * engine::Mathf::Ms2Kmh;
   float kmh = speed();
   bool handbraked = handbrake > 0.5f;
 
@@ -212,7 +229,7 @@ void CarController::OnPhysicsStep() {
   float brakePedal = reversing ? throttle : brake;
 
   float radius = std::max(s.wheelRadius, 0.05f);
-  float wheelRpm = std::fabs(speedKmh_ / kMsToKmh) / radius * kRadPerSecToRpm;
+  float wheelRpm = std::fabs(speedKmh_ * engine::Mathf::Kmh2Ms) / radius * kRadPerSecToRpm;
   if (shiftTimer_ > 0) shiftTimer_ -= dt;
   if (!inReverse && shiftTimer_ <= 0) {
     float upRpm = wheelRpm * s.gearRatios[gear_] * s.finalDrive;
@@ -236,10 +253,7 @@ void CarController::OnPhysicsStep() {
 
   int driven = 0;
   for (int i = 0; i < s.wheelCount; ++i) driven += (s.wheels[i].front ? s.frontDrive : s.rearDrive) ? 1 : 0;
-  float lock = handling_.maxSteerAngle +
-               (handling_.highSpeedSteerAngle - handling_.maxSteerAngle) *
-                   std::clamp(kmh / std::max(1.f, handling_.steerSpeed), 0.f, 1.f);
-  steerAngle_ = steer * lock;
+  steerAngle_ = steer * steerLock(kmh);
   engine::VehicleWheels& w = *wheels_;
   for (int i = 0; i < s.wheelCount && i < w.wheelCount(); ++i) {
     bool front = s.wheels[i].front;

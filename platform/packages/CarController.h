@@ -16,6 +16,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
+#include "platform/packages/DriverInput.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/VehicleWheels.h"
 
@@ -31,7 +32,8 @@ struct CarHandling {
   float brakeTorque = 1500.f;
   /// Scale of every tyre's grip.
   float grip = 1.f;
-  /// Steering lock at rest and at `steerSpeed`, degrees.
+  /// Steering lock at rest and at `steerSpeed`, degrees; at speed the lock narrows further to
+  /// what the tyres hold in a turn, so full steering corners hard without sliding away.
   float maxSteerAngle = 35.f;
   float highSpeedSteerAngle = 8.f;
   /// km/h at which the lock has narrowed to highSpeedSteerAngle.
@@ -112,6 +114,8 @@ class CarController : public engine::Component {
   float steerInput = 0;      ///< -1 (left)..1 (right)
   /// Fuel feed 0..1 scaling the engine's torque; set to 0 when the tank runs dry.
   float fuelInput = 1;
+  /// Writes the four driving inputs at once (the player's each step while it has control).
+  void SetInput(const DriverInput& in);
 
   /// Gives or takes away control: raises onEnter or onExit and sends "ToggleCamera"
   /// (1 or 0) to the scene's cameras and the rigs above them when it changes.
@@ -169,8 +173,9 @@ class CarController : public engine::Component {
   bool resting();
   /// Counts still, parked steps and puts the body to sleep after enough of them.
   void watchRest();
-  void readPlayerInput();
   float engineTorque(float rpm) const;
+  /// Degrees of full steering at `kmh`: the handling's lock, narrowed to what the tyres hold.
+  float steerLock(float kmh) const;
 
   CarSettings settings_{};
   CarHandling handling_{};  // the settings' handling scaled by the behaviour
@@ -183,6 +188,7 @@ class CarController : public engine::Component {
   float rpm_ = 0;
   float shiftTimer_ = 0;
   float steerAngle_ = 0;
+  float wheelbase_ = 2.5f;  // metres between the axles, from the wheels' mounts
   float overturnedFor_ = 0;  // seconds lying overturned, for the scene manager's auto-reset
   int stillSteps_ = 0;       // physics steps parked and still
   RestInputs asleepWith_{};

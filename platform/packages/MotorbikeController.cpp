@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
@@ -12,7 +11,6 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float kMsToKmh = 3.6f;
 constexpr float kGravity = 9.81f;
 constexpr float kRestSpeed = 1.f;    // km/h under which the brake backs up
 constexpr float kUpright = 12.f;     // 1/s: how fast a roll error is taken out
@@ -22,9 +20,6 @@ engine::Ref<MotorbikeController>& TheInstance() {
   static engine::Ref<MotorbikeController> instance;
   return instance;
 }
-
-float Input01(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
-float InputSigned(float v) { return std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f; }
 
 }  // namespace
 
@@ -111,12 +106,11 @@ void MotorbikeController::OnFrame() {
   if (ridden_ && engine::Time::frameCount() != mountedFrame_ && getOffInput.GetButtonDown()) GetOff();
 }
 
-void MotorbikeController::readPlayerInput() {
-  const float v = engine::Input::GetAxis("Vertical");
-  throttleInput = std::max(v, 0.f);
-  brakeInput = std::max(-v, 0.f);
-  steerInput = engine::Input::GetAxis("Horizontal");
-  handbrakeInput = engine::Input::GetKey(engine::KeyCode::Space) ? 1.f : 0.f;
+void MotorbikeController::SetInput(const DriverInput& in) {
+  throttleInput = in.throttle;
+  brakeInput = in.brake;
+  handbrakeInput = in.handbrake;
+  steerInput = in.steer;
 }
 
 void MotorbikeController::holdUpright() {
@@ -134,14 +128,14 @@ void MotorbikeController::holdUpright() {
 
 void MotorbikeController::OnPhysicsStep() {
   if (!rb_ || !wheels_ || wheels_->wheelCount() < 2) return;
-  if (ridden_) readPlayerInput();
-  const float throttle = Input01(throttleInput), brake = Input01(brakeInput);
-  const float steer = InputSigned(steerInput);
-  const bool handbrake = Input01(handbrakeInput) > 0.5f;
+  if (ridden_) SetInput(DriverInput::Player());
+  const float throttle = PedalInput(throttleInput), brake = PedalInput(brakeInput);
+  const float steer = SteerInput(steerInput);
+  const bool handbrake = PedalInput(handbrakeInput) > 0.5f;
   engine::Rigidbody& rb = *rb_;
   const Vector3 velocity = rb.velocity();
   const Vector3 fwd = transform().forward();
-  forwardKmh_ = Vector3::Dot(velocity, fwd) * kMsToKmh;
+  forwardKmh_ = Vector3::Dot(velocity, fwd) * engine::Mathf::Ms2Kmh;
   const float kmh = speed();
   engine::VehicleWheels& w = *wheels_;
 

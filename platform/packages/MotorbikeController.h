@@ -11,6 +11,7 @@
 #include "platform/engine/GenericInput.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
+#include "platform/packages/DriverInput.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/VehicleWheels.h"
 
@@ -57,6 +58,8 @@ class MotorbikeController : public engine::Component {
   float brakeInput = 0;      ///< 0..1; at rest it backs the bike up
   float handbrakeInput = 0;  ///< 0..1; above 0.5 the rear wheel locks
   float steerInput = 0;      ///< -1 (left)..1 (right)
+  /// Writes the four riding inputs at once (the player's each step while ridden).
+  void SetInput(const DriverInput& in);
 
   /// Key that gets off while ridden.
   engine::GenericInput getOffInput{"E", "", ""};
@@ -93,7 +96,6 @@ class MotorbikeController : public engine::Component {
   void OnPhysicsStep() override;
 
  private:
-  void readPlayerInput();
   void holdUpright();
 
   MotorbikeSettings settings_{};

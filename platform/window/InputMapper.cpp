@@ -74,18 +74,4 @@ void InputMapper::Handle(const SDL_Event& e, engine::Vector2 screen) {
   }
 }
 
-void InputMapper::QueueAxes() {
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  const auto axis = [&](SDL_Scancode plusA, SDL_Scancode plusB, SDL_Scancode minusA, SDL_Scancode minusB) {
-    return static_cast<float>((keys[plusA] || keys[plusB]) - (keys[minusA] || keys[minusB]));
-  };
-  const float h = axis(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT, SDL_SCANCODE_A, SDL_SCANCODE_LEFT);
-  const float v = axis(SDL_SCANCODE_W, SDL_SCANCODE_UP, SDL_SCANCODE_S, SDL_SCANCODE_DOWN);
-  // Only changes are queued, so an axis a script set stays until the keys move.
-  if (h != horizontal_) input_.Queue({.type = InputEvent::Type::Axis, .name = "Horizontal", .value = h});
-  if (v != vertical_) input_.Queue({.type = InputEvent::Type::Axis, .name = "Vertical", .value = v});
-  horizontal_ = h;
-  vertical_ = v;
-}
-
 }  // namespace window

@@ -344,7 +344,6 @@ double Window::BeginFrame() {
   w.lastFrame = now;
   SDL_Event e;
   while (SDL_PollEvent(&e)) w.HandleEvent(e);
-  w.input.QueueAxes();
   w.elapsed += dt;
   return dt;
 }

@@ -10,6 +10,8 @@
 #include "platform/engine/Renderer.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/MotorbikeController.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 #include "scenes/TestTrackDirector.h"
@@ -206,6 +208,64 @@ TEST_F(VehicleTestTrackTest, TheOrbitViewStartsWithEveryEnteredKindWhole) {
     Frames(90);
     ExpectWhole(*cam.localCamera, v.transform(), 0.2f);
   }
+}
+
+// Seen from the middle of the track at a car's height, something solid stands in every direction
+// within the ground's edge: no gap between the buildings leads off the world.
+TEST_F(VehicleTestTrackTest, TheTrackIsClosed) {
+  for (Vector3 from : {Vector3{0, 1.5f, 0}, Vector3{40, 1.5f, -110}, Vector3{-40, 1.5f, 130}}) {
+    for (int deg = 0; deg < 360; ++deg) {
+      SCOPED_TRACE(testing::Message() << "from " << from.x << "," << from.z << " at " << deg << " degrees");
+      const float a = static_cast<float>(deg) * engine::Mathf::Deg2Rad;
+      engine::RaycastHit hit;
+      EXPECT_TRUE(engine::Physics::Raycast(from, {std::sin(a), 0, std::cos(a)}, hit, 390.f));
+    }
+  }
+}
+
+// Whatever gets below the world (here the vehicle, put there) comes back on the road, upright.
+TEST_F(VehicleTestTrackTest, AVehicleBelowTheWorldIsPutBackOnTheRoad) {
+  ASSERT_NE(director, nullptr);
+  for (Vector3 at : {Vector3{300, -40, 300}, Vector3{-10, -100, -150}}) {
+    SCOPED_TRACE(testing::Message() << at.x << "," << at.y << "," << at.z);
+    director->vehicle()->GetComponent<engine::Rigidbody>()->setPosition(at);
+    Frames(180);
+    const Vector3 p = director->vehicle()->transform().position();
+    EXPECT_LT(director->oval.Offset(p), director->oval.roadWidth / 2);
+    EXPECT_NEAR(p.y, 0, 0.5f);
+    EXPECT_GT(director->vehicle()->transform().up().y, 0.95f);
+  }
+  EXPECT_TRUE(engine::Log::Contains("PlayerVehicle fell below the world and is put back at ResetPoint"));
+}
+
+// Laps count at the start line only after a whole round; leaving the road is noted once each time.
+TEST_F(VehicleTestTrackTest, TheDirectorCountsLapsAndNotesEachTimeTheVehicleLeavesTheRoad) {
+  ASSERT_NE(director, nullptr);
+  auto* body = director->vehicle()->GetComponent<engine::Rigidbody>();
+  body->setIsKinematic(true);
+  const auto at = [&](float x, float z, int frames = 1) {
+    body->setPosition({x, 0.3f, z});
+    Frames(frames);
+  };
+  const auto offRoadLines = [] {
+    int n = 0;
+    for (const auto& r : engine::Log::Records()) n += r.text == "PlayerVehicle left the road" ? 1 : 0;
+    return n;
+  };
+  at(40, -115);
+  at(40, -105);
+  EXPECT_EQ(director->laps(), 0) << "crossing the line without a round is no lap";
+  at(20, 0, 3);
+  at(40, 10);
+  at(60, 20, 2);
+  EXPECT_EQ(offRoadLines(), 2);
+  for (Vector3 p : {Vector3{40, 0, 100}, Vector3{0, 0, 160}, Vector3{-40, 0, 0}, Vector3{0, 0, -160}, Vector3{40, 0, -115}})
+    at(p.x, p.z);
+  EXPECT_EQ(director->laps(), 0) << "not yet at the line";
+  at(40, -105);
+  EXPECT_EQ(director->laps(), 1);
+  EXPECT_TRUE(engine::Log::Contains("lap 1: "));
+  EXPECT_EQ(offRoadLines(), 2) << "the round kept to the road";
 }
 
 }  // namespace

@@ -157,6 +157,43 @@ TEST_F(CarDrivingTest, SteeringNarrowsWithSpeed) {
   EXPECT_GT(car->steerAngle(), 0);
 }
 
+// At each speed full steering turns the car about as much as it can hold (never clearly less than
+// half steering, as a front sliding wide does) and the car follows its nose (no spin) at its
+// speed; the wheels turn less the faster it goes.
+TEST_F(CarDrivingTest, SteeringEasesWithSpeed) {
+  float lastLock = 90;
+  for (float kmh : {35.f, 50.f, 70.f, 90.f, 120.f}) {
+    SCOPED_TRACE(testing::Message() << kmh << " km/h");
+    float turnedAtHalf = 0;
+    for (float steer : {0.5f, 1.f}) {
+      SCOPED_TRACE(testing::Message() << "steer " << steer);
+      Reset();
+      ASSERT_GT(StepUntil([&] { return (car->throttleInput = 1, car->speed() >= kmh); }, 30), 0);
+      float turned = 0, slip = 0, lastHeading = Heading();
+      for (int i = 0; i < 90; ++i) {
+        car->steerInput = std::min(steer, Seconds(i + 1) * engine::kKeyAxisRate);  // as a held key grows it
+        car->throttleInput = car->speed() < kmh ? 0.5f : 0.f;
+        Steps(1);
+        const float d = Heading() - lastHeading;
+        turned += d > 180 ? d - 360 : d < -180 ? d + 360 : d;
+        lastHeading = Heading();
+        const Vector3 v = car->rigidbody()->velocity();
+        slip = std::max(slip, std::acos(std::clamp(Vector3::Dot(v.normalized(), car->transform().forward()), -1.f, 1.f)) *
+                                  engine::Mathf::Rad2Deg);
+      }
+      EXPECT_LT(slip, 8.f) << "slides away from where it points";
+      EXPECT_NEAR(car->speed(), kmh, 5.f);
+      if (steer < 1) {
+        turnedAtHalf = turned;
+        continue;
+      }
+      EXPECT_GT(turned, turnedAtHalf * 0.9f) << "full steering slides wide";
+      EXPECT_LT(car->steerAngle(), lastLock);
+      lastLock = car->steerAngle();
+    }
+  }
+}
+
 TEST_F(CarDrivingTest, AKilledEngineGivesNoDriveUntilStarted) {
   car->KillEngine();
   EXPECT_FALSE(car->engineRunning);
