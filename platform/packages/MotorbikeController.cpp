@@ -5,6 +5,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 
 namespace packages {
@@ -18,10 +19,7 @@ constexpr float kRestSpeed = 1.f;    // km/h under which the brake backs up
 constexpr float kUpright = 12.f;     // 1/s: how fast a roll error is taken out
 constexpr float kLeanRate = 6.f;     // 1/s: how fast the shown lean follows the turn
 
-engine::Ref<MotorbikeController>& TheInstance() {
-  static engine::Ref<MotorbikeController> instance;
-  return instance;
-}
+using Known = engine::SingleInstance<MotorbikeController>;
 
 float Input01(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
 float InputSigned(float v) { return std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f; }
@@ -31,16 +29,16 @@ float InputSigned(float v) { return std::isfinite(v) ? std::clamp(v, -1.f, 1.f) 
 MotorbikeController::MotorbikeController() = default;
 MotorbikeController::~MotorbikeController() = default;
 
-MotorbikeController* MotorbikeController::Instance() { return TheInstance().get(); }
+MotorbikeController* MotorbikeController::Instance() { return Known::Get(); }
 
 void MotorbikeController::OnCreated() {
-  if (!TheInstance()) TheInstance() = this;
+  Known::SetIfNone(*this);
   rb_ = GetComponent<engine::Rigidbody>();
   wheels_ = GetComponent<engine::VehicleWheels>();
 }
 
 void MotorbikeController::OnDestroyed() {
-  if (TheInstance() == this) TheInstance().reset();
+  Known::Release(*this);
 }
 
 void MotorbikeController::Configure(const MotorbikeSettings& s) {

@@ -251,7 +251,7 @@ TEST_F(CombatTest, ObjectDamageDealsDamageByItsCollisionMethodToItsTargetTags) {
       {"untagged target", Method::OnCollisionEnter, Contact::Collision, {"Enemy"}, "Player", false},
   };
   int afterDamageCalls = 0;
-  vObjectDamage::afterDamage = [&](vObjectDamage&, SceneObject&) { ++afterDamageCalls; };
+  vObjectDamage::afterDamage() = [&](vObjectDamage&, SceneObject&) { ++afterDamageCalls; };
   float x = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -269,7 +269,7 @@ TEST_F(CombatTest, ObjectDamageDealsDamageByItsCollisionMethodToItsTargetTags) {
     od->tags = c.tags;
     od->damage.damageValue = 30;
     Run(0.1f);
-    EXPECT_EQ(vObjectDamage::instance.get(), od) << "the last one that started";
+    EXPECT_EQ(vObjectDamage::instance(), od) << "the last one that started";
     int before = afterDamageCalls;
     if (c.contact == Contact::Particle) {
       od->OnParticleCollision(target);  // as the particle system reports a hit
@@ -281,7 +281,6 @@ TEST_F(CombatTest, ObjectDamageDealsDamageByItsCollisionMethodToItsTargetTags) {
     EXPECT_EQ(afterDamageCalls - before, c.damages ? 1 : 0);
     engine.Destroy(hazard);
   }
-  vObjectDamage::afterDamage = nullptr;
 }
 
 }  // namespace
