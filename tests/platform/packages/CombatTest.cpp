@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vMeleeManager.h"
 #include "platform/packages/vObjectDamage.h"
 #include "platform/packages/vShooterManager.h"
@@ -49,9 +50,7 @@ class CombatTest : public HumanoidTest {
   vShooterManager& Shooter(Vector3 at) {
     SceneObject& o = scene().CreateObject("Shooter");
     o.transform().setPosition(at);
-    auto* capsule = o.AddComponent<engine::CapsuleCollider>();
-    capsule->setHeight(1.8f);
-    capsule->setCenter({0, 0.9f, 0});
+    AddHumanoidCapsule(o, 0.5f);
     SceneObject& gun = scene().CreateObject("Pistol", &o.transform());
     gun.transform().setLocalPosition({0.2f, 1.4f, 0.1f});
     auto* weapon = gun.AddComponent<vShooterWeapon>();
