@@ -16,9 +16,13 @@ class EngineContext {
   EngineContext() = default;
   EngineContext(const EngineContext&) = delete;
   EngineContext& operator=(const EngineContext&) = delete;
-  /// Latest made, first destroyed.
+  /// Latest made, first destroyed (one made while another goes is destroyed too).
   ~EngineContext() {
-    for (auto it = made_.rbegin(); it != made_.rend(); ++it) values_[*it].reset();
+    while (!made_.empty()) {
+      const size_t slot = made_.back();
+      made_.pop_back();
+      std::unique_ptr<Value> going = std::move(values_[slot]);  // out first: its end may make another
+    }
   }
 
   /// The run's T, value-initialised on first use.
