@@ -223,6 +223,8 @@ TEST_F(SelectionTest, SkinIndexWrapsAndTheSuperheroNeedsItsAd) {
   EXPECT_TRUE(p->btnPlay->activeSelf());
   EXPECT_TRUE(PlayerSelection::r_adWatched());
   EXPECT_TRUE(Sent("btn_unlocked_player"));
+  Reenter();
+  EXPECT_FALSE(PlayerSelection::r_adWatched()) << "a new visit to the screen starts without it";
 }
 
 TEST(NlerpTest, TakesTheShorterArcAndClampsItsWeight) {
