@@ -164,6 +164,25 @@ TEST(SdkByteBrew, RetriesUntilTheClientIsInitialised) {
   }
 }
 
+TEST(SdkByteBrew, ASecondHelperGoesAndTheFirstStays) {
+  SdkWorld world;
+  world.Start([&](Vantor& v) {
+    engine::SceneObject& bb = world.engine.CreateObject("ByteBrewHelperObj");
+    bb.SetActive(false);
+    bb.AddComponent<ByteBrewHelper>();
+    v.ByteBrewHelperObj = bb;
+    v.EnableByteBrew = true;
+  });
+  world.Run(1);
+  ByteBrewHelper* first = ByteBrewHelper::Instance();
+  ASSERT_NE(first, nullptr);
+  engine::Ref<engine::SceneObject> copy = &world.engine.CreateObject("ByteBrewHelperCopy");
+  copy->AddComponent<ByteBrewHelper>();
+  world.Run(1);
+  EXPECT_FALSE(copy) << "the copy destroys itself";
+  EXPECT_EQ(ByteBrewHelper::Instance(), first);
+}
+
 TEST(SdkFetch, LogsTheSummaryOfTheFetchedSettings) {
   testsupport::TempDir dir;
   SdkWorld world(WithTemplate(dir, TemplateWithConfig({{"SDKTestMode", true},
