@@ -5,12 +5,13 @@
 #include "flow/StoredKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/StoredSettings.h"
 
 namespace flow {
 namespace {
 
-engine::Ref<AudioManager> g_instance;
+using Known = engine::SingleInstance<AudioManager>;
 
 void Play(const engine::Ref<engine::AudioSource>& source, const std::shared_ptr<const engine::AudioClip>& clip,
           float volume = -1.f) {
@@ -27,10 +28,10 @@ void SetEnabled(const engine::Ref<engine::AudioSource>& source, bool on) {
 
 }  // namespace
 
-AudioManager* AudioManager::instance() { return g_instance.get(); }
+AudioManager* AudioManager::instance() { return Known::Get(); }
 
 void AudioManager::OnCreated() {
-  if (!g_instance) g_instance = this;
+  Known::SetIfNone(*this);
   engine::Scenes().DontDestroyOnLoad(object());
   // Values other than the two toggles leave the sources as the scene set them.
   const std::string music = engine::Settings().GetString(keys::Music);

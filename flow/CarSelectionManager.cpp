@@ -4,6 +4,7 @@
 #include "flow/SceneLoadRoutine.h"
 #include "flow/StoredKeys.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/StoredSettings.h"
 #include "platform/physics/Physics.h"
 #include "sdk/Vantor.h"
@@ -11,7 +12,11 @@
 namespace flow {
 namespace {
 
-engine::Ref<CarSelectionManager> g_instance;
+using Known = engine::SingleInstance<CarSelectionManager>;
+
+struct Category {
+  int32_t index = 0;
+};
 
 void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (engine::SceneObject* p = o.get()) p->SetActive(on);
@@ -23,15 +28,15 @@ void Click() {
 
 }  // namespace
 
-int32_t CarSelectionManager::categoryIndex = 0;
+int32_t& CarSelectionManager::categoryIndex() { return engine::Engine::Get().context().get<Category>().index; }
 
-CarSelectionManager* CarSelectionManager::instance() { return g_instance.get(); }
+CarSelectionManager* CarSelectionManager::instance() { return Known::Get(); }
 
 void CarSelectionManager::OnStarted() {
-  g_instance = this;
+  Known::Set(this);
   SetActive(LoadingPanel2, true);
   Invoke(&CarSelectionManager::LoadingFalseStart, 3.f);
-  categoryIndex = 0;
+  categoryIndex() = 0;
   if (sdk::Vantor* v = sdk::Vantor::Instance())
     v->ShowBanner(sdk::Vantor::Placeholders::Default, services::AdSize::Banner(), services::AdPosition::Top,
                   services::BannerPosition::TopCenter);
@@ -100,24 +105,24 @@ void CarSelectionManager::BikeSelect(int n) {
 
 void CarSelectionManager::CarsBtn() {
   Click();
-  categoryIndex = 0;
+  categoryIndex() = 0;
 }
 
 void CarSelectionManager::MTrucksBtn() {
   Click();
-  categoryIndex = 0;
+  categoryIndex() = 0;
 }
 
 void CarSelectionManager::BikesBtn() {
   Click();
-  categoryIndex = 1;
+  categoryIndex() = 1;
 }
 
 void CarSelectionManager::WatchVideo() {
   Click();
   sdk::Vantor* v = sdk::Vantor::Instance();
   if (!v) return;
-  engine::Action reward = categoryIndex == 1 ? engine::Action(this, &CarSelectionManager::VideoRewardBike)
+  engine::Action reward = categoryIndex() == 1 ? engine::Action(this, &CarSelectionManager::VideoRewardBike)
                                              : engine::Action(this, &CarSelectionManager::VideoReward);
   v->showRewardedVideoAds(sdk::Vantor::Placeholders::Reward, std::move(reward),
                           engine::Action(this, &CarSelectionManager::RewardedVideoFailedCallback));
@@ -151,7 +156,7 @@ void CarSelectionManager::NextBtn() {
   Click();
   engine::StoredSettings& s = engine::Settings();
   sdk::Vantor* v = sdk::Vantor::Instance();
-  if (categoryIndex == 1) {
+  if (categoryIndex() == 1) {
     s.SetInt(keys::SelectedBike, currentBike);
     if (v) v->logEvent("Selected_Bike_" + std::to_string(currentBike));
     s.SetInt(keys::SelectedVehicle, 0);

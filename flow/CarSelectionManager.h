@@ -21,8 +21,8 @@ class CarSelectionManager : public engine::Component {
  public:
   /// The screen that started last, or nullptr once it is gone.
   static CarSelectionManager* instance();
-  /// 0 cars and monster trucks, 1 bikes.
-  static int32_t categoryIndex;
+  /// 0 cars and monster trucks, 1 bikes; kept by the running engine across its scenes.
+  static int32_t& categoryIndex();
   /// Monster trucks follow the cars in the game's vehicle list.
   static constexpr int32_t kFirstMonsterTruck = 29;
 

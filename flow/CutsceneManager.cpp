@@ -1,14 +1,15 @@
 #include "flow/CutsceneManager.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace flow {
 namespace {
-engine::Ref<CutsceneManager> g_instance;
+using Known = engine::SingleInstance<CutsceneManager>;
 }
 
-CutsceneManager* CutsceneManager::instance() { return g_instance.get(); }
+CutsceneManager* CutsceneManager::instance() { return Known::Get(); }
 
 void CutsceneManager::OnCreated() {
-  g_instance = this;
+  Known::Set(this);
   // The timeline and animation events call in by name.
   ReceiveMessage("PlayAnim", &CutsceneManager::PlayAnim);
 }

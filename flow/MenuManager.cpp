@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/StoredSettings.h"
 #include "sdk/AdmobOpenAds.h"
 #include "sdk/Vantor.h"
@@ -16,7 +17,7 @@
 namespace flow {
 namespace {
 
-engine::Ref<MenuManager> g_instance;
+using Known = engine::SingleInstance<MenuManager>;
 
 void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (engine::SceneObject* p = o.get()) p->SetActive(on);
@@ -24,10 +25,10 @@ void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
 
 }  // namespace
 
-MenuManager* MenuManager::instance() { return g_instance.get(); }
+MenuManager* MenuManager::instance() { return Known::Get(); }
 
 void MenuManager::OnStarted() {
-  if (!g_instance) g_instance = this;
+  Known::SetIfNone(*this);
   if (AudioManager* audio = AudioManager::instance()) audio->PlayMenuBGM();
   SetActive(LoadingPanel2, true);
   // 10 to 13 whole seconds, both ends included.
@@ -60,7 +61,7 @@ void MenuManager::LoadSceneAsync(const std::string& scene) {
 
 void MenuManager::ShowInterstitialAd() {
   sdk::Vantor* v = sdk::Vantor::Instance();
-  if (!v || PlayerSelection::r_adWatched) return;
+  if (!v || PlayerSelection::r_adWatched()) return;
   v->ShowInterestitial(sdk::Vantor::Placeholders::Default, engine::Action(this, &MenuManager::interAdClosed));
 }
 
@@ -114,7 +115,7 @@ void MenuManager::LoadingFalse() {
   SetActive(LoadingPanel2, false);
   SetActive(modeSelection, false);
   SetActive(mainMenu, true);
-  PlayerSelection::r_adWatched = false;
+  PlayerSelection::r_adWatched() = false;
 }
 
 }  // namespace flow

@@ -12,9 +12,13 @@ void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (engine::SceneObject* p = o.get()) p->SetActive(on);
 }
 
+struct AdWatched {
+  bool watched = false;
+};
+
 }  // namespace
 
-bool PlayerSelection::r_adWatched = false;
+bool& PlayerSelection::r_adWatched() { return engine::Engine::Get().context().get<AdWatched>().watched; }
 
 void PlayerSelection::SetPlayer(int index, bool active) {
   if (index >= 0 && static_cast<size_t>(index) < players.size()) SetActive(players[static_cast<size_t>(index)], active);
@@ -24,7 +28,7 @@ void PlayerSelection::OnStarted() {
   SetPlayer(0, true);
   SetPlayer(1, false);
   engine::Settings().SetInt(keys::SelectedPlayer, 0);
-  r_adWatched = false;
+  r_adWatched() = false;
   rotateGun = engine::Engine::Get().FindObjectOfType<RotateGun>(true);
 }
 
@@ -74,7 +78,7 @@ void PlayerSelection::SkinUnlocked() {
   SetActive(btnPlay, true);
   SetActive(btnUnlock, false);
   if (sdk::Vantor* v = sdk::Vantor::Instance()) v->logEvent("btn_unlocked_player");
-  r_adWatched = true;
+  r_adWatched() = true;
 }
 
 void PlayerSelection::RewardedVideoFailedCallback() {

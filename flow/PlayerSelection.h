@@ -12,7 +12,8 @@ namespace flow {
 class PlayerSelection : public engine::Component {
  public:
   /// A rewarded ad was completed on this screen; the menu then skips its next interstitial.
-  static bool r_adWatched;
+  /// Kept by the running engine across its scenes.
+  static bool& r_adWatched();
 
   std::vector<engine::Ref<engine::SceneObject>> players;
   int32_t currentPlayerIndex = 0;

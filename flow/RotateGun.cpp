@@ -2,18 +2,19 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/physics/Physics.h"
 
 namespace flow {
 namespace {
 
-engine::Ref<RotateGun> g_instance;
+using Known = engine::SingleInstance<RotateGun>;
 
 }  // namespace
 
-RotateGun* RotateGun::instance() { return g_instance.get(); }
+RotateGun* RotateGun::instance() { return Known::Get(); }
 
-void RotateGun::OnStarted() { g_instance = this; }
+void RotateGun::OnStarted() { Known::Set(this); }
 
 void RotateGun::OnFrame() {
   const engine::Vector2 pointer = engine::Input::mousePosition();

@@ -4,12 +4,13 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 
 namespace flow {
 namespace {
 
-engine::Ref<RotateOnClick> g_instance;
+using Known = engine::SingleInstance<RotateOnClick>;
 
 bool PointerWentDown() {
   for (const engine::Touch& t : engine::Input::touches())
@@ -39,9 +40,9 @@ engine::Quaternion Nlerp(engine::Quaternion a, engine::Quaternion b, float t) {
   return q.normalized();
 }
 
-RotateOnClick* RotateOnClick::instance() { return g_instance.get(); }
+RotateOnClick* RotateOnClick::instance() { return Known::Get(); }
 
-void RotateOnClick::OnCreated() { g_instance = this; }
+void RotateOnClick::OnCreated() { Known::Set(this); }
 
 void RotateOnClick::StepTowards(engine::Transform& t, engine::Quaternion goal) const {
   t.setRotation(Nlerp(t.rotation(), goal, rotationSpeed * engine::Time::deltaTime()));

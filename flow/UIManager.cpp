@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/StoredSettings.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Physics.h"
@@ -19,7 +20,7 @@
 namespace flow {
 
 namespace {
-engine::Ref<UIManager> gInstance;
+using Known = engine::SingleInstance<UIManager>;
 // A review request that failed; the sandbox reports only that it did.
 constexpr const char* kReviewRequestError = "ErrorUnknown";
 
@@ -28,10 +29,10 @@ void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
 }
 }  // namespace
 
-UIManager* UIManager::instance() { return gInstance.get(); }
+UIManager* UIManager::instance() { return Known::Get(); }
 
 void UIManager::OnCreated() {
-  if (!gInstance) gInstance = this;
+  Known::SetIfNone(*this);
 }
 
 void UIManager::OnStarted() {

@@ -14,9 +14,6 @@
 
 namespace quality {
 
-DeviceQuality::GraphicLevelGPUBased DeviceQuality::graphicLevelGPUBased = DeviceQuality::GraphicLevelGPUBased::Low;
-bool DeviceQuality::OneTimeExecute = false;
-
 namespace {
 constexpr const char* kGotOriginals = "GotOriginals";
 constexpr const char* kOriginalWidth = "OriginalResolutionWidth";
@@ -34,7 +31,17 @@ float ScaleFor(int counter) {
   if (counter == 3) return 0.6f;
   return 0.5f;
 }
+
+struct Grading {
+  DeviceQuality::GraphicLevelGPUBased grade = DeviceQuality::GraphicLevelGPUBased::Low;
+  bool done = false;
+};
 }  // namespace
+
+DeviceQuality::GraphicLevelGPUBased& DeviceQuality::graphicLevelGPUBased() {
+  return engine::Engine::Get().context().get<Grading>().grade;
+}
+bool& DeviceQuality::OneTimeExecute() { return engine::Engine::Get().context().get<Grading>().done; }
 
 const char* DeviceQuality::GradeName(GraphicLevelGPUBased grade) {
   switch (grade) {
@@ -46,7 +53,7 @@ const char* DeviceQuality::GradeName(GraphicLevelGPUBased grade) {
 }
 
 void DeviceQuality::OnCreated() {
-  if (!OneTimeExecute) CheckDeviceState();
+  if (!OneTimeExecute()) CheckDeviceState();
   engine::StoredSettings& s = engine::Settings();
   engine::Screen::setFullScreen(true);
   engine::Screen::setSleepTimeout(engine::Screen::NeverSleep);
@@ -80,22 +87,22 @@ void DeviceQuality::CheckDeviceState() {
   engine::Log::Info("SystemMemory" + std::to_string(system));
   engine::Log::Info("processorCount" + std::to_string(count));
   const float score = static_cast<float>(system + graphics + count + frequency) * 0.25f * 100.f / MaxAvrageValue;
-  graphicLevelGPUBased = score >= HighLevelAvrage       ? GraphicLevelGPUBased::High
+  graphicLevelGPUBased() = score >= HighLevelAvrage       ? GraphicLevelGPUBased::High
                          : score >= StandardLevelAvrage ? GraphicLevelGPUBased::Standered
                                                         : GraphicLevelGPUBased::Low;
-  engine::Log::Info(std::string("Final Level : ") + GradeName(graphicLevelGPUBased));
+  engine::Log::Info(std::string("Final Level : ") + GradeName(graphicLevelGPUBased()));
   if (engine::SystemInfo::deviceType() != engine::DeviceType::Desktop) {
-    if (graphicLevelGPUBased == GraphicLevelGPUBased::High) {
+    if (graphicLevelGPUBased() == GraphicLevelGPUBased::High) {
       engine::QualitySettings::SetQualityLevel(2);
       minFpsThresshold += 10;
       maxFpsThresshold += 10;
-    } else if (graphicLevelGPUBased == GraphicLevelGPUBased::Standered) {
+    } else if (graphicLevelGPUBased() == GraphicLevelGPUBased::Standered) {
       engine::QualitySettings::SetQualityLevel(1);
       minFpsThresshold += 5;
       maxFpsThresshold += 5;
     }
   }
-  OneTimeExecute = true;
+  OneTimeExecute() = true;
 }
 
 void DeviceQuality::OnStarted() {

@@ -21,8 +21,10 @@ class DeviceQuality : public engine::Component {
   float HighLevelAvrage = 55;
   float StandardLevelAvrage = 35;
   int totalQualitySettingsLevels = 3;
-  static GraphicLevelGPUBased graphicLevelGPUBased;
-  static bool OneTimeExecute;
+  /// The grade of this device and whether grading has run, for the running engine: a launch
+  /// grades once, however many scenes it loads.
+  static GraphicLevelGPUBased& graphicLevelGPUBased();
+  static bool& OneTimeExecute();
 
   SceneType thisSceneType = SceneType::Mainmenu;
   float minFpsThresshold = 20;

@@ -38,7 +38,7 @@ class zvRidingLinks {
   /// Makes the mission manager's on-screen control group `index` block raycasts and interactable again.
   Link<int> restoreControlGroup;
 
-  /// The slots of the running game.
+  /// The slots of the running engine: empty at each launch, gone with the engine.
   static zvRidingLinks& world();
 };
 

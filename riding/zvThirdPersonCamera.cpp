@@ -1,19 +1,16 @@
 #include "riding/zvThirdPersonCamera.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace com::brennix::games {
 
-engine::Ref<zvThirdPersonCamera> zvThirdPersonCamera::instance;
+using Known = engine::SingleInstance<zvThirdPersonCamera>;
 
-zvThirdPersonCamera* zvThirdPersonCamera::Instance() {
-  if (!instance) instance = engine::Engine::Get().FindObjectOfType<zvThirdPersonCamera>(true);
-  return instance.get();
-}
+zvThirdPersonCamera* zvThirdPersonCamera::Instance() { return Known::GetOrFind(); }
 
 void zvThirdPersonCamera::OnCreated() {
   packages::vThirdPersonCamera::OnCreated();
-  if (!instance) instance = this;
+  Known::SetIfNone(*this);
 }
 
 }  // namespace com::brennix::games

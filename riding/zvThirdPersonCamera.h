@@ -7,9 +7,8 @@ namespace com::brennix::games {
 
 class zvThirdPersonCamera : public packages::vThirdPersonCamera {
  public:
-  /// The live instance, set when one is created while none is live.
-  static engine::Ref<zvThirdPersonCamera> instance;
-  /// The known instance, found in the loaded scenes on first use; null when there is none.
+  /// The known instance of this run: the first created while none is live, else found in the
+  /// loaded scenes on first use; null when there is none.
   static zvThirdPersonCamera* Instance();
 
   void OnCreated() override;

@@ -444,9 +444,7 @@ bool zvVehicleRider::ExitEntryCondition(float colliderRadius, float colliderHeig
 
 void zvVehicleRider::ExitEntry(bool useAnimation) {
   if (VehicleRiderState() != VehicleRidingState::Riding) return;
-  transform().SetParent(nullptr, true);
-  engine::Vector3 facing = Horizontal(transform().forward());
-  if (facing != engine::Vector3::zero()) transform().setRotation(engine::Quaternion::LookRotation(facing));
+  LeaveSeat();
   SetCapsuleEnable(capsule_.get(), false);
   if (isPlayer) OnStartRiderExit.Invoke();
   if (!useAnimation) {
@@ -488,12 +486,7 @@ void zvVehicleRider::ExitActionState(bool /*byRagdoll*/) {
     vehicleAssistant->SetVehicleCameraController(this, false);
     vehicleAssistant->ExitActionState(vehicleEntry, *this);
   }
-  vehicleAssistant.reset();
-  AnimationSpeed(1);
-  RestoreCharacter();
-  VehicleRiderState(VehicleRidingState::None);
-  VehicleRidingModeState(VehicleRidingMode::None);
-  ForgetVehicle();
+  BackOnFoot();
   OnFinishAction.Invoke();
 }
 
@@ -503,19 +496,27 @@ void zvVehicleRider::Interrupt() {
   bool keepVelocity = applyVehicleSpeedOnExit && vehicleAssistant && vehicleAssistant->rb;
   if (keepVelocity) vehicleVelocity = vehicleAssistant->rb->velocity();
   if (vehicleAssistant) vehicleAssistant->Interrupt(*this);
-  vehicleAssistant.reset();
+  LeaveSeat();
+  BackOnFoot();
+  // A kinematic body ignores a velocity: set it once the body is dynamic again.
+  if (keepVelocity) SetRigidbodyVelocity(vehicleVelocity);
+  hasInterrupted = true;
+  OnInterruptedAction.Invoke();
+}
+
+void zvVehicleRider::LeaveSeat() {
   transform().SetParent(nullptr, true);
-  engine::Vector3 facing = Horizontal(transform().forward());
+  const engine::Vector3 facing = Horizontal(transform().forward());
   if (facing != engine::Vector3::zero()) transform().setRotation(engine::Quaternion::LookRotation(facing));
+}
+
+void zvVehicleRider::BackOnFoot() {
+  vehicleAssistant.reset();
   AnimationSpeed(1);
   RestoreCharacter();
   VehicleRiderState(VehicleRidingState::None);
   VehicleRidingModeState(VehicleRidingMode::None);
   ForgetVehicle();
-  // A kinematic body ignores a velocity: set it once the body is dynamic again.
-  if (keepVelocity) SetRigidbodyVelocity(vehicleVelocity);
-  hasInterrupted = true;
-  OnInterruptedAction.Invoke();
 }
 
 void zvVehicleRider::RestoreCharacter() {

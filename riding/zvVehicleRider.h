@@ -186,6 +186,11 @@ class zvVehicleRider : public packages::vMonoBehaviour, public IKTXColliderFilte
   void BeginExit();
   /// Forgets the vehicle, the entry (clearing its door timer) and the seat.
   void ForgetVehicle();
+  /// Off the seat into the world, upright, still facing where it faced.
+  void LeaveSeat();
+  /// How every way out ends (the exit's last step, an interrupt): the character restored,
+  /// the states cleared and the vehicle forgotten.
+  void BackOnFoot();
 
  private:
   void SequenceEnterOrExit(bool enter);

@@ -1,6 +1,7 @@
 #include "scenes/AICharacterTemplates.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vAIAnimator.h"
 #include "platform/packages/vAIRevive.h"
 #include "platform/packages/vMeleeManager.h"
@@ -23,7 +24,6 @@ const CharacterLook kPedestrianLook{{0.72f, 0.32f, 0.2f, 1}, {0.85f, 0.66f, 0.5f
 const CharacterLook kShooterLook{{0.12f, 0.2f, 0.45f, 1}, {0.62f, 0.45f, 0.32f, 1}, {0.08f, 0.1f, 0.18f, 1}};
 
 namespace {
-constexpr float kCapsuleRadius = 0.35f;
 
 /// The figure, its body and animator, and the navigation agent; the controller comes next.
 engine::SceneObject& Body(engine::Scene& scene, engine::Vector3 position, const CharacterLook& look,
@@ -32,12 +32,9 @@ engine::SceneObject& Body(engine::Scene& scene, engine::Vector3 position, const 
   engine::SceneObject& root = scene.CreateObject(name);
   root.transform().setPosition(position);
   BuildHumanoidFigure(scene, root, look);
-  auto* capsule = root.AddComponent<engine::CapsuleCollider>();
-  capsule->setHeight(1.8f);
-  capsule->setRadius(kCapsuleRadius);
-  capsule->setCenter({0, 0.9f, 0});
+  packages::AddHumanoidCapsule(root);
   auto* body = root.AddComponent<engine::Rigidbody>();
-  body->setMass(70);
+  body->setMass(packages::kHumanoidMass);
   body->setInterpolation(engine::RigidbodyInterpolation::Interpolate);
   root.AddComponent<engine::Animator>()->setController(controller);
   root.AddComponent<engine::NavigationAgent>()->updatePosition = false;
@@ -89,7 +86,7 @@ engine::NavigationSurface& AddNavigationSurface(engine::Scene& scene, engine::Ve
   auto* surface = o.AddComponent<engine::NavigationSurface>();
   surface->settings.center = center;
   surface->settings.size = size;
-  surface->settings.agentRadius = kCapsuleRadius + 0.15f;
+  surface->settings.agentRadius = packages::kHumanoidRadius + 0.15f;
   return *surface;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/Layers.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/packages/vHeadTrack.h"
 #include "platform/packages/vProceduralPose.h"
@@ -43,12 +44,9 @@ engine::SceneObject& MakePlayer(engine::Scene& scene, engine::Vector3 position, 
   root.transform().setPosition(position);
   packages::vHumanoid& figure = BuildHumanoidFigure(scene, root, look);
 
-  auto* capsule = root.AddComponent<engine::CapsuleCollider>();
-  capsule->setHeight(1.8f);
-  capsule->setRadius(0.35f);
-  capsule->setCenter({0, 0.9f, 0});
+  packages::AddHumanoidCapsule(root);
   auto* body = root.AddComponent<engine::Rigidbody>();
-  body->setMass(70);
+  body->setMass(packages::kHumanoidMass);
   body->setInterpolation(engine::RigidbodyInterpolation::Interpolate);
   std::shared_ptr<engine::AnimatorController> animation = packages::MakeCharacterAnimatorController();
   AddRiderStates(*animation);

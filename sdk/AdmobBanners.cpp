@@ -4,6 +4,7 @@
 
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/services/ServiceHub.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/OnMainThread.h"
@@ -14,7 +15,7 @@ namespace sdk {
 namespace {
 using Status = FirebaseManager::AdStatus;
 using Format = FirebaseManager::AdFormats;
-engine::Ref<AdmobBanners> g_instance;
+using Known = engine::SingleInstance<AdmobBanners>;
 
 void Report(Status s, bool big, const services::AdValue* value = nullptr) {
   const Vantor& v = *Vantor::Instance();
@@ -56,12 +57,11 @@ void Discard(std::shared_ptr<services::AdmobBannerView>& view) {
 }  // namespace
 
 AdmobBanners* AdmobBanners::Instance() {
-  if (!g_instance) g_instance = engine::Engine::Get().FindObjectOfType<AdmobBanners>(true);
-  return g_instance.get();
+  return Known::GetOrFind();
 }
 
 void AdmobBanners::OnCreated() {
-  if (!g_instance) g_instance = this;
+  Known::SetIfNone(*this);
 }
 
 void AdmobBanners::ShowBanner(services::AdSize adSize, services::AdPosition bannerPosition, bool CanBannerBeCollapseAble,

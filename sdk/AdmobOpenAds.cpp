@@ -3,6 +3,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 #include "platform/services/ServiceHub.h"
 #include "sdk/AdmobRVInter.h"
@@ -19,7 +20,7 @@ namespace {
 using Status = FirebaseManager::AdStatus;
 using Format = FirebaseManager::AdFormats;
 constexpr double kExpiryHours = 4;
-engine::Ref<AdmobOpenAds> g_instance;
+using Known = engine::SingleInstance<AdmobOpenAds>;
 
 std::string Name(Placeholders p) { return std::string(PlaceholderName(p)); }
 void Report(Status s, const services::AdValue* value = nullptr) {
@@ -28,12 +29,11 @@ void Report(Status s, const services::AdValue* value = nullptr) {
 }  // namespace
 
 AdmobOpenAds* AdmobOpenAds::Instance() {
-  if (!g_instance) g_instance = engine::Engine::Get().FindObjectOfType<AdmobOpenAds>(true);
-  return g_instance.get();
+  return Known::GetOrFind();
 }
 
 void AdmobOpenAds::OnCreated() {
-  if (!g_instance) g_instance = this;
+  Known::SetIfNone(*this);
   loadTime = engine::Time::utcNow();
 }
 

@@ -5,13 +5,14 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 #include "platform/services/ServiceHub.h"
 #include "sdk/Vantor.h"
 
 namespace sdk {
 namespace {
-engine::Ref<ByteBrewHelper> g_instance;
+using Known = engine::SingleInstance<ByteBrewHelper>;
 constexpr const char* kDisabled = "Bytebrew is DISABLED from Vantor Prefab, Make sure you have enabled it before using.";
 
 std::string Decimal(double d) {
@@ -23,7 +24,7 @@ std::string Decimal(double d) {
 services::ByteBrewClient& Client() { return services::Services().byteBrew(); }
 }  // namespace
 
-ByteBrewHelper* ByteBrewHelper::Instance() { return g_instance.get(); }
+ByteBrewHelper* ByteBrewHelper::Instance() { return Known::Get(); }
 
 bool ByteBrewHelper::enabled() const {
   if (live_) return true;
@@ -40,11 +41,11 @@ void ByteBrewHelper::OnCreated() {
     log(kDisabled);
     return;
   }
-  if (g_instance && g_instance.get() != this) {
+  if (ByteBrewHelper* live = Known::Get(); live && live != this) {
     engine::Engine::Get().Destroy(object());
     return;
   }
-  g_instance = this;
+  Known::Set(this);
   live_ = true;
   engine::Scenes().DontDestroyOnLoad(object());
 }

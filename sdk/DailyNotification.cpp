@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/services/ServiceHub.h"
 #include "sdk/Vantor.h"
@@ -11,13 +12,16 @@ namespace {
 void Log(const std::string& message) {
   if (Vantor* v = Vantor::Instance()) v->log(message);
 }
+struct Scheduled {
+  bool done = false;
+};
 }  // namespace
 
-bool DailyNotification::isOnceDone = false;
+bool& DailyNotification::isOnceDone() { return engine::Engine::Get().context().get<Scheduled>().done; }
 
 void DailyNotification::OnStarted() {
-  if (isOnceDone) return;
-  isOnceDone = true;
+  if (isOnceDone()) return;
+  isOnceDone() = true;
   services::ServiceHub& hub = services::Services();
   hub.android().RequestUserPermission("android.permission.POST_NOTIFICATIONS", {});
   try {

@@ -16,8 +16,8 @@ class DailyNotification : public engine::Component {
   std::string MessageText;
   /// The title: the application's product name.
   std::string productName = "City Drive";
-  /// Scheduled in this run.
-  static bool isOnceDone;
+  /// Scheduled in this run (of the running engine).
+  static bool& isOnceDone();
 
   void OnStarted() override;
 };

@@ -21,10 +21,10 @@ namespace {
 
 using engine::AnalyticsParam;
 
-std::unique_ptr<FirebaseManager>& Slot() {
-  static std::unique_ptr<FirebaseManager> instance;
-  return instance;
-}
+// The run's manager, made on first use.
+struct Slot {
+  std::unique_ptr<FirebaseManager> manager;
+};
 
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
@@ -58,14 +58,13 @@ const char* FirebaseManager::Name(LevelFailReason v) {
 std::string FirebaseManager::Name(PowerUpNames v) { return "PowerUp" + std::to_string(static_cast<int>(v) + 1); }
 
 FirebaseManager& FirebaseManager::Instance() {
-  if (!Slot()) {
-    Slot() = std::make_unique<FirebaseManager>();
-    Slot()->LTVjson = std::string(resources::Find("LTVjson_Android").value_or(""));
+  std::unique_ptr<FirebaseManager>& manager = engine::Engine::Get().context().get<Slot>().manager;
+  if (!manager) {
+    manager = std::make_unique<FirebaseManager>();
+    manager->LTVjson = std::string(resources::Find("LTVjson_Android").value_or(""));
   }
-  return *Slot();
+  return *manager;
 }
-
-void FirebaseManager::ResetForTest() { Slot().reset(); }
 
 void FirebaseManager::log(const std::string& msg) {
   if (Vantor* v = Vantor::Instance()) v->log(msg);

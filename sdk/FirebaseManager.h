@@ -30,10 +30,8 @@ class FirebaseManager {
 
   using Defaults = std::map<std::string, std::string>;
 
-  /// The run's manager, made on first use.
+  /// The running engine's manager, made on first use; each launch starts with a fresh one.
   static FirebaseManager& Instance();
-  /// A fresh manager, as at process start (tests).
-  static void ResetForTest();
 
   Defaults defaults;
   int currentLevelNumber = -1;

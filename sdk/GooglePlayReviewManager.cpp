@@ -5,12 +5,13 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/services/ServiceHub.h"
 #include "sdk/Vantor.h"
 
 namespace sdk {
 namespace {
-engine::Ref<GooglePlayReviewManager> g_instance;
+using Known = engine::SingleInstance<GooglePlayReviewManager>;
 constexpr const char* kDisabled = "Cannot Show inApp Review its Disabled.";
 
 void Log(const std::string& message) {
@@ -22,13 +23,11 @@ void Event(const std::string& name) {
 }  // namespace
 
 GooglePlayReviewManager* GooglePlayReviewManager::Instance() {
-  if (!g_instance && engine::Engine::Exists())
-    g_instance = engine::Engine::Get().FindObjectOfType<GooglePlayReviewManager>(true);
-  return g_instance.get();
+  return Known::GetOrFind();
 }
 
 void GooglePlayReviewManager::OnCreated() {
-  if (!g_instance) g_instance = this;
+  Known::SetIfNone(*this);
 }
 
 bool GooglePlayReviewManager::enabled() {

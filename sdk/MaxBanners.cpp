@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/services/ServiceHub.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/OnMainThread.h"
@@ -14,7 +15,7 @@ namespace {
 using Status = FirebaseManager::AdStatus;
 using Format = FirebaseManager::AdFormats;
 constexpr uint32_t kOpaqueBlack = 0x000000ff;
-engine::Ref<MaxBanners> g_instance;
+using Known = engine::SingleInstance<MaxBanners>;
 
 services::MaxFormat MaxFormatOf(bool big) { return big ? services::MaxFormat::MRec : services::MaxFormat::Banner; }
 
@@ -27,12 +28,11 @@ void Report(Status s, bool big, const services::AdInfo* info = nullptr) {
 }  // namespace
 
 MaxBanners* MaxBanners::Instance() {
-  if (!g_instance) g_instance = engine::Engine::Get().FindObjectOfType<MaxBanners>(true);
-  return g_instance.get();
+  return Known::GetOrFind();
 }
 
 void MaxBanners::OnCreated() {
-  if (!g_instance) g_instance = this;
+  Known::SetIfNone(*this);
 }
 
 void MaxBanners::OnStarted() {

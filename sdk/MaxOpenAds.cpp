@@ -2,6 +2,7 @@
 
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 #include "platform/services/ServiceHub.h"
 #include "sdk/AdmobRVInter.h"
@@ -19,7 +20,7 @@ using Status = FirebaseManager::AdStatus;
 using Format = FirebaseManager::AdFormats;
 constexpr auto kAppOpen = services::MaxFormat::AppOpen;
 constexpr double kExpiryHours = 4;
-engine::Ref<MaxOpenAds> g_instance;
+using Known = engine::SingleInstance<MaxOpenAds>;
 
 std::string Name(Placeholders p) { return std::string(PlaceholderName(p)); }
 void Report(Status s, const services::AdInfo* info = nullptr) {
@@ -42,12 +43,11 @@ auto ForOpenAdUnit(MaxOpenAds* owner, F fn) {
 }  // namespace
 
 MaxOpenAds* MaxOpenAds::Instance() {
-  if (!g_instance) g_instance = engine::Engine::Get().FindObjectOfType<MaxOpenAds>(true);
-  return g_instance.get();
+  return Known::GetOrFind();
 }
 
 void MaxOpenAds::OnCreated() {
-  if (!g_instance) g_instance = this;
+  Known::SetIfNone(*this);
   loadTime = engine::Time::utcNow();
 }
 

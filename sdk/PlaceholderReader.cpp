@@ -20,10 +20,7 @@ std::string_view PlaceholderName(Placeholders p) {
   return i >= 0 && i < 14 ? std::string_view(Root::kKeys[i]) : std::string_view("Unknown");
 }
 
-PlaceholderReader& PlaceholderReader::Instance() {
-  static PlaceholderReader reader;
-  return reader;
-}
+PlaceholderReader& PlaceholderReader::Instance() { return engine::Engine::Get().context().get<PlaceholderReader>(); }
 
 void PlaceholderReader::ResetForTest() { *this = PlaceholderReader(); }
 
@@ -120,7 +117,7 @@ bool PlaceholderReader::copySettings() const {
   if (!configs) return false;
   const AdType& c = configs->Config;
   FirebaseManager& fm = FirebaseManager::Instance();
-  if (Vantor* v = engine::Engine::Exists() ? Vantor::Instance() : nullptr) {
+  if (Vantor* v = Vantor::Instance()) {
     v->EnableLogs = c.SDKEnableLogs;
     v->DoubleBannerAds = c.SDKDoubleBannerAds;
     v->EnableQualityControl = c.SDKEnableQualityControl;

@@ -15,7 +15,7 @@ class FirebaseManager;
 
 class PlaceholderReader {
  public:
-  /// The process-wide reader, made on first use.
+  /// The running engine's reader, made on first use; each launch starts with a fresh one.
   static PlaceholderReader& Instance();
 
   std::string jsonFileName = "AdsConfig";
@@ -47,7 +47,7 @@ class PlaceholderReader {
   /// Derives the network flags from `r`, stopping at the first record asking for double interstitials.
   void TraverseRoot(const std::optional<Root>& r);
 
-  /// Drops the document and lowers every flag: a fresh process, for tests.
+  /// Drops the document and lowers every flag, as a fresh reader (tests).
   void ResetForTest();
 };
 

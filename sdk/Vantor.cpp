@@ -6,6 +6,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/StoredSettings.h"
 #include "platform/engine/Time.h"
 #include "platform/services/ServiceHub.h"
@@ -20,7 +21,7 @@
 
 namespace sdk {
 namespace {
-engine::Ref<Vantor> g_instance;
+using Known = engine::SingleInstance<Vantor>;
 constexpr const char* kNotInitialized = "!!!!SDK is not Initialized. Make sure you have called init funtion.!!!";
 constexpr const char* kRvNotAvailable = "Rewarded Videos are Not Available. Check your internet connection.";
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
@@ -32,14 +33,10 @@ std::string Decimal(double d) {
 }  // namespace
 
 Vantor* Vantor::Instance() {
-  if (!g_instance && engine::Engine::Exists()) {
-    Vantor* found = engine::Engine::Get().FindObjectOfType<Vantor>(true);
-    if (found) {
-      g_instance = found;
-      engine::Scenes().DontDestroyOnLoad(found->object());
-    }
-  }
-  return g_instance.get();
+  if (Vantor* live = Known::Get()) return live;
+  Vantor* found = Known::GetOrFind();
+  if (found) engine::Scenes().DontDestroyOnLoad(found->object());
+  return found;
 }
 
 void Vantor::OnCreated() {

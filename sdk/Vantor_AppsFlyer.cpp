@@ -2,12 +2,18 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/services/ServiceHub.h"
 #include "sdk/Vantor.h"
 
 namespace sdk {
 namespace {
-engine::Ref<Vantor_AppsFlyer> g_instance;
+using Known = engine::SingleInstance<Vantor_AppsFlyer>;
+
+// Answers for a run whose scenes hold no AppsFlyer object.
+struct Bare {
+  Vantor_AppsFlyer refuser;
+};
 
 void LogResponse(int code) {
   engine::Log::Info("AppsFlyerOnRequestResponse status code " + std::to_string(code));
@@ -16,15 +22,14 @@ void LogResponse(int code) {
 }  // namespace
 
 Vantor_AppsFlyer& Vantor_AppsFlyer::Instance() {
-  static Vantor_AppsFlyer bare;
-  if (Vantor_AppsFlyer* live = g_instance.get()) return *live;
-  return bare;
+  if (Vantor_AppsFlyer* live = Known::Get()) return *live;
+  return engine::Engine::Get().context().get<Bare>().refuser;
 }
 
 void Vantor_AppsFlyer::OnCreated() {
   ObjAddedToScene = true;
-  if (!g_instance) {
-    g_instance = this;
+  if (!Known::Get()) {
+    Known::Set(this);
     engine::Scenes().DontDestroyOnLoad(object());
   }
 }

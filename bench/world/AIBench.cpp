@@ -11,6 +11,7 @@
 #include "bench/support/WorldBench.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vHealthController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -67,10 +68,7 @@ void BM_AIStep(benchmark::State& state) {
     target.setTag("Player");
     target.setLayer(engine::Layers::Player);
     target.transform().setPosition(c + Vector3{0, 0, 5});
-    auto* capsule = target.AddComponent<engine::CapsuleCollider>();
-    capsule->setHeight(1.8f);
-    capsule->setRadius(0.35f);
-    capsule->setCenter({0, 0.9f, 0});
+    packages::AddHumanoidCapsule(target);
     auto* body = target.AddComponent<engine::Rigidbody>();
     body->setIsKinematic(true);
     target.AddComponent<packages::vHealthController>()->maxHealth = 1 << 30;

@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/packages/vHeadTrack.h"
 #include "platform/packages/vProceduralPose.h"
@@ -59,11 +60,8 @@ void BM_CharacterStep(benchmark::State& state) {
     engine::SceneObject& o = e.CreateObject("walker");
     o.transform().setPosition(Start(i));
     scenes::BuildHumanoidFigure(scene, o, {{0.2f, 0.3f, 0.6f, 1}, {0.8f, 0.6f, 0.45f, 1}});
-    auto* capsule = o.AddComponent<engine::CapsuleCollider>();
-    capsule->setHeight(1.8f);
-    capsule->setRadius(0.35f);
-    capsule->setCenter({0, 0.9f, 0});
-    o.AddComponent<engine::Rigidbody>()->setMass(70);
+    packages::AddHumanoidCapsule(o);
+    o.AddComponent<engine::Rigidbody>()->setMass(packages::kHumanoidMass);
     o.AddComponent<engine::Animator>()->setController(controller);
     auto* c = o.AddComponent<com::brennix::games::zvThirdPersonController>();
     o.AddComponent<packages::vProceduralPose>();

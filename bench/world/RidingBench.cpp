@@ -8,6 +8,7 @@
 #include "bench/support/WorldBench.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -48,11 +49,8 @@ zvVehicleRider& Rider(engine::Engine& e, Vector3 at, float yaw) {
   man.setTag("Player");
   man.setLayer(engine::Layers::Player);
   man.transform().SetPositionAndRotation(at, engine::Quaternion::Euler(0, yaw, 0));
-  auto* capsule = man.AddComponent<engine::CapsuleCollider>();
-  capsule->setHeight(1.8f);
-  capsule->setRadius(0.3f);
-  capsule->setCenter({0, 0.9f, 0});
-  man.AddComponent<engine::Rigidbody>()->setMass(70);
+  packages::AddHumanoidCapsule(man, 0.3f);
+  man.AddComponent<engine::Rigidbody>()->setMass(packages::kHumanoidMass);
   man.AddComponent<engine::Animator>()->setController(controller);
   man.AddComponent<com::brennix::games::zvThirdPersonController>();
   man.AddComponent<com::brennix::games::zvShooterMeleeInput>();

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/engine/Device.h"
+#include "platform/engine/EngineContext.h"
 #include "platform/engine/ImmediateGui.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Overlays.h"
@@ -104,6 +105,9 @@ class Engine {
   /// Ambient light, sky and fog; game code uses RenderSettings.
   RenderSettingsState& renderSettings() { return renderSettings_; }
   Reachability reachability() const;
+  /// What belongs to this run and not to the process (single instances, links, once-per-run
+  /// flags); it outlives the engine's objects, so their destroyed hooks may still use it.
+  EngineContext& context() { return context_; }
 
   void AddSubsystem(Subsystem* s) { subsystems_.push_back(s); }
   void RemoveSubsystem(Subsystem* s);
@@ -200,6 +204,7 @@ class Engine {
   void endOfFrame();
   void collectGarbage();
 
+  EngineContext context_;  // first: destroyed after every other member
   TimeState time_;
   InputState input_;
   RandomGenerator random_;

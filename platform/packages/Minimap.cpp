@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/packages/MinimapItem.h"
@@ -12,15 +13,14 @@ namespace {
 
 using engine::Vector2;
 
-// Enabled items in the order they were enabled; reserved once, so enabling rarely allocates.
-std::vector<MinimapItem*>& Items() {
-  static std::vector<MinimapItem*> items = [] {
-    std::vector<MinimapItem*> v;
-    v.reserve(1024);
-    return v;
-  }();
-  return items;
-}
+// The running engine's enabled items in the order they were enabled; reserved once, so enabling
+// rarely allocates.
+struct EnabledItems {
+  EnabledItems() { items.reserve(1024); }
+  std::vector<MinimapItem*> items;
+};
+
+std::vector<MinimapItem*>& Items() { return engine::Engine::Get().context().get<EnabledItems>().items; }
 
 }  // namespace
 

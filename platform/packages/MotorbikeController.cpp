@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 
 namespace packages {
@@ -16,26 +17,23 @@ constexpr float kRestSpeed = 1.f;    // km/h under which the brake backs up
 constexpr float kUpright = 12.f;     // 1/s: how fast a roll error is taken out
 constexpr float kLeanRate = 6.f;     // 1/s: how fast the shown lean follows the turn
 
-engine::Ref<MotorbikeController>& TheInstance() {
-  static engine::Ref<MotorbikeController> instance;
-  return instance;
-}
+using Known = engine::SingleInstance<MotorbikeController>;
 
 }  // namespace
 
 MotorbikeController::MotorbikeController() = default;
 MotorbikeController::~MotorbikeController() = default;
 
-MotorbikeController* MotorbikeController::Instance() { return TheInstance().get(); }
+MotorbikeController* MotorbikeController::Instance() { return Known::Get(); }
 
 void MotorbikeController::OnCreated() {
-  if (!TheInstance()) TheInstance() = this;
+  Known::SetIfNone(*this);
   rb_ = GetComponent<engine::Rigidbody>();
   wheels_ = GetComponent<engine::VehicleWheels>();
 }
 
 void MotorbikeController::OnDestroyed() {
-  if (TheInstance() == this) TheInstance().reset();
+  Known::Release(*this);
 }
 
 void MotorbikeController::Configure(const MotorbikeSettings& s) {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/CarBehavior.h"
 #include "platform/packages/CarController.h"
@@ -14,13 +15,13 @@ namespace packages {
 namespace {
 
 constexpr float kResetSpeed = 5.f;  // km/h under which an overturned car counts as stuck
-engine::Ref<VehicleSceneManager> g_instance;
+using Known = engine::SingleInstance<VehicleSceneManager>;
 
 }  // namespace
 
-// Every manager registers itself when created, so finding one never searches the scene
-// (cars and their assistants ask each frame).
-VehicleSceneManager* VehicleSceneManager::Find() { return g_instance.get(); }
+// Every manager registers itself with its engine when created, so finding one never searches
+// the scene (cars and their assistants ask each frame).
+VehicleSceneManager* VehicleSceneManager::Find() { return Known::Get(); }
 
 VehicleSceneManager& VehicleSceneManager::Instance() {
   if (VehicleSceneManager* m = Find()) return *m;
@@ -28,17 +29,14 @@ VehicleSceneManager& VehicleSceneManager::Instance() {
   return *o.AddComponent<VehicleSceneManager>();
 }
 
-void VehicleSceneManager::OnCreated() {
-  if (!g_instance) g_instance = this;
-}
+void VehicleSceneManager::OnCreated() { Known::SetIfNone(*this); }
 
 void VehicleSceneManager::OnDestroyed() {
-  if (g_instance.get() != this) return;
-  g_instance = nullptr;
-  if (!engine::Engine::Exists()) return;
+  if (Known::Get() != this) return;
+  Known::Set(nullptr);
   for (VehicleSceneManager* other : engine::Engine::Get().FindObjectsOfType<VehicleSceneManager>(true))
     if (other != this && !other->object().pendingDestroy()) {
-      g_instance = other;
+      Known::Set(other);
       return;
     }
 }

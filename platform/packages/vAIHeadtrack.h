@@ -4,6 +4,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/packages/HeadLook.h"
 #include "platform/packages/vMonoBehaviour.h"
 
 namespace packages {
@@ -33,16 +34,9 @@ class vAIHeadtrack : public vMonoBehaviour {
   void OnLateFrame() override;
 
  private:
-  /// A part's local rotation before and after the last turn.
-  struct Turned {
-    engine::Quaternion before, after;
-    bool valid = false;
-  };
-  static void turn(engine::Transform& part, Turned& last, engine::Quaternion by);
-
   engine::Ref<vHumanoid> humanoid_;
   engine::Ref<vRagdoll> ragdoll_;
-  Turned chest_, head_;
+  HeadLook look_;
   float yaw_ = 0, pitch_ = 0;
 };
 

@@ -1,8 +1,5 @@
 #include "platform/packages/vHeadTrack.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/animation/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
@@ -11,9 +8,6 @@
 #include "platform/packages/vRagdoll.h"
 
 namespace packages {
-
-using engine::Quaternion;
-using engine::Vector3;
 
 void vHeadTrack::OnStarted() {
   humanoid_ = GetComponent<vHumanoid>();
@@ -32,10 +26,8 @@ void vHeadTrack::OnLateFrame() {
   const engine::Transform& camT = cam->transform();
   currentLookPosition = camT.position() + camT.forward() * lookDistance;
 
-  const Vector3 local = transform().InverseTransformDirection((currentLookPosition - head->position()).normalized());
-  const float yaw = std::clamp(std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg, minAngleX, maxAngleX);
-  const float flat = std::sqrt(local.x * local.x + local.z * local.z);
-  const float pitch = std::clamp(-std::atan2(local.y, flat) * engine::Mathf::Rad2Deg, minAngleY, maxAngleY);
+  const HeadLook::Angles look =
+      HeadLook::Towards(transform(), head->position(), currentLookPosition, {minAngleX, maxAngleX, minAngleY, maxAngleY});
   float body = freeBodyWeight;
   if (engine::Animator* a = animator_.get(); a && a->controller()) {
     const vAnimatorHashes& ids = vAnimatorHashes::Get();
@@ -44,9 +36,7 @@ void vHeadTrack::OnLateFrame() {
     else if (a->GetBool(ids.isStrafing))
       body = strafeBodyWeight;
   }
-  spine->setLocalRotation(Quaternion::Euler(0, yaw * body, 0) * spine->localRotation());
-  head->setLocalRotation(Quaternion::Euler(pitch * headWeight, yaw * (1 - body) * headWeight, 0) *
-                         head->localRotation());
+  look_.Turn(*spine, *head, look, body, headWeight);
 }
 
 }  // namespace packages

@@ -3,6 +3,7 @@
 // looks, within horizontal and vertical angle limits, after the frame's pose.
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/packages/HeadLook.h"
 #include "platform/packages/vMonoBehaviour.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ class vHeadTrack : public vMonoBehaviour {
   engine::Ref<vHumanoid> humanoid_;
   engine::Ref<engine::Animator> animator_;
   engine::Ref<vRagdoll> ragdoll_;
+  HeadLook look_;
 };
 
 }  // namespace packages

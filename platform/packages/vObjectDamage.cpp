@@ -2,16 +2,28 @@
 
 #include <algorithm>
 
+#include "platform/engine/SingleInstance.h"
+
 #include "platform/packages/vDamageDelivery.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 
 namespace packages {
 
-engine::Ref<vObjectDamage> vObjectDamage::instance;
-std::function<void(vObjectDamage&, engine::SceneObject&)> vObjectDamage::afterDamage;
+namespace {
+// The game's hook, one per engine run.
+struct AfterDamageLink {
+  vObjectDamage::AfterDamage call;
+};
+}  // namespace
 
-void vObjectDamage::OnStarted() { instance = this; }
+vObjectDamage* vObjectDamage::instance() { return engine::SingleInstance<vObjectDamage>::Get(); }
+
+vObjectDamage::AfterDamage& vObjectDamage::afterDamage() {
+  return engine::Engine::Get().context().get<AfterDamageLink>().call;
+}
+
+void vObjectDamage::OnStarted() { engine::SingleInstance<vObjectDamage>::Set(this); }
 
 bool vObjectDamage::isTarget(engine::SceneObject& o) const {
   if (tags.empty()) return true;
@@ -25,7 +37,7 @@ bool vObjectDamage::ApplyDamage(engine::SceneObject& target, engine::Vector3 hit
   d.sender = &transform();
   d.hitPosition = hitPosition;
   if (DeliverDamage(target, d) == DamageTaker::None) return false;
-  if (afterDamage) afterDamage(*this, target);
+  if (const AfterDamage& after = afterDamage()) after(*this, target);
   return true;
 }
 

@@ -26,10 +26,11 @@ class vObjectDamage : public vMonoBehaviour {
   /// This component may call the police after damaging someone.
   bool canSpawnPolice = true;
 
-  /// The last object-damage component that started.
-  static engine::Ref<vObjectDamage> instance;
-  /// Filled by the game: called after this component has damaged `target`.
-  static std::function<void(vObjectDamage& self, engine::SceneObject& target)> afterDamage;
+  /// The last object-damage component of this run that started, or nullptr.
+  static vObjectDamage* instance();
+  using AfterDamage = std::function<void(vObjectDamage& self, engine::SceneObject& target)>;
+  /// Filled by the game for the running engine: called after a component has damaged `target`.
+  static AfterDamage& afterDamage();
 
   /// Deals the damage to `target` when it carries a target tag; true when someone took it.
   bool ApplyDamage(engine::SceneObject& target, engine::Vector3 hitPosition);

@@ -11,6 +11,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/HumanoidRig.h"
 #include "platform/packages/vDamage.h"
 #include "platform/packages/vMonoBehaviour.h"
@@ -37,7 +38,7 @@ class vRagdoll : public vMonoBehaviour {
   /// Speed (m/s) every part body must stay below to count as slow.
   float recoverySpeed = 0.3f;
   /// Total mass of the part bodies in kilograms.
-  float totalMass = 70.f;
+  float totalMass = kHumanoidMass;
   /// Speed (m/s) a damage's sender adds, away from it, on activation.
   float hitPush = 2.f;
 

@@ -2,6 +2,7 @@
 
 #include "flow/AudioManager.h"
 #include "flow/MenuManager.h"
+#include "flow/PlayerSelection.h"
 #include "flow/SettingsController.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
@@ -147,6 +148,26 @@ TEST_F(MenuTest, AStoredUnlockHidesTheModeLockAtOnce) {
     Frames(13 * 60 + 2);
     EXPECT_FALSE(m->LoadingPanel2->activeSelf()) << "the cover goes within 13 s";
   }
+}
+
+TEST_F(MenuTest, BackFromModeSelectionShowsTheMenuAfterItsCoverAndSpendsTheSkinAdSkip) {
+  StartMenu();
+  MenuManager* m = MenuManager::instance();
+  ASSERT_NE(m, nullptr);
+  Frames(13 * 60 + 2);  // the menu's own cover has gone
+  m->mainMenu->SetActive(false);
+  m->modeSelection->SetActive(true);
+  PlayerSelection::r_adWatched() = true;  // a skin was unlocked by a rewarded ad
+  m->ModeSelectionBack();
+  EXPECT_TRUE(m->LoadingPanel2->activeSelf());
+  Frames(5 * 60 - 10);
+  EXPECT_TRUE(m->LoadingPanel2->activeSelf()) << "the cover stays 5 s";
+  EXPECT_TRUE(PlayerSelection::r_adWatched());
+  Frames(20);
+  EXPECT_FALSE(m->LoadingPanel2->activeSelf());
+  EXPECT_FALSE(m->modeSelection->activeSelf());
+  EXPECT_TRUE(m->mainMenu->activeSelf());
+  EXPECT_FALSE(PlayerSelection::r_adWatched()) << "the skip of one interstitial is spent";
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "scenes/Scenes.h"
 #include "scenes/VehicleCatalogue.h"
 #include "sdk/FirebaseManager.h"
-#include "sdk/PlaceholderReader.h"
 #include "sdk/Vantor.h"
 
 namespace flow {
@@ -39,8 +38,6 @@ class SelectionTest : public ::testing::Test {
  protected:
   SelectionTest() {
     engine::Log::ClearRecords();
-    sdk::FirebaseManager::ResetForTest();
-    sdk::PlaceholderReader::Instance().ResetForTest();
     engine::AnalyticsJournal::SetCurrent(&journal);
     engine::Settings().SetInt("PrivacyAccepted", 1);  // the player who reaches this screen has accepted it
     scenes::RegisterScenes(engine.scenes());
@@ -224,8 +221,10 @@ TEST_F(SelectionTest, SkinIndexWrapsAndTheSuperheroNeedsItsAd) {
   ads.CloseAll();
   EXPECT_EQ(engine::Settings().GetInt("PlayerUnlockSkin"), 1);
   EXPECT_TRUE(p->btnPlay->activeSelf());
-  EXPECT_TRUE(PlayerSelection::r_adWatched);
+  EXPECT_TRUE(PlayerSelection::r_adWatched());
   EXPECT_TRUE(Sent("btn_unlocked_player"));
+  Reenter();
+  EXPECT_FALSE(PlayerSelection::r_adWatched()) << "a new visit to the screen starts without it";
 }
 
 TEST(NlerpTest, TakesTheShorterArcAndClampsItsWeight) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/Engine.h"
 #include "sdk/PlaceholderReader.h"
 
 namespace {
@@ -18,6 +19,8 @@ std::array<bool, 9> Flags(const sdk::PlaceholderReader& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
+  // One run's reader, kept across inputs as a run keeps it through its fetches.
+  [[maybe_unused]] static const engine::Engine* run = new engine::Engine();
   sdk::PlaceholderReader& reader = sdk::PlaceholderReader::Instance();
   const bool heldBefore = reader.root.has_value();
   const std::array<bool, 9> before = Flags(reader);

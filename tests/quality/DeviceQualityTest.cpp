@@ -16,10 +16,7 @@ using DQ = DeviceQuality;
 
 class DeviceQualityTest : public ::testing::Test {
  protected:
-  DeviceQualityTest() {
-    DQ::OneTimeExecute = false;
-    engine::Log::ClearRecords();
-  }
+  DeviceQualityTest() { engine::Log::ClearRecords(); }
   void Device(int system, int graphics, int cores, int mhz, engine::DeviceType type, int w = 1920, int h = 1080) {
     engine::DeviceProfile p;
     p.systemMemoryMB = system;
@@ -59,15 +56,15 @@ TEST_F(DeviceQualityTest, GradesFromTheDeviceFigures) {
       {3000, 400, 99, 0, 2500, DQ::GraphicLevelGPUBased::Low, 3, 20, 30},          // 34.99
   };
   for (const Case& c : cases) {
-    DQ::OneTimeExecute = false;
+    DQ::OneTimeExecute() = false;
     engine::QualitySettings::SetQualityLevel(3);
     Device(c.system, c.graphics, c.cores, c.mhz, engine::DeviceType::Handheld);
     DQ* t = Tuner(DQ::SceneType::Mainmenu, c.maxAverage);
-    EXPECT_EQ(DQ::graphicLevelGPUBased, c.grade) << c.system;
+    EXPECT_EQ(DQ::graphicLevelGPUBased(), c.grade) << c.system;
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.level) << c.system;
     EXPECT_EQ(t->minFpsThresshold, c.floor) << c.system;
     EXPECT_EQ(t->maxFpsThresshold, c.ceiling) << c.system;
-    EXPECT_TRUE(DQ::OneTimeExecute);
+    EXPECT_TRUE(DQ::OneTimeExecute());
   }
   EXPECT_TRUE(engine::Log::Contains("Final Level : Standered"));
   EXPECT_TRUE(engine::Log::Contains("graphicsMemorySize1024"));
@@ -77,7 +74,7 @@ TEST_F(DeviceQualityTest, DesktopGradingChangesNeitherLevelNorThresholds) {
   Device(16384, 4096, 8, 3000, engine::DeviceType::Desktop);
   engine::QualitySettings::SetQualityLevel(3);
   DQ* t = Tuner(DQ::SceneType::Mainmenu);
-  EXPECT_EQ(DQ::graphicLevelGPUBased, DQ::GraphicLevelGPUBased::High);
+  EXPECT_EQ(DQ::graphicLevelGPUBased(), DQ::GraphicLevelGPUBased::High);
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 3);
   EXPECT_EQ(t->minFpsThresshold, 20);
   DQ* second = Tuner(DQ::SceneType::Mainmenu);
@@ -141,7 +138,7 @@ TEST_F(DeviceQualityTest, LowRateStepsDownFromCounterFiveButNotFromSix) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counter);
     engine::Settings().DeleteAll();
-    DQ::OneTimeExecute = false;
+    DQ::OneTimeExecute() = false;
     Device(2048, 512, 4, 1400, engine::DeviceType::Handheld);
     engine::Screen::SetResolution(1920, 1080, true);
     engine::Settings().SetInt("ScreenResolutionCounter", c.counter);

@@ -7,6 +7,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -27,11 +28,8 @@ class CharacterWorld : public packages::test::CharacterTest {
     root.setTag("Player");
     root.setLayer(engine::Layers::Player);
     root.transform().setPosition(at);
-    auto* capsule = root.AddComponent<engine::CapsuleCollider>();
-    capsule->setHeight(1.8f);
-    capsule->setRadius(0.35f);
-    capsule->setCenter({0, 0.9f, 0});
-    root.AddComponent<engine::Rigidbody>()->setMass(70);
+    packages::AddHumanoidCapsule(root);
+    root.AddComponent<engine::Rigidbody>()->setMass(packages::kHumanoidMass);
     if (animated) root.AddComponent<engine::Animator>()->setController(packages::MakeCharacterAnimatorController());
     return root;
   }

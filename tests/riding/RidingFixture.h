@@ -13,6 +13,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/packages/CarController.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/packages/vHealthController.h"
 #include "riding/zvCarAssistant.h"
@@ -126,11 +127,8 @@ class RidingTest : public engine::test::EngineTest {
     man.setLayer(engine::Layers::Player);
     man.transform().setPosition(origin + at);
     man.transform().setRotation(engine::Quaternion::Euler(0, yaw, 0));
-    auto* capsule = man.AddComponent<engine::CapsuleCollider>();
-    capsule->setHeight(1.8f);
-    capsule->setRadius(0.3f);
-    capsule->setCenter({0, 0.9f, 0});
-    man.AddComponent<engine::Rigidbody>()->setMass(70);
+    packages::AddHumanoidCapsule(man, 0.3f);
+    man.AddComponent<engine::Rigidbody>()->setMass(packages::kHumanoidMass);
     man.AddComponent<engine::Animator>()->setController(RiderController());
     man.AddComponent<zvThirdPersonController>();
     man.AddComponent<zvShooterMeleeInput>();

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vAIRevive.h"
 #include "platform/packages/vHealthController.h"
 #include "platform/packages/vShooterManager.h"
@@ -54,10 +55,7 @@ class AICharactersTest : public ::testing::Test {
     o.setTag("Player");
     o.setLayer(engine::Layers::Player);
     o.transform().setPosition(at);
-    auto* c = o.AddComponent<engine::CapsuleCollider>();
-    c->setHeight(1.8f);
-    c->setRadius(0.35f);
-    c->setCenter({0, 0.9f, 0});
+    packages::AddHumanoidCapsule(o);
     o.AddComponent<engine::Rigidbody>()->setIsKinematic(true);
     auto* h = o.AddComponent<packages::vHealthController>();
     h->maxHealth = 100000;

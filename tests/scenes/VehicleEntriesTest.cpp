@@ -7,6 +7,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -186,11 +187,8 @@ TEST_F(VehicleEntriesTest, ThePlayerGetsInDrivesAHundredMetresAndGetsOut) {
   engine::Transform* exit = car->entryList.front()->exitCheckPoint.get();
   player.transform().setPosition(exit->position() + Vector3{-0.3f, 0, 0});
   player.transform().setRotation(engine::Quaternion::Euler(0, 90, 0));
-  auto* capsule = player.AddComponent<engine::CapsuleCollider>();
-  capsule->setHeight(1.8f);
-  capsule->setRadius(0.3f);
-  capsule->setCenter({0, 0.9f, 0});
-  player.AddComponent<engine::Rigidbody>()->setMass(70);
+  packages::AddHumanoidCapsule(player, 0.3f);
+  player.AddComponent<engine::Rigidbody>()->setMass(packages::kHumanoidMass);
   player.AddComponent<engine::Animator>()->setController(controller);
   player.AddComponent<com::brennix::games::zvThirdPersonController>();
   player.AddComponent<com::brennix::games::zvShooterMeleeInput>();

@@ -22,7 +22,6 @@ class NotificationWorld : public SdkWorld {
  public:
   explicit NotificationWorld(const services::ServiceProfile& profile = services::ServiceProfile::Default())
       : SdkWorld(profile) {
-    DailyNotification::isOnceDone = false;
     Start();
   }
   void AddReminders() {

@@ -5,12 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/Engine.h"
+
 namespace sdk {
 namespace {
 
 class ReaderTest : public ::testing::Test {
  protected:
-  ReaderTest() { reader.ResetForTest(); }
+  engine::Engine engine;
   PlaceholderReader& reader = PlaceholderReader::Instance();
 };
 

@@ -18,9 +18,7 @@ namespace sdk::testing {
 class PromptWorld : public SdkWorld {
  public:
   explicit PromptWorld(const services::ServiceProfile& profile = services::ServiceProfile::Default())
-      : SdkWorld(profile) {
-    DailyNotification::isOnceDone = false;
-  }
+      : SdkWorld(profile) {}
 
   /// Starts the SDK with its remote settings applied, then turns the review system on or off.
   void StartPrompts(bool reviewEnabled) {

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh engine with the SDK object on the service sandboxes: each test (or each row
-// of a table) builds its own, so process-wide SDK state starts as in a new run.
+// of a table) builds its own, so the SDK's state starts as in a new run.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +20,6 @@ class SdkWorld {
  public:
   explicit SdkWorld(const services::ServiceProfile& profile = services::ServiceProfile::Default()) {
     engine::Log::ClearRecords();
-    FirebaseManager::ResetForTest();
-    PlaceholderReader::Instance().ResetForTest();
     engine::AnalyticsJournal::SetCurrent(&journal);
     services::Services().Configure(profile);
     // The splash scene's preload needs a main menu to load.
@@ -29,12 +27,7 @@ class SdkWorld {
     // A player who has accepted the privacy policy: ads may be requested.
     engine.settings().SetInt("PrivacyAccepted", 1);
   }
-  // Leaves the process-wide SDK state fresh for the tests that follow, in other suites too.
-  ~SdkWorld() {
-    engine::AnalyticsJournal::SetCurrent(nullptr);
-    FirebaseManager::ResetForTest();
-    PlaceholderReader::Instance().ResetForTest();
-  }
+  ~SdkWorld() { engine::AnalyticsJournal::SetCurrent(nullptr); }
 
   /// Creates the SDK object; `configure` runs before its first frame.
   template <typename F>

@@ -34,6 +34,17 @@ services::ServiceProfile WithTemplate(const testsupport::TempDir& dir, const std
   return p;
 }
 
+// The SDK with ByteBrew on and its helper object handed over inactive, as the scenes build it.
+void StartWithByteBrew(SdkWorld& world) {
+  world.Start([&](Vantor& v) {
+    engine::SceneObject& bb = world.engine.CreateObject("ByteBrewHelperObj");
+    bb.SetActive(false);
+    bb.AddComponent<ByteBrewHelper>();
+    v.ByteBrewHelperObj = bb;
+    v.EnableByteBrew = true;
+  });
+}
+
 TEST(SdkSession, CountsAcrossRunsOnOneDatabase) {
   testsupport::TempDir dir;
   for (int run = 1; run <= 2; ++run) {
@@ -150,18 +161,25 @@ TEST(SdkByteBrew, RetriesUntilTheClientIsInitialised) {
     p.bytebrew.initLatency = c.initLatency;
     SdkWorld world(p);
     if (!c.online) world.Offline();
-    world.Start([&](Vantor& v) {
-      engine::SceneObject& bb = world.engine.CreateObject("ByteBrewHelperObj");
-      bb.SetActive(false);
-      bb.AddComponent<ByteBrewHelper>();
-      v.ByteBrewHelperObj = bb;
-      v.EnableByteBrew = true;
-    });
+    StartWithByteBrew(world);
     world.Run(15);
     EXPECT_EQ(SdkWorld::Count("Vantor BB:: Remote Failed. Trying Again."), c.retries) << c.initLatency << c.online;
     EXPECT_EQ(SdkWorld::Count("Vantor BB:: Fetching Byte Brew Remote Values"), c.fetched ? 1u : 0u);
     EXPECT_EQ(SdkWorld::Count("Vantor BB:: Byte Brew Update End"), c.fetched ? 1u : 0u);
   }
+}
+
+TEST(SdkByteBrew, ASecondHelperGoesAndTheFirstStays) {
+  SdkWorld world;
+  StartWithByteBrew(world);
+  world.Run(1);
+  ByteBrewHelper* first = ByteBrewHelper::Instance();
+  ASSERT_NE(first, nullptr);
+  engine::Ref<engine::SceneObject> copy = &world.engine.CreateObject("ByteBrewHelperCopy");
+  copy->AddComponent<ByteBrewHelper>();
+  world.Run(1);
+  EXPECT_FALSE(copy) << "the copy destroys itself";
+  EXPECT_EQ(ByteBrewHelper::Instance(), first);
 }
 
 TEST(SdkFetch, LogsTheSummaryOfTheFetchedSettings) {

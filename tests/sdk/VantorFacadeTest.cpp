@@ -7,7 +7,6 @@
 #include "platform/services/AnalyticsJournal.h"
 #include "sdk/AdmobOpenAds.h"
 #include "sdk/FirebaseManager.h"
-#include "sdk/PlaceholderReader.h"
 #include "sdk/Vantor.h"
 
 namespace sdk {
@@ -48,8 +47,6 @@ class VantorTest : public ::testing::Test {
  protected:
   VantorTest() {
     Log::ClearRecords();
-    FirebaseManager::ResetForTest();
-    PlaceholderReader::Instance().ResetForTest();
     engine::AnalyticsJournal::SetCurrent(&journal);
     engine.settings().SetInt("PrivacyAccepted", 1);
     vantor = engine.CreateObject("Vantor").AddComponent<Vantor>();

@@ -16,7 +16,6 @@
 #include "sdk/ByteBrewHelper.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/MaxOpenAds.h"
-#include "sdk/PlaceholderReader.h"
 #include "sdk/SetFirebaseDefaults.h"
 #include "sdk/Vantor.h"
 #include "sdk/Vantor_AppsFlyer.h"
@@ -38,8 +37,6 @@ TEST(SdkHandOff, WorkerAnswersAndRequestsMeetTheFrameSafely) {
   for (bool firebaseAvailable : {true, false}) {
     SCOPED_TRACE(firebaseAvailable ? "Firebase available" : "Firebase unavailable");
     engine::Log::ClearRecords();
-    FirebaseManager::ResetForTest();
-    PlaceholderReader::Instance().ResetForTest();
     engine::AnalyticsJournal journal;
     engine::AnalyticsJournal::SetCurrent(&journal);
     {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Layers.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vAISenses.h"
 #include "platform/packages/vHealthController.h"
 #include "tests/platform/packages/CharacterFixture.h"
@@ -17,10 +18,7 @@ class AISensesTest : public CharacterTest {
     o.setTag(tag);
     o.setLayer(layer);
     o.transform().setPosition(at);
-    auto* c = o.AddComponent<engine::CapsuleCollider>();
-    c->setHeight(1.8f);
-    c->setRadius(0.35f);
-    c->setCenter({0, 0.9f, 0});
+    AddHumanoidCapsule(o);
     o.AddComponent<vHealthController>();
     return o;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/animation/Animator.h"
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vCharacter.h"
 #include "platform/packages/vCharacterAnimator.h"
 #include "platform/packages/vHealthController.h"
@@ -35,11 +36,8 @@ class CharacterTest : public engine::test::EngineTest {
   Character& MakeCharacter(engine::Vector3 at, const std::string& name = "Hero") {
     engine::SceneObject& root = scene().CreateObject(name);
     root.transform().setPosition(at);
-    auto* capsule = root.AddComponent<engine::CapsuleCollider>();
-    capsule->setHeight(1.8f);
-    capsule->setRadius(0.35f);
-    capsule->setCenter({0, 0.9f, 0});
-    root.AddComponent<engine::Rigidbody>()->setMass(70);
+    AddHumanoidCapsule(root);
+    root.AddComponent<engine::Rigidbody>()->setMass(kHumanoidMass);
     root.AddComponent<engine::Animator>()->setController(MakeCharacterAnimatorController());
     Character& c = *root.AddComponent<Character>();
     Frames(2);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/packages/HumanoidBody.h"
 #include "tests/platform/packages/CharacterFixture.h"
 
 namespace packages::test {
@@ -115,21 +116,21 @@ TEST_F(CharacterTest, CrouchesUnderABeamAndCannotStandUntilClear) {
   c.Crouch();
   Move(c, {0, 0}, 0.2f);
   EXPECT_TRUE(c.isCrouching);
-  EXPECT_NEAR(c.capsule->height(), 1.8f * c.crouchHeightFactor, 1e-4f) << "a lower capsule";
-  EXPECT_NEAR(c.capsule->center().y, 0.9f * c.crouchHeightFactor, 1e-4f) << "its bottom stays at the feet";
+  EXPECT_NEAR(c.capsule->height(), kHumanoidHeight * c.crouchHeightFactor, 1e-4f) << "a lower capsule";
+  EXPECT_NEAR(c.capsule->center().y, kHumanoidHeight / 2 * c.crouchHeightFactor, 1e-4f) << "its bottom stays at the feet";
   while (c.transform().position().z < 5.f) Move(c, {0, 1}, 1.f / 60);
   EXPECT_FALSE(c.CanExitCrouch(true));
   c.Crouch();
   Move(c, {0, 0}, 0.3f);
   EXPECT_TRUE(c.isCrouching) << "the beam keeps it down";
-  EXPECT_NEAR(c.capsule->height(), 1.8f * c.crouchHeightFactor, 1e-4f);
+  EXPECT_NEAR(c.capsule->height(), kHumanoidHeight * c.crouchHeightFactor, 1e-4f);
   EXPECT_FALSE(c.Jump()) << "no jump under the beam";
   Move(c, {0, 1}, 1.5f);
   EXPECT_GT(c.transform().position().z, 6.2f);
   EXPECT_TRUE(c.CanExitCrouch(true));
   Move(c, {0, 0}, 0.3f);
   EXPECT_FALSE(c.isCrouching) << "clear of the beam, the kept crouch ends";
-  EXPECT_NEAR(c.capsule->height(), 1.8f, 1e-4f);
+  EXPECT_NEAR(c.capsule->height(), kHumanoidHeight, 1e-4f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/vMeleeManager.h"
 #include "platform/packages/vObjectDamage.h"
 #include "platform/packages/vShooterManager.h"
@@ -49,9 +50,7 @@ class CombatTest : public HumanoidTest {
   vShooterManager& Shooter(Vector3 at) {
     SceneObject& o = scene().CreateObject("Shooter");
     o.transform().setPosition(at);
-    auto* capsule = o.AddComponent<engine::CapsuleCollider>();
-    capsule->setHeight(1.8f);
-    capsule->setCenter({0, 0.9f, 0});
+    AddHumanoidCapsule(o, 0.5f);
     SceneObject& gun = scene().CreateObject("Pistol", &o.transform());
     gun.transform().setLocalPosition({0.2f, 1.4f, 0.1f});
     auto* weapon = gun.AddComponent<vShooterWeapon>();
@@ -251,7 +250,7 @@ TEST_F(CombatTest, ObjectDamageDealsDamageByItsCollisionMethodToItsTargetTags) {
       {"untagged target", Method::OnCollisionEnter, Contact::Collision, {"Enemy"}, "Player", false},
   };
   int afterDamageCalls = 0;
-  vObjectDamage::afterDamage = [&](vObjectDamage&, SceneObject&) { ++afterDamageCalls; };
+  vObjectDamage::afterDamage() = [&](vObjectDamage&, SceneObject&) { ++afterDamageCalls; };
   float x = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -269,7 +268,7 @@ TEST_F(CombatTest, ObjectDamageDealsDamageByItsCollisionMethodToItsTargetTags) {
     od->tags = c.tags;
     od->damage.damageValue = 30;
     Run(0.1f);
-    EXPECT_EQ(vObjectDamage::instance.get(), od) << "the last one that started";
+    EXPECT_EQ(vObjectDamage::instance(), od) << "the last one that started";
     int before = afterDamageCalls;
     if (c.contact == Contact::Particle) {
       od->OnParticleCollision(target);  // as the particle system reports a hit
@@ -281,7 +280,6 @@ TEST_F(CombatTest, ObjectDamageDealsDamageByItsCollisionMethodToItsTargetTags) {
     EXPECT_EQ(afterDamageCalls - before, c.damages ? 1 : 0);
     engine.Destroy(hazard);
   }
-  vObjectDamage::afterDamage = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // capsule body, a health controller and a ragdoll over an eleven-part jointed figure.
 #include <string>
 
+#include "platform/packages/HumanoidBody.h"
 #include "platform/packages/HumanoidRig.h"
 #include "platform/packages/vHealthController.h"
 #include "platform/packages/vRagdoll.h"
@@ -60,10 +61,7 @@ class HumanoidTest : public engine::test::EngineTest {
   engine::SceneObject& Humanoid(const std::string& name, engine::Vector3 at) {
     engine::SceneObject& root = scene().CreateObject(name);
     root.transform().setPosition(at);
-    auto* capsule = root.AddComponent<engine::CapsuleCollider>();
-    capsule->setHeight(1.8f);
-    capsule->setRadius(0.3f);
-    capsule->setCenter({0, 0.9f, 0});
+    AddHumanoidCapsule(root, 0.3f);
     root.AddComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints::FreezeRotation);
     AddTestRig(scene(), root);
     root.AddComponent<vHealthController>();

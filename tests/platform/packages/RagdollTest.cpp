@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/packages/HumanoidBody.h"
 #include "tests/platform/packages/CharacterFixture.h"
 #include "tests/platform/packages/HumanoidFixture.h"
 
@@ -60,12 +61,9 @@ class RagdollTest : public HumanoidTest {
 engine::SceneObject& WalkingCharacter(engine::Scene& scene, Vector3 at) {
   engine::SceneObject& root = scene.CreateObject("Walker");
   root.transform().setPosition(at);
-  auto* capsule = root.AddComponent<engine::CapsuleCollider>();
-  capsule->setHeight(1.8f);
-  capsule->setRadius(0.35f);
-  capsule->setCenter({0, 0.9f, 0});
+  AddHumanoidCapsule(root);
   auto* body = root.AddComponent<engine::Rigidbody>();
-  body->setMass(70);
+  body->setMass(kHumanoidMass);
   body->setInterpolation(engine::RigidbodyInterpolation::Interpolate);
   root.AddComponent<engine::Animator>()->setController(MakeCharacterAnimatorController());
   AddTestRig(scene, root);
