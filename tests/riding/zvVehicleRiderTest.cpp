@@ -21,6 +21,14 @@ using R = VehicleRidingState;
 class zvVehicleRiderTest : public RidingTest<zvCarAssistant> {
  protected:
   engine::Rigidbody& Body(zvVehicleRider& r) { return *r.GetComponent<engine::Rigidbody>(); }
+  engine::CapsuleCollider& Capsule(zvVehicleRider& r) { return *r.GetComponent<engine::CapsuleCollider>(); }
+  /// Pairs of the rider's and the vehicle's colliders whose contacts are ignored.
+  int IgnoredPairs(zvVehicleRider& r) {
+    int n = 0;
+    for (const auto& mine : r.colliders)
+      for (const auto& its : vehicle->colliders) n += engine::Physics::GetIgnoreCollision(*mine, *its) ? 1 : 0;
+    return n;
+  }
   float Health(zvVehicleRider& r) { return r.GetComponent<packages::vHealthController>()->currentHealth(); }
 };
 
@@ -40,6 +48,9 @@ TEST_F(zvVehicleRiderTest, WalkInDriveAndStepOutByAnimation) {
   EXPECT_TRUE(driver->IsDoorRoutineRunning());
   EXPECT_TRUE(Body(r).isKinematic());
   EXPECT_EQ(r.transform().parent(), seatPoint);
+  const int pairs = static_cast<int>(r.colliders.size() * vehicle->colliders.size());
+  ASSERT_GT(pairs, 0);
+  EXPECT_EQ(IgnoredPairs(r), pairs) << "the boarding body passes through the car";
   ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
   EXPECT_EQ(DriverSeat(), S::Occupied);
   EXPECT_EQ(r.VehicleRidingModeState(), VehicleRidingMode::Driving);
@@ -48,6 +59,8 @@ TEST_F(zvVehicleRiderTest, WalkInDriveAndStepOutByAnimation) {
   EXPECT_TRUE(vehicle->carController->engineRunning);
   EXPECT_EQ(r.transform().localPosition(), Vector3::zero());
   Frames(30);
+  EXPECT_EQ(Capsule(r).height(), r.ridingCapsuleColliderHeight) << "the motor leaves the seated capsule alone";
+  EXPECT_EQ(Capsule(r).center(), r.ridingCapsuleColliderCenter);
   PressKey(engine::KeyCode::Q);
   EXPECT_EQ(r.VehicleRiderState(), R::Exit);
   EXPECT_EQ(DriverSeat(), S::Exit);
@@ -58,6 +71,8 @@ TEST_F(zvVehicleRiderTest, WalkInDriveAndStepOutByAnimation) {
   EXPECT_FALSE(r.isOnAction);
   EXPECT_EQ(r.transform().parent(), nullptr);
   EXPECT_FALSE(Body(r).isKinematic());
+  EXPECT_EQ(IgnoredPairs(r), 0) << "collisions with the car are back";
+  EXPECT_EQ(Capsule(r).height(), 1.8f);
   Frames(1);
   const Vector3 out = r.transform().position(), want = exitPoint->position();
   EXPECT_NEAR(Vector3::Distance({out.x, 0, out.z}, {want.x, 0, want.z}), 0, 0.0001f) << "stepped out onto the exit point";
