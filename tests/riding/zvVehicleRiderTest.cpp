@@ -203,6 +203,56 @@ TEST_F(zvVehicleRiderTest, RefusedEntryLeavesTheRiderOnFoot) {
       << "asking still registers the car";
 }
 
+TEST_F(zvVehicleRiderTest, ADeadCharacterIsRefusedAnySeat) {
+  for (bool offered : {true, false}) {
+    SCOPED_TRACE(offered ? "the seat offered by a trigger" : "the door found by its own check");
+    MakeVehicle();
+    zvVehicleRider& r = MakeRider();
+    Frames(2);
+    r.GetComponent<packages::vHealthController>()->ChangeHealth(0);
+    if (offered) Offer(r);
+    r.EnterVehicle();
+    EXPECT_EQ(r.VehicleRiderState(), R::None);
+    EXPECT_FALSE(r.isOnAction);
+    EXPECT_EQ(r.transform().parent(), nullptr);
+    EXPECT_EQ(DriverSeat(), S::None) << "not even reserved";
+    EXPECT_FALSE(driver->seatList[0].rider);
+  }
+}
+
+TEST_F(zvVehicleRiderTest, APassengerNeitherGetsNorTakesTheCarsControls) {
+  MakeVehicle(true);
+  for (auto& s : passengers->seatList) {
+    s.enterAnimation = EnterAnimation::Low_Enter_L;
+    s.exitAnimation = ExitAnimation::Low_Exit_L;
+  }
+  passengers->exitCheckPoint = exitPoint;
+  zvVehicleRider& passenger = MakeRider({-2.2f, 0, 3}, 0, "Passenger");
+  zvVehicleRider& driverRider = MakeRider();
+  Frames(2);
+  passenger.vehicleAssistant = vehicle;
+  passenger.vehicleEntry = passengers;
+  passenger.seatIndex = 1;
+  passenger.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return passenger.VehicleRiderState() == R::Riding; }, 3));
+  EXPECT_EQ(passengers->seatList[1].seatState, S::Occupied);
+  EXPECT_EQ(passenger.VehicleRidingModeState(), VehicleRidingMode::Riding);
+  Frames(30);
+  EXPECT_FALSE(vehicle->carController->canControl()) << "a passenger alone does not drive";
+  EXPECT_FALSE(vehicle->carController->engineRunning);
+
+  Offer(driverRider);
+  driverRider.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return driverRider.VehicleRiderState() == R::Riding; }, 3));
+  ASSERT_TRUE(vehicle->carController->canControl());
+  passenger.ExitEntry(true);
+  ASSERT_TRUE(RunUntil([&] { return passenger.VehicleRiderState() == R::None; }, 3));
+  EXPECT_EQ(passengers->seatList[1].seatState, S::None);
+  EXPECT_TRUE(vehicle->carController->canControl()) << "the driver keeps the car";
+  EXPECT_TRUE(vehicle->carController->engineRunning);
+  EXPECT_EQ(driverRider.VehicleRiderState(), R::Riding);
+}
+
 TEST_F(zvVehicleRiderTest, VehicleThatRefusesTheSeatLeavesNothingLocked) {
   MakeVehicle();
   zvVehicleRider& r = MakeRider();
@@ -330,6 +380,23 @@ TEST_F(zvVehicleRiderTest, ExitRestoresTheHudControlGroupThroughTheWorldLink) {
   r.ExitVehicle();
   EXPECT_EQ(restored, 5);
   zvRidingLinks::world().restoreControlGroup.Clear();
+}
+
+TEST_F(zvVehicleRiderTest, AWorldLinkWhoseOwnerIsDestroyedIsSkipped) {
+  zvVehicleRider& r = Seated();
+  engine::SceneObject& hud = scene().CreateObject("Hud");
+  int calls = 0;
+  auto& link = zvRidingLinks::world().restoreControlGroup;
+  link.Set(*hud.AddComponent<engine::Component>(), [&](int) { ++calls; });
+  ASSERT_TRUE(link.present());
+  engine.Destroy(hud);
+  Frames(1);
+  EXPECT_FALSE(link.present());
+  EXPECT_FALSE(link(5));
+  r.ExitVehicle();
+  EXPECT_EQ(r.VehicleRiderState(), R::Exit) << "the exit goes on without the world";
+  EXPECT_EQ(calls, 0);
+  link.Clear();
 }
 
 TEST_F(zvVehicleRiderTest, GearsAndDirectionOnlyFromRidingAsDriver) {
