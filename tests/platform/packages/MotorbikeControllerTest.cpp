@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/engine/Input.h"
 #include "platform/packages/MotorbikeController.h"
 #include "tests/platform/packages/CarFixture.h"
 
@@ -125,6 +126,37 @@ TEST_F(MotorbikeTest, CarriesThePlayerAndParkedBikeAndGetOffCallsTheGameBack) {
   Key(engine::KeyCode::E, true);
   Steps(1);
   EXPECT_EQ(calls, 1) << "no get-off while not ridden";
+}
+
+TEST_F(MotorbikeTest, TheGetOffKeyIgnoresThePressThatMountedInTheSameFrame) {
+  // The game mounts from the press of E in a physics step, before the bike's frame hook reads E.
+  struct Mounter : engine::Component {
+    MotorbikeController* bike = nullptr;
+    engine::Transform* player = nullptr;
+    void OnPhysicsStep() override {
+      if (!bike->isRidden() && engine::Input::GetKeyDown(engine::KeyCode::E)) bike->Mount(*player);
+    }
+  };
+  Ground();
+  engine::SceneObject& player = scene().CreateObject("player");
+  auto* mounter = scene().CreateObject("mounter").AddComponent<Mounter>();
+  MotorbikeController& bike = Bike({0, 0, 0});
+  mounter->bike = &bike;
+  mounter->player = &player.transform();
+  int calls = 0;
+  bike.onGetOff.AddListener([&] { ++calls; });
+  Steps(2);
+  Key(engine::KeyCode::E, true);
+  Steps(1);
+  Key(engine::KeyCode::E, false);
+  Steps(1);
+  ASSERT_EQ(player.transform().parent(), &bike.transform()) << "mounted by the press";
+  EXPECT_TRUE(bike.isRidden()) << "and not taken off by it";
+  EXPECT_EQ(calls, 0);
+  Key(engine::KeyCode::E, true);
+  Steps(1);
+  EXPECT_FALSE(bike.isRidden()) << "the next press gets off";
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(MotorbikeTest, AKinematicBikeStaysPutAndReleasedItRidesAgain) {
