@@ -121,6 +121,21 @@ TEST_F(zvAITest, TheRootMotionStepPicksTheSpeedSetsSpeedForTheMagnitude) {
   }
 }
 
+TEST_F(zvAITest, TheControllersMotorTakesRootMotionInACustomActionAndTurnsAStrafeAtItsRate) {
+  zvControlAI& ai = AI<zvControlAI>({0, 0, 0}, {0, 0, 1.5f});
+  ai.customAction = true;
+  Run(1);
+  EXPECT_NEAR(ai.transform().position().z, 1.5f, 0.1f) << "moved by the animation for a second";
+  ai.customAction = false;
+  ai.isStrafing = true;
+  ai.strafeFacing = {1, 0, 0};
+  ai.SetMoveInput({1, 0, 0}, 0.5f);
+  Frames(2);  // one physics step
+  const float turned = std::atan2(ai.transform().forward().x, ai.transform().forward().z) * engine::Mathf::Rad2Deg;
+  EXPECT_GT(turned, 1.f);
+  EXPECT_LE(turned, ai.strafeSpeed.rotationSpeed * kStep + 0.1f) << "towards its point at the set's rate";
+}
+
 TEST_F(zvAITest, TheAimCheckAndTheAimComingUpWithThePose) {
   zvControlAIShooter& ai = AI<zvControlAIShooter>({0, 0, 0});
   struct Case {

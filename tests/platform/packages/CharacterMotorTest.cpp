@@ -267,6 +267,39 @@ TEST_F(CharacterTest, AJumpNeedsTheGroundAndItsStaminaAndCostsExactlyThat) {
   }
 }
 
+TEST_F(CharacterTest, ARunningJumpKeepsItsForwardSpeedUnlessAWallIsJustAhead) {
+  for (bool wall : {false, true}) {
+    SCOPED_TRACE(wall ? "a wall ahead" : "open ground");
+    const float x = wall ? 10.f : 0.f;
+    if (wall) Box("Wall", {x, 1.5f, 1.2f}, {4, 3, 0.4f});  // its face at z = 1
+    Character& c = MakeCharacter({x, 0, -2}, wall ? "Walled" : "Free");
+    while (c.transform().position().z < 0.4f) Move(c, {0, 1}, 1.f / 60);
+    const float run = c.rigidbody->velocity().z;
+    ASSERT_GT(run, 3.f);
+    ASSERT_TRUE(c.Jump());
+    EXPECT_NEAR(c.rigidbody->velocity().z, wall ? 0.f : run, 1e-4f);
+  }
+}
+
+TEST_F(CharacterTest, TheLocomotionStateFollowsTheMotor) {
+  Character& c = MakeCharacter({0, 0, 0});
+  const auto state = [&] {
+    Frames(20);
+    return c.animator->GetCurrentAnimatorStateInfo(0);
+  };
+  EXPECT_TRUE(state().IsName(vAnimatorStates::FreeLocomotion));
+  c.Crouch();
+  EXPECT_TRUE(state().IsName(vAnimatorStates::CrouchLocomotion));
+  c.Crouch();
+  EXPECT_TRUE(state().IsName(vAnimatorStates::FreeLocomotion));
+  c.SetInput({0, 1}, nullptr);
+  ASSERT_TRUE(c.Roll());
+  EXPECT_TRUE(state().IsName(vAnimatorStates::Roll));
+  Move(c, {0, 0}, 1);
+  c.transform().setPosition({0, 5, 0});
+  EXPECT_TRUE(state().IsName(vAnimatorStates::Airborne));
+}
+
 TEST_F(CharacterTest, InTheAirAPushIntoAWallDoesNotHoldTheBodyUp) {
   Box("Wall", {0, 5, 1}, {20, 10, 1});  // its face at z = 0.5
   Character& c = MakeCharacter({0, 4, 0.1f});

@@ -85,15 +85,16 @@ TEST_F(MotorbikeTest, LeansIntoATurnBothWaysWhileTheBodyStaysUpright) {
 
 TEST_F(MotorbikeTest, CarriesThePlayerAndParkedBikeAndGetOffCallsTheGameBack) {
   Ground();
-  MotorbikeController& bike = Bike({0, 0, 0});
+  MotorbikeController& bike = Bike({3, 0, 0});
   EXPECT_EQ(MotorbikeController::Instance(), &bike);
   engine::SceneObject& second = scene().CreateObject("second bike");
   second.AddComponent<MotorbikeController>();
   EXPECT_EQ(MotorbikeController::Instance(), &bike) << "one instance";
 
   engine::SceneObject& player = scene().CreateObject("player");
-  player.transform().setPosition({0.5f, 0, 0});
+  player.transform().setPosition({3.5f, 0, 0});
   engine::SceneObject& parked = scene().CreateObject("parked bike");
+  parked.transform().setPosition({1.8f, 0, 0.4f});
   int calls = 0;
   bike.onGetOff.AddListener([&] { ++calls; });
 
@@ -104,6 +105,8 @@ TEST_F(MotorbikeTest, CarriesThePlayerAndParkedBikeAndGetOffCallsTheGameBack) {
   Key(engine::KeyCode::E, false);
   EXPECT_EQ(player.transform().parent(), &bike.transform());
   EXPECT_EQ(parked.transform().parent(), &bike.transform());
+  EXPECT_LT(Vector3::Distance(parked.transform().position(), {1.8f, 0, 0.4f}), 0.05f) << "carried from where it stood";
+  EXPECT_LT(Vector3::Distance(player.transform().position(), {3.5f, 0, 0}), 0.05f);
   EXPECT_EQ(calls, 0);
 
   engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = 1});
