@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/packages/VehicleSceneManager.h"
@@ -105,10 +106,12 @@ TEST_F(zvCarAssistantTest, CrashThresholdsAndTheThrow) {
     vehicle->speed = c.speed;
     int crashes = 0;
     vehicle->OnCrash.AddListener([&](engine::SceneObject*) { ++crashes; });
+    vehicle->crashVelocity.current = -1;  // no crash yet
     rb->setIsKinematic(false);
     rb->setVelocity({0, 0, c.speed});
     Frames(2);
     EXPECT_EQ(crashes > 0, c.thrown) << c.what;
+    EXPECT_NEAR(vehicle->crashVelocity.current, c.thrown ? c.speed : -1.f, 0.01f) << c.what << ": the crash speed is kept";
     EXPECT_EQ(r.VehicleRiderState() == R::None, c.thrown) << c.what;
     EXPECT_EQ(DriverSeat() == S::None, c.thrown) << c.what;
   }
@@ -270,6 +273,67 @@ TEST_F(zvCarAssistantTest, PlayerGearChangesReachTheRider) {
   ASSERT_TRUE(RunUntil([&] { return vehicle->lastGear > 0; }, 20));
   // The controller answers GearUp in the animator; the rider's test controller has no such state.
   EXPECT_EQ(r.VehicleRiderState(), R::GearUp);
+}
+
+TEST_F(zvCarAssistantTest, GearChangesOfAPlayerAndOfAnAIDriverReachTheirRider) {
+  struct Change {
+    int gear;
+    R state;
+  };
+  struct Case {
+    bool player;
+    std::vector<Change> expected;
+  } cases[] = {
+      {true, {{1, R::GearUp}, {0, R::GearDown}, {-1, R::GearDown}, {0, R::GearUp}}},
+      {false, {{1, R::GearUp}, {0, R::GearDown}, {-1, R::RidingReverse}, {0, R::Riding}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.player ? "player" : "AI driver");
+    zvVehicleRider& r = Seated();
+    r.isPlayer = c.player;
+    std::vector<Change> seen;
+    auto drive = [&](float vertical, int untilGear) {
+      engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = vertical});
+      int last = vehicle->lastGear;
+      return RunUntil(
+          [&] {
+            if (vehicle->lastGear != last) {
+              last = vehicle->lastGear;
+              seen.push_back({last, r.VehicleRiderState()});
+              // The rider's controller would play the shift and return to riding.
+              if (r.VehicleRiderState() == R::GearUp || r.VehicleRiderState() == R::GearDown)
+                r.VehicleRiderState(R::Riding);
+            }
+            return last == untilGear;
+          },
+          20);
+    };
+    ASSERT_TRUE(drive(1, 1));
+    ASSERT_TRUE(drive(-1, -1));
+    ASSERT_TRUE(drive(1, 0));
+    ASSERT_EQ(seen.size(), c.expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_EQ(seen[i].gear, c.expected[i].gear) << i;
+      EXPECT_EQ(seen[i].state, c.expected[i].state) << i;
+    }
+  }
+}
+
+TEST_F(zvCarAssistantTest, AParkedCarIsFrozenOnlyOnceItHasStopped) {
+  MakeVehicle();
+  Frames(2);
+  vehicle->useFreeze = true;
+  vehicle->SetVehicleController(nullptr, true, true);
+  engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = 1});
+  ASSERT_TRUE(RunUntil([&] { return rb->velocity().magnitude() > 5; }, 10));
+  engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = 0});
+  vehicle->SetVehicleController(nullptr, false, true);
+  Frames(3);
+  EXPECT_GT(rb->velocity().magnitude(), 0.5f) << "still rolling to a stop";
+  EXPECT_EQ(rb->constraints(), engine::RigidbodyConstraints::None);
+  ASSERT_TRUE(RunUntil([&] { return rb->constraints() == engine::RigidbodyConstraints::FreezeAll; }, 5));
+  EXPECT_LT(rb->velocity().magnitude(), 0.001f) << "frozen where it stopped";
+  EXPECT_FALSE(vehicle->WaitUntilStabledRoutine.running());
 }
 
 TEST_F(zvCarAssistantTest, EveryDestroyBehaviourLeavesThePlayerAlive) {

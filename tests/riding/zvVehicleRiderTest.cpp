@@ -176,6 +176,53 @@ TEST_F(zvVehicleRiderTest, ExitChoiceBetweenAnimationAndRagdoll) {
   }
 }
 
+TEST_F(zvVehicleRiderTest, AForcedExitThrowsTheCharacterOutLimp) {
+  MakeVehicle();
+  zvVehicleRider& r = MakeRider();
+  packages::test::MakeTestRig(scene(), r.object());
+  auto* ragdoll = r.object().AddComponent<packages::vRagdoll>();
+  Frames(2);
+  Offer(r);
+  r.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  vehicle->maxExitVehicleSpeed = 10;
+  vehicle->speed = r.minForceExitVehicleSpeed;
+  r.ExitVehicle();
+  EXPECT_EQ(r.VehicleRiderState(), R::None);
+  EXPECT_TRUE(ragdoll->isActive());
+}
+
+TEST_F(zvVehicleRiderTest, TheSeatedHandsTakeTheirGoalsExceptTheRightOneDuringAShift) {
+  MakeVehicle();
+  auto& left = scene().CreateObject("WheelLeft", &vehicle->transform()).transform();
+  auto& right = scene().CreateObject("WheelRight", &vehicle->transform()).transform();
+  left.setLocalPosition({-0.6f, 0.9f, 0.6f});
+  right.setLocalPosition({-0.2f, 0.9f, 0.6f});
+  driver->seatList[0].ikLeftHand = &left;
+  driver->seatList[0].ikRightHand = &right;
+  zvVehicleRider& r = MakeRider();
+  Frames(2);
+  Offer(r);
+  r.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  const engine::Animator& a = *r.GetComponent<engine::Animator>();
+  using G = engine::AvatarIKGoal;
+  struct Case {
+    R state;
+    float rightWeight;
+  } cases[] = {{R::Riding, 1}, {R::GearUp, 0}, {R::GearDown, 0}, {R::RidingReverse, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    r.VehicleRiderState(c.state);
+    Frames(1);
+    EXPECT_EQ(a.GetIKPositionWeight(G::LeftHand), 1.f);
+    EXPECT_EQ(a.GetIKPosition(G::LeftHand), left.position());
+    EXPECT_EQ(a.GetIKPositionWeight(G::RightHand), c.rightWeight);
+    EXPECT_EQ(a.GetIKRotationWeight(G::RightHand), c.rightWeight);
+    if (c.rightWeight > 0) EXPECT_EQ(a.GetIKPosition(G::RightHand), right.position());
+  }
+}
+
 TEST_F(zvVehicleRiderTest, ExitCheckWarnsOnlyInDebugMode) {
   for (bool debug : {false, true}) {
     engine::Log::ClearRecords();
@@ -227,6 +274,7 @@ TEST_F(zvVehicleRiderTest, APassengerNeitherGetsNorTakesTheCarsControls) {
     s.exitAnimation = ExitAnimation::Low_Exit_L;
   }
   passengers->exitCheckPoint = exitPoint;
+  passengers->seatList[1].ikLeftHand = seatPoint;  // a grip the passenger's hands ignore
   zvVehicleRider& passenger = MakeRider({-2.2f, 0, 3}, 0, "Passenger");
   zvVehicleRider& driverRider = MakeRider();
   Frames(2);
@@ -239,6 +287,7 @@ TEST_F(zvVehicleRiderTest, APassengerNeitherGetsNorTakesTheCarsControls) {
   EXPECT_EQ(passenger.VehicleRidingModeState(), VehicleRidingMode::Riding);
   Frames(30);
   EXPECT_FALSE(vehicle->carController->canControl()) << "a passenger alone does not drive";
+  EXPECT_EQ(passenger.GetComponent<engine::Animator>()->GetIKPositionWeight(engine::AvatarIKGoal::LeftHand), 0.f);
   EXPECT_FALSE(vehicle->carController->engineRunning);
 
   Offer(driverRider);
