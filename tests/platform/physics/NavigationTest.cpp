@@ -145,11 +145,13 @@ TEST_F(NavigationTest, CellPathsAreTheShortestTheGridAllows) {
       {"round the west end and along the wall", {-4.5f, 0, -4.5f}, {0.5f, 0, 1.5f}, 9 + std::sqrt(2.f)},
   };
   std::vector<Vector3> cells;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_EQ(g.FindPath(c.from, c.to, cells, false), NavigationPathStatus::Complete);
-    EXPECT_NEAR(Length(c.from, cells), c.length, 1e-4f);
-  }
+  for (const Case& c : cases)
+    for (bool reversed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (reversed ? ", reversed" : ""));
+      const Vector3 from = reversed ? c.to : c.from, to = reversed ? c.from : c.to;
+      ASSERT_EQ(g.FindPath(from, to, cells, false), NavigationPathStatus::Complete);
+      EXPECT_NEAR(Length(from, cells), c.length, 1e-4f);
+    }
 }
 
 TEST_F(NavigationTest, PulledPathsAreNearlyTheShortestWay) {
@@ -205,7 +207,7 @@ TEST_F(NavigationTest, AnAgentFollowsItsPathInThePhysicsStepAndStops) {
     travelled += Vector3::Distance(walker.transform().position(), last);
     last = walker.transform().position();
   }
-  EXPECT_NEAR(Vector3::Distance(last, {-1, 0, 8}), 0.5f, 0.05f);
+  EXPECT_NEAR(Vector3::Distance(last, {-1, 0, 8}), 0.5f, 1e-3f) << "the last step ends at the stopping distance";
   EXPECT_NEAR(agent->remainingDistance(), 0.5f, 0.05f);
   EXPECT_LT(travelled, planned);
 
@@ -237,6 +239,10 @@ TEST_F(NavigationTest, AStoppedAgentHoldsItsPlaceAndKeepsItsPath) {
   Steps(10);
   EXPECT_LT(agent->remainingDistance(), left - 8 * kStep * agent->speed) << "goes on along the same path";
   EXPECT_GT(Vector3::Distance(walker.transform().position(), at), 8 * kStep * agent->speed);
+  agent->ResetPath();
+  EXPECT_FALSE(agent->hasPath());
+  EXPECT_EQ(agent->remainingDistance(), 0.f);
+  EXPECT_EQ(agent->desiredVelocity(), Vector3::zero());
 }
 
 }  // namespace
