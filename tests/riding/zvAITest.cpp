@@ -136,6 +136,22 @@ TEST_F(zvAITest, TheControllersMotorTakesRootMotionInACustomActionAndTurnsAStraf
   EXPECT_LE(turned, ai.strafeSpeed.rotationSpeed * kStep + 0.1f) << "towards its point at the set's rate";
 }
 
+TEST_F(zvAITest, AnAimingAITurnsTowardsItsTargetAtItsRate) {
+  zvControlAIShooter& ai = AI<zvControlAIShooter>({-20, 0, 4});
+  ai.isStrafing = true;
+  ai.isAiming = true;
+  ai.aimTurnAngle = 20;
+  ai.aimTarget = ai.transform().position() + Vector3{10, 0, 0};  // a right angle off its facing
+  const auto yaw = [&] { return std::atan2(ai.transform().forward().x, ai.transform().forward().z) * engine::Mathf::Rad2Deg; };
+  ai.CheckCanAiming();
+  EXPECT_TRUE(ai.canAiming);
+  EXPECT_GT(yaw(), 1.f) << "towards the target";
+  EXPECT_LT(yaw(), 89.f) << "not all at once";
+  for (int i = 0; i < 30; ++i) ai.CheckCanAiming();
+  EXPECT_GE(yaw(), 90.f - ai.aimTurnAngle - 0.5f) << "until the target is within its aim angle";
+  EXPECT_LE(yaw(), 90.f);
+}
+
 TEST_F(zvAITest, TheAimCheckAndTheAimComingUpWithThePose) {
   zvControlAIShooter& ai = AI<zvControlAIShooter>({0, 0, 0});
   struct Case {

@@ -336,6 +336,48 @@ TEST_F(zvCarAssistantTest, AParkedCarIsFrozenOnlyOnceItHasStopped) {
   EXPECT_FALSE(vehicle->WaitUntilStabledRoutine.running());
 }
 
+TEST_F(zvCarAssistantTest, TheWaterProbeRunsOnlyWhenAskedAndFindsWaterUnderTheSurfaceLevel) {
+  struct Case {
+    const char* name;
+    bool useCast;
+    float surfaceLevel;
+    bool inWater;
+  } cases[] = {{"probe off", false, 2, false}, {"under the surface", true, 2, true}, {"above the surface", true, 0.3f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeVehicle();
+    auto& water = scene().CreateObject("Water");
+    water.setLayer(engine::Layers::Water);
+    water.transform().setPosition(origin + Vector3{0, 0.5f, 0});
+    auto* box = water.AddComponent<engine::BoxCollider>();
+    box->setSize({6, 2, 8});  // its top at 1.5 m
+    box->setIsTrigger(true);
+    Frames(2);
+    vehicle->waterThreshold = 1;
+    vehicle->WaterSurfaceLevel(c.surfaceLevel);
+    vehicle->waterCaster.useCast = c.useCast;
+    Frames(2);
+    EXPECT_EQ(vehicle->InWater(), c.inWater);
+    if (c.inWater) EXPECT_NEAR(vehicle->waterDistance, 0.5f, 0.01f) << "from the surface level down to the water's top";
+  }
+}
+
+TEST_F(zvCarAssistantTest, ADestroyedCarThrowsItsRiderTowardsTheExitPoint) {
+  MakeVehicle();  // a first car at the origin, so the one ridden stands elsewhere
+  zvVehicleRider& r = Seated();
+  vehicle->destroySelf = true;
+  vehicle->riderBehaviourOnVehicleDestroy = zvRiderBehaviourOnVehicleDestroy::DestroyAndRagdollExit;
+  const Vector3 seat = seatPoint->position(), out = exitPoint->position();
+  packages::vDamage kill;
+  kill.damageValue = 1000;
+  vehicle->TakeDamage(kill);
+  ASSERT_EQ(r.VehicleRiderState(), R::None);
+  const Vector3 v = r.GetComponent<engine::Rigidbody>()->velocity();
+  const Vector3 way = Vector3{out.x - seat.x, 0, out.z - seat.z}.normalized();
+  EXPECT_NEAR(v.magnitude(), r.exitRagdollForce, 0.01f);
+  EXPECT_GT(Vector3::Dot(v.normalized(), way), 0.999f);
+}
+
 TEST_F(zvCarAssistantTest, EveryDestroyBehaviourLeavesThePlayerAlive) {
   using B = zvRiderBehaviourOnVehicleDestroy;
   struct Case {

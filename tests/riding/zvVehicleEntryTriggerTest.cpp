@@ -135,6 +135,30 @@ TEST_F(zvVehicleEntryTriggerTest, ARiderSteppingOutThroughAnotherDoorsTriggerFin
   }
 }
 
+TEST_F(zvVehicleEntryTriggerTest, OnlyARiderOnItsLayersWithItsTagIsTracked) {
+  struct Case {
+    const char* name;
+    int layer;
+    const char* tag;
+    bool tracked;
+  } cases[] = {{"the player", engine::Layers::Player, "Player", true},
+               {"another layer", engine::Layers::Default, "Player", false},
+               {"another tag", engine::Layers::Player, "Untagged", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeVehicle();
+    zvVehicleEntryTrigger& t = MakeTrigger();
+    zvVehicleRider& r = MakeRider({-5, 0, 0.6f}, 90, c.name);
+    r.object().setLayer(c.layer);
+    r.object().setTag(c.tag);
+    Frames(2);
+    r.transform().setPosition(origin + Vector3{-2.0f, 0, 0.6f});
+    Frames(2);
+    EXPECT_EQ(t.vehicleRider.get() == &r, c.tracked);
+    EXPECT_EQ(r.vehicleEntry == driver, c.tracked) << "offered its seat";
+  }
+}
+
 TEST_F(zvVehicleEntryTriggerTest, LeavingKeepsTheOfferAndASecondRiderWaitsItsTurn) {
   MakeVehicle();
   zvVehicleEntryTrigger& t = MakeTrigger();

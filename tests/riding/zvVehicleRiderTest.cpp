@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "platform/engine/Camera.h"
@@ -221,6 +222,24 @@ TEST_F(zvVehicleRiderTest, TheSeatedHandsTakeTheirGoalsExceptTheRightOneDuringAS
     EXPECT_EQ(a.GetIKRotationWeight(G::RightHand), c.rightWeight);
     if (c.rightWeight > 0) EXPECT_EQ(a.GetIKPosition(G::RightHand), right.position());
   }
+}
+
+TEST_F(zvVehicleRiderTest, TheHeadTracksBodyWeightsAreOffInTheSeatAndBackAfter) {
+  MakeVehicle();
+  zvVehicleRider& r = MakeRider();
+  auto* head = r.GetComponent<packages::vHeadTrack>();
+  head->freeBodyWeight = 0.3f;
+  head->strafeBodyWeight = 0.4f;
+  head->aimingBodyWeight = 0.6f;
+  Frames(2);
+  Offer(r);
+  r.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  EXPECT_EQ((std::array{head->freeBodyWeight, head->strafeBodyWeight, head->aimingBodyWeight}), (std::array{0.f, 0.f, 0.f}));
+  PressKey(engine::KeyCode::Q);
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::None; }, 3));
+  EXPECT_EQ((std::array{head->freeBodyWeight, head->strafeBodyWeight, head->aimingBodyWeight}),
+            (std::array{0.3f, 0.4f, 0.6f}));
 }
 
 TEST_F(zvVehicleRiderTest, ExitCheckWarnsOnlyInDebugMode) {
