@@ -387,6 +387,9 @@ TEST_F(zvVehicleRiderTest, InterruptedRiderKeepsTheVehicleVelocityOnADynamicBody
   EXPECT_EQ(Body(r).velocity(), (Vector3{12, 0, 3}));
   EXPECT_EQ(r.VehicleRiderState(), R::None);
   EXPECT_EQ(DriverSeat(), S::None);
+  EXPECT_FALSE(vehicle->isOnAction) << "the car left behind is parked again";
+  Frames(1);
+  EXPECT_EQ(vehicle->carController->brakeInput, 1.f);
 }
 
 TEST_F(zvVehicleRiderTest, InventoryCameraGetsBackOnlyThePoseTheSeatChanged) {

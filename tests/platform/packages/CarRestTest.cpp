@@ -116,6 +116,12 @@ TEST_F(CarRestTest, AWokenCarStillParkedGoesBackToSleepAndACarInUseNever) {
   car->StartEngine();
   Steps(90);
   EXPECT_FALSE(asleep()) << "a running engine keeps it awake";
+  car->brakeInput = 0;
+  car->handbrakeInput = 1;
+  Steps(90);
+  EXPECT_FALSE(asleep()) << "even held still on its handbrake";
+  car->handbrakeInput = 0;
+  car->brakeInput = 1;
   car->KillEngine();
   car->brakeInput = car->handbrakeInput = 0;
   Steps(90);
