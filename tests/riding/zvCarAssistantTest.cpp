@@ -341,8 +341,12 @@ TEST_F(zvCarAssistantTest, TheWaterProbeRunsOnlyWhenAskedAndFindsWaterUnderTheSu
     const char* name;
     bool useCast;
     float surfaceLevel;
+    zvVehicleAssistant::WaterTriggerType type;
     bool inWater;
-  } cases[] = {{"probe off", false, 2, false}, {"under the surface", true, 2, true}, {"above the surface", true, 0.3f, false}};
+  } cases[] = {{"probe off", false, 2, zvVehicleAssistant::WaterTriggerType::WaterSurfaceLevel, false},
+               {"under the surface", true, 2, zvVehicleAssistant::WaterTriggerType::WaterSurfaceLevel, true},
+               {"above the surface", true, 0.3f, zvVehicleAssistant::WaterTriggerType::WaterSurfaceLevel, false},
+               {"water found by its trigger instead", true, 2, zvVehicleAssistant::WaterTriggerType::Trigger, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeVehicle();
@@ -356,6 +360,7 @@ TEST_F(zvCarAssistantTest, TheWaterProbeRunsOnlyWhenAskedAndFindsWaterUnderTheSu
     vehicle->waterThreshold = 1;
     vehicle->WaterSurfaceLevel(c.surfaceLevel);
     vehicle->waterCaster.useCast = c.useCast;
+    vehicle->waterTriggerType = c.type;
     Frames(2);
     EXPECT_EQ(vehicle->InWater(), c.inWater);
     if (c.inWater) EXPECT_NEAR(vehicle->waterDistance, 0.5f, 0.01f) << "from the surface level down to the water's top";

@@ -191,6 +191,8 @@ TEST_F(NavigationTest, AnAgentFollowsItsPathInThePhysicsStepAndStops) {
   ASSERT_TRUE(agent->SetDestination({-1, 0, 8}));
   EXPECT_EQ(agent->pathStatus(), NavigationPathStatus::Complete);
   const float planned = agent->remainingDistance();
+  ASSERT_GE(agent->corners().size(), 2u);
+  EXPECT_NEAR(planned, Length({2, 0, -8}, agent->corners()), 1e-3f) << "the whole way along the corners";
 
   // A frame too short for a physics step leaves the agent where it is.
   const Vector3 before = walker.transform().position();
