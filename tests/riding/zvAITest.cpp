@@ -121,6 +121,37 @@ TEST_F(zvAITest, TheRootMotionStepPicksTheSpeedSetsSpeedForTheMagnitude) {
   }
 }
 
+TEST_F(zvAITest, TheControllersMotorTakesRootMotionInACustomActionAndTurnsAStrafeAtItsRate) {
+  zvControlAI& ai = AI<zvControlAI>({0, 0, 0}, {0, 0, 1.5f});
+  ai.customAction = true;
+  Run(1);
+  EXPECT_NEAR(ai.transform().position().z, 1.5f, 0.1f) << "moved by the animation for a second";
+  ai.customAction = false;
+  ai.isStrafing = true;
+  ai.strafeFacing = {1, 0, 0};
+  ai.SetMoveInput({1, 0, 0}, 0.5f);
+  Frames(2);  // one physics step
+  const float turned = std::atan2(ai.transform().forward().x, ai.transform().forward().z) * engine::Mathf::Rad2Deg;
+  EXPECT_GT(turned, 1.f);
+  EXPECT_LE(turned, ai.strafeSpeed.rotationSpeed * kStep + 0.1f) << "towards its point at the set's rate";
+}
+
+TEST_F(zvAITest, AnAimingAITurnsTowardsItsTargetAtItsRate) {
+  zvControlAIShooter& ai = AI<zvControlAIShooter>({-20, 0, 4});
+  ai.isStrafing = true;
+  ai.isAiming = true;
+  ai.aimTurnAngle = 20;
+  ai.aimTarget = ai.transform().position() + Vector3{10, 0, 0};  // a right angle off its facing
+  const auto yaw = [&] { return std::atan2(ai.transform().forward().x, ai.transform().forward().z) * engine::Mathf::Rad2Deg; };
+  ai.CheckCanAiming();
+  EXPECT_TRUE(ai.canAiming);
+  EXPECT_GT(yaw(), 1.f) << "towards the target";
+  EXPECT_LT(yaw(), 89.f) << "not all at once";
+  for (int i = 0; i < 30; ++i) ai.CheckCanAiming();
+  EXPECT_GE(yaw(), 90.f - ai.aimTurnAngle - 0.5f) << "until the target is within its aim angle";
+  EXPECT_LE(yaw(), 90.f);
+}
+
 TEST_F(zvAITest, TheAimCheckAndTheAimComingUpWithThePose) {
   zvControlAIShooter& ai = AI<zvControlAIShooter>({0, 0, 0});
   struct Case {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/packages/VehicleSceneManager.h"
@@ -105,10 +106,12 @@ TEST_F(zvCarAssistantTest, CrashThresholdsAndTheThrow) {
     vehicle->speed = c.speed;
     int crashes = 0;
     vehicle->OnCrash.AddListener([&](engine::SceneObject*) { ++crashes; });
+    vehicle->crashVelocity.current = -1;  // no crash yet
     rb->setIsKinematic(false);
     rb->setVelocity({0, 0, c.speed});
     Frames(2);
     EXPECT_EQ(crashes > 0, c.thrown) << c.what;
+    EXPECT_NEAR(vehicle->crashVelocity.current, c.thrown ? c.speed : -1.f, 0.01f) << c.what << ": the crash speed is kept";
     EXPECT_EQ(r.VehicleRiderState() == R::None, c.thrown) << c.what;
     EXPECT_EQ(DriverSeat() == S::None, c.thrown) << c.what;
   }
@@ -270,6 +273,114 @@ TEST_F(zvCarAssistantTest, PlayerGearChangesReachTheRider) {
   ASSERT_TRUE(RunUntil([&] { return vehicle->lastGear > 0; }, 20));
   // The controller answers GearUp in the animator; the rider's test controller has no such state.
   EXPECT_EQ(r.VehicleRiderState(), R::GearUp);
+}
+
+TEST_F(zvCarAssistantTest, GearChangesOfAPlayerAndOfAnAIDriverReachTheirRider) {
+  struct Change {
+    int gear;
+    R state;
+  };
+  struct Case {
+    bool player;
+    std::vector<Change> expected;
+  } cases[] = {
+      {true, {{1, R::GearUp}, {0, R::GearDown}, {-1, R::GearDown}, {0, R::GearUp}}},
+      {false, {{1, R::GearUp}, {0, R::GearDown}, {-1, R::RidingReverse}, {0, R::Riding}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.player ? "player" : "AI driver");
+    zvVehicleRider& r = Seated();
+    r.isPlayer = c.player;
+    std::vector<Change> seen;
+    auto drive = [&](float vertical, int untilGear) {
+      engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = vertical});
+      int last = vehicle->lastGear;
+      return RunUntil(
+          [&] {
+            if (vehicle->lastGear != last) {
+              last = vehicle->lastGear;
+              seen.push_back({last, r.VehicleRiderState()});
+              // The rider's controller would play the shift and return to riding.
+              if (r.VehicleRiderState() == R::GearUp || r.VehicleRiderState() == R::GearDown)
+                r.VehicleRiderState(R::Riding);
+            }
+            return last == untilGear;
+          },
+          20);
+    };
+    ASSERT_TRUE(drive(1, 1));
+    ASSERT_TRUE(drive(-1, -1));
+    ASSERT_TRUE(drive(1, 0));
+    ASSERT_EQ(seen.size(), c.expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_EQ(seen[i].gear, c.expected[i].gear) << i;
+      EXPECT_EQ(seen[i].state, c.expected[i].state) << i;
+    }
+  }
+}
+
+TEST_F(zvCarAssistantTest, AParkedCarIsFrozenOnlyOnceItHasStopped) {
+  MakeVehicle();
+  Frames(2);
+  vehicle->useFreeze = true;
+  vehicle->SetVehicleController(nullptr, true, true);
+  engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = 1});
+  ASSERT_TRUE(RunUntil([&] { return rb->velocity().magnitude() > 5; }, 10));
+  engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = 0});
+  vehicle->SetVehicleController(nullptr, false, true);
+  Frames(3);
+  EXPECT_GT(rb->velocity().magnitude(), 0.5f) << "still rolling to a stop";
+  EXPECT_EQ(rb->constraints(), engine::RigidbodyConstraints::None);
+  ASSERT_TRUE(RunUntil([&] { return rb->constraints() == engine::RigidbodyConstraints::FreezeAll; }, 5));
+  EXPECT_LT(rb->velocity().magnitude(), 0.001f) << "frozen where it stopped";
+  EXPECT_FALSE(vehicle->WaitUntilStabledRoutine.running());
+}
+
+TEST_F(zvCarAssistantTest, TheWaterProbeRunsOnlyWhenAskedAndFindsWaterUnderTheSurfaceLevel) {
+  struct Case {
+    const char* name;
+    bool useCast;
+    float surfaceLevel;
+    zvVehicleAssistant::WaterTriggerType type;
+    bool inWater;
+  } cases[] = {{"probe off", false, 2, zvVehicleAssistant::WaterTriggerType::WaterSurfaceLevel, false},
+               {"under the surface", true, 2, zvVehicleAssistant::WaterTriggerType::WaterSurfaceLevel, true},
+               {"above the surface", true, 0.3f, zvVehicleAssistant::WaterTriggerType::WaterSurfaceLevel, false},
+               {"water found by its trigger instead", true, 2, zvVehicleAssistant::WaterTriggerType::Trigger, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeVehicle();
+    auto& water = scene().CreateObject("Water");
+    water.setLayer(engine::Layers::Water);
+    water.transform().setPosition(origin + Vector3{0, 0.5f, 0});
+    auto* box = water.AddComponent<engine::BoxCollider>();
+    box->setSize({6, 2, 8});  // its top at 1.5 m
+    box->setIsTrigger(true);
+    Frames(2);
+    vehicle->waterThreshold = 1;
+    vehicle->WaterSurfaceLevel(c.surfaceLevel);
+    vehicle->waterCaster.useCast = c.useCast;
+    vehicle->waterTriggerType = c.type;
+    Frames(2);
+    EXPECT_EQ(vehicle->InWater(), c.inWater);
+    if (c.inWater) EXPECT_NEAR(vehicle->waterDistance, 0.5f, 0.01f) << "from the surface level down to the water's top";
+  }
+}
+
+TEST_F(zvCarAssistantTest, ADestroyedCarThrowsItsRiderTowardsTheExitPoint) {
+  MakeVehicle();  // a first car at the origin, so the one ridden stands elsewhere
+  zvVehicleRider& r = Seated();
+  vehicle->destroySelf = true;
+  vehicle->riderBehaviourOnVehicleDestroy = zvRiderBehaviourOnVehicleDestroy::DestroyAndRagdollExit;
+  const Vector3 seat = seatPoint->position(), out = exitPoint->position();
+  packages::vDamage kill;
+  kill.damageValue = 1000;
+  vehicle->TakeDamage(kill);
+  ASSERT_EQ(r.VehicleRiderState(), R::None);
+  const Vector3 v = r.GetComponent<engine::Rigidbody>()->velocity();
+  const Vector3 way = Vector3{out.x - seat.x, 0, out.z - seat.z}.normalized();
+  EXPECT_NEAR(v.magnitude(), r.exitRagdollForce, 0.01f);
+  EXPECT_GT(Vector3::Dot(v.normalized(), way), 0.999f);
 }
 
 TEST_F(zvCarAssistantTest, EveryDestroyBehaviourLeavesThePlayerAlive) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/SphereCollider.h"
 #include "riding/zvVehicleEntryTrigger.h"
 #include "tests/riding/RidingFixture.h"
 
@@ -11,10 +12,11 @@ using R = VehicleRidingState;
 class zvVehicleEntryTriggerTest : public RidingTest<zvCarAssistant> {
  protected:
   /// A trigger volume at the driver door, on the layer the door cast ignores.
-  zvVehicleEntryTrigger& MakeTrigger(std::string entry = "Driver", std::string seat = "Driver") {
+  zvVehicleEntryTrigger& MakeTrigger(std::string entry = "Driver", std::string seat = "Driver",
+                                     Vector3 at = {-1.6f, 0.4f, 0.6f}) {
     auto& o = scene().CreateObject("DriverTrigger", &vehicle->transform());
     o.setLayer(engine::Layers::IgnoreRaycast);
-    o.transform().setLocalPosition({-1.6f, 0.4f, 0.6f});
+    o.transform().setLocalPosition(at);
     auto* box = o.AddComponent<engine::BoxCollider>();
     box->setIsTrigger(true);
     box->setSize({1.2f, 2, 1.6f});
@@ -96,6 +98,65 @@ TEST_F(zvVehicleEntryTriggerTest, ARiderAlreadyUsingAnotherSeatKeepsItsOwn) {
   EXPECT_EQ(r.vehicleEntry, passengers);
   EXPECT_EQ(r.seatIndex, 1);
   EXPECT_EQ(passengers->seatList[1].seatState, VehicleSeatState::Enter);
+}
+
+TEST_F(zvVehicleEntryTriggerTest, ARiderSteppingOutThroughAnotherDoorsTriggerFinishesItsOwnExit) {
+  // The trigger's angle decides whether it would offer its seat or withdraw the rider's vehicle.
+  for (float triggerAngle : {180.f, -1.f}) {
+    SCOPED_TRACE(triggerAngle);
+    MakeVehicle(true);
+    zvVehicleEntryTrigger& rear = MakeTrigger("Rear", "Left");  // over the driver's door and its exit point
+    rear.triggerAngle = triggerAngle;
+    zvVehicleRider& r = MakeRider({-5, 0, 0.6f});
+    // A collider of the character's own that stays on while the capsule is off for the exit.
+    auto& head = scene().CreateObject("Head", &r.transform());
+    head.transform().setLocalPosition({0, 1.6f, 0});
+    head.AddComponent<engine::SphereCollider>()->setRadius(0.1f);
+    Frames(2);
+    r.transform().setPosition(origin + Vector3{-2.2f, 0, 0.6f});  // walks up to the door
+    Frames(2);
+    ASSERT_EQ(rear.vehicleRider, &r);
+    Offer(r);
+    r.EnterVehicle();
+    ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+    PressKey(engine::KeyCode::Q);
+    ASSERT_EQ(r.VehicleRiderState(), R::Exit);
+    ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::None; }, 3));
+    EXPECT_EQ(DriverSeat(), VehicleSeatState::None) << "the driver's seat is freed";
+    EXPECT_FALSE(driver->seatList[0].rider);
+    EXPECT_EQ(passengers->seatList[0].seatState, VehicleSeatState::None);
+    EXPECT_FALSE(vehicle->isOnAction);
+    Frames(2);
+    // On foot again, the trigger offers its seat or withdraws as it does for anyone.
+    if (triggerAngle > 90)
+      EXPECT_EQ(r.vehicleEntry, passengers);
+    else
+      EXPECT_FALSE(r.vehicleAssistant);
+  }
+}
+
+TEST_F(zvVehicleEntryTriggerTest, OnlyARiderOnItsLayersWithItsTagIsTracked) {
+  struct Case {
+    const char* name;
+    int layer;
+    const char* tag;
+    bool tracked;
+  } cases[] = {{"the player", engine::Layers::Player, "Player", true},
+               {"another layer", engine::Layers::Default, "Player", false},
+               {"another tag", engine::Layers::Player, "Untagged", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeVehicle();
+    zvVehicleEntryTrigger& t = MakeTrigger();
+    zvVehicleRider& r = MakeRider({-5, 0, 0.6f}, 90, c.name);
+    r.object().setLayer(c.layer);
+    r.object().setTag(c.tag);
+    Frames(2);
+    r.transform().setPosition(origin + Vector3{-2.0f, 0, 0.6f});
+    Frames(2);
+    EXPECT_EQ(t.vehicleRider.get() == &r, c.tracked);
+    EXPECT_EQ(r.vehicleEntry == driver, c.tracked) << "offered its seat";
+  }
 }
 
 TEST_F(zvVehicleEntryTriggerTest, LeavingKeepsTheOfferAndASecondRiderWaitsItsTurn) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "platform/engine/Camera.h"
@@ -21,6 +22,14 @@ using R = VehicleRidingState;
 class zvVehicleRiderTest : public RidingTest<zvCarAssistant> {
  protected:
   engine::Rigidbody& Body(zvVehicleRider& r) { return *r.GetComponent<engine::Rigidbody>(); }
+  engine::CapsuleCollider& Capsule(zvVehicleRider& r) { return *r.GetComponent<engine::CapsuleCollider>(); }
+  /// Pairs of the rider's and the vehicle's colliders whose contacts are ignored.
+  int IgnoredPairs(zvVehicleRider& r) {
+    int n = 0;
+    for (const auto& mine : r.colliders)
+      for (const auto& its : vehicle->colliders) n += engine::Physics::GetIgnoreCollision(*mine, *its) ? 1 : 0;
+    return n;
+  }
   float Health(zvVehicleRider& r) { return r.GetComponent<packages::vHealthController>()->currentHealth(); }
 };
 
@@ -40,6 +49,9 @@ TEST_F(zvVehicleRiderTest, WalkInDriveAndStepOutByAnimation) {
   EXPECT_TRUE(driver->IsDoorRoutineRunning());
   EXPECT_TRUE(Body(r).isKinematic());
   EXPECT_EQ(r.transform().parent(), seatPoint);
+  const int pairs = static_cast<int>(r.colliders.size() * vehicle->colliders.size());
+  ASSERT_GT(pairs, 0);
+  EXPECT_EQ(IgnoredPairs(r), pairs) << "the boarding body passes through the car";
   ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
   EXPECT_EQ(DriverSeat(), S::Occupied);
   EXPECT_EQ(r.VehicleRidingModeState(), VehicleRidingMode::Driving);
@@ -48,6 +60,8 @@ TEST_F(zvVehicleRiderTest, WalkInDriveAndStepOutByAnimation) {
   EXPECT_TRUE(vehicle->carController->engineRunning);
   EXPECT_EQ(r.transform().localPosition(), Vector3::zero());
   Frames(30);
+  EXPECT_EQ(Capsule(r).height(), r.ridingCapsuleColliderHeight) << "the motor leaves the seated capsule alone";
+  EXPECT_EQ(Capsule(r).center(), r.ridingCapsuleColliderCenter);
   PressKey(engine::KeyCode::Q);
   EXPECT_EQ(r.VehicleRiderState(), R::Exit);
   EXPECT_EQ(DriverSeat(), S::Exit);
@@ -58,6 +72,8 @@ TEST_F(zvVehicleRiderTest, WalkInDriveAndStepOutByAnimation) {
   EXPECT_FALSE(r.isOnAction);
   EXPECT_EQ(r.transform().parent(), nullptr);
   EXPECT_FALSE(Body(r).isKinematic());
+  EXPECT_EQ(IgnoredPairs(r), 0) << "collisions with the car are back";
+  EXPECT_EQ(Capsule(r).height(), 1.8f);
   Frames(1);
   const Vector3 out = r.transform().position(), want = exitPoint->position();
   EXPECT_NEAR(Vector3::Distance({out.x, 0, out.z}, {want.x, 0, want.z}), 0, 0.0001f) << "stepped out onto the exit point";
@@ -161,6 +177,71 @@ TEST_F(zvVehicleRiderTest, ExitChoiceBetweenAnimationAndRagdoll) {
   }
 }
 
+TEST_F(zvVehicleRiderTest, AForcedExitThrowsTheCharacterOutLimp) {
+  MakeVehicle();
+  zvVehicleRider& r = MakeRider();
+  packages::test::MakeTestRig(scene(), r.object());
+  auto* ragdoll = r.object().AddComponent<packages::vRagdoll>();
+  Frames(2);
+  Offer(r);
+  r.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  vehicle->maxExitVehicleSpeed = 10;
+  vehicle->speed = r.minForceExitVehicleSpeed;
+  r.ExitVehicle();
+  EXPECT_EQ(r.VehicleRiderState(), R::None);
+  EXPECT_TRUE(ragdoll->isActive());
+}
+
+TEST_F(zvVehicleRiderTest, TheSeatedHandsTakeTheirGoalsExceptTheRightOneDuringAShift) {
+  MakeVehicle();
+  auto& left = scene().CreateObject("WheelLeft", &vehicle->transform()).transform();
+  auto& right = scene().CreateObject("WheelRight", &vehicle->transform()).transform();
+  left.setLocalPosition({-0.6f, 0.9f, 0.6f});
+  right.setLocalPosition({-0.2f, 0.9f, 0.6f});
+  driver->seatList[0].ikLeftHand = &left;
+  driver->seatList[0].ikRightHand = &right;
+  zvVehicleRider& r = MakeRider();
+  Frames(2);
+  Offer(r);
+  r.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  const engine::Animator& a = *r.GetComponent<engine::Animator>();
+  using G = engine::AvatarIKGoal;
+  struct Case {
+    R state;
+    float rightWeight;
+  } cases[] = {{R::Riding, 1}, {R::GearUp, 0}, {R::GearDown, 0}, {R::RidingReverse, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    r.VehicleRiderState(c.state);
+    Frames(1);
+    EXPECT_EQ(a.GetIKPositionWeight(G::LeftHand), 1.f);
+    EXPECT_EQ(a.GetIKPosition(G::LeftHand), left.position());
+    EXPECT_EQ(a.GetIKPositionWeight(G::RightHand), c.rightWeight);
+    EXPECT_EQ(a.GetIKRotationWeight(G::RightHand), c.rightWeight);
+    if (c.rightWeight > 0) EXPECT_EQ(a.GetIKPosition(G::RightHand), right.position());
+  }
+}
+
+TEST_F(zvVehicleRiderTest, TheHeadTracksBodyWeightsAreOffInTheSeatAndBackAfter) {
+  MakeVehicle();
+  zvVehicleRider& r = MakeRider();
+  auto* head = r.GetComponent<packages::vHeadTrack>();
+  head->freeBodyWeight = 0.3f;
+  head->strafeBodyWeight = 0.4f;
+  head->aimingBodyWeight = 0.6f;
+  Frames(2);
+  Offer(r);
+  r.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::Riding; }, 3));
+  EXPECT_EQ((std::array{head->freeBodyWeight, head->strafeBodyWeight, head->aimingBodyWeight}), (std::array{0.f, 0.f, 0.f}));
+  PressKey(engine::KeyCode::Q);
+  ASSERT_TRUE(RunUntil([&] { return r.VehicleRiderState() == R::None; }, 3));
+  EXPECT_EQ((std::array{head->freeBodyWeight, head->strafeBodyWeight, head->aimingBodyWeight}),
+            (std::array{0.3f, 0.4f, 0.6f}));
+}
+
 TEST_F(zvVehicleRiderTest, ExitCheckWarnsOnlyInDebugMode) {
   for (bool debug : {false, true}) {
     engine::Log::ClearRecords();
@@ -186,6 +267,58 @@ TEST_F(zvVehicleRiderTest, RefusedEntryLeavesTheRiderOnFoot) {
   EXPECT_EQ(DriverSeat(), S::None);
   EXPECT_EQ(packages::VehicleSceneManager::Instance().activePlayerVehicle, vehicle->carController.get())
       << "asking still registers the car";
+}
+
+TEST_F(zvVehicleRiderTest, ADeadCharacterIsRefusedAnySeat) {
+  for (bool offered : {true, false}) {
+    SCOPED_TRACE(offered ? "the seat offered by a trigger" : "the door found by its own check");
+    MakeVehicle();
+    zvVehicleRider& r = MakeRider();
+    Frames(2);
+    r.GetComponent<packages::vHealthController>()->ChangeHealth(0);
+    if (offered) Offer(r);
+    r.EnterVehicle();
+    EXPECT_EQ(r.VehicleRiderState(), R::None);
+    EXPECT_FALSE(r.isOnAction);
+    EXPECT_EQ(r.transform().parent(), nullptr);
+    EXPECT_EQ(DriverSeat(), S::None) << "not even reserved";
+    EXPECT_FALSE(driver->seatList[0].rider);
+  }
+}
+
+TEST_F(zvVehicleRiderTest, APassengerNeitherGetsNorTakesTheCarsControls) {
+  MakeVehicle(true);
+  for (auto& s : passengers->seatList) {
+    s.enterAnimation = EnterAnimation::Low_Enter_L;
+    s.exitAnimation = ExitAnimation::Low_Exit_L;
+  }
+  passengers->exitCheckPoint = exitPoint;
+  passengers->seatList[1].ikLeftHand = seatPoint;  // a grip the passenger's hands ignore
+  zvVehicleRider& passenger = MakeRider({-2.2f, 0, 3}, 0, "Passenger");
+  zvVehicleRider& driverRider = MakeRider();
+  Frames(2);
+  passenger.vehicleAssistant = vehicle;
+  passenger.vehicleEntry = passengers;
+  passenger.seatIndex = 1;
+  passenger.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return passenger.VehicleRiderState() == R::Riding; }, 3));
+  EXPECT_EQ(passengers->seatList[1].seatState, S::Occupied);
+  EXPECT_EQ(passenger.VehicleRidingModeState(), VehicleRidingMode::Riding);
+  Frames(30);
+  EXPECT_FALSE(vehicle->carController->canControl()) << "a passenger alone does not drive";
+  EXPECT_EQ(passenger.GetComponent<engine::Animator>()->GetIKPositionWeight(engine::AvatarIKGoal::LeftHand), 0.f);
+  EXPECT_FALSE(vehicle->carController->engineRunning);
+
+  Offer(driverRider);
+  driverRider.EnterVehicle();
+  ASSERT_TRUE(RunUntil([&] { return driverRider.VehicleRiderState() == R::Riding; }, 3));
+  ASSERT_TRUE(vehicle->carController->canControl());
+  passenger.ExitEntry(true);
+  ASSERT_TRUE(RunUntil([&] { return passenger.VehicleRiderState() == R::None; }, 3));
+  EXPECT_EQ(passengers->seatList[1].seatState, S::None);
+  EXPECT_TRUE(vehicle->carController->canControl()) << "the driver keeps the car";
+  EXPECT_TRUE(vehicle->carController->engineRunning);
+  EXPECT_EQ(driverRider.VehicleRiderState(), R::Riding);
 }
 
 TEST_F(zvVehicleRiderTest, VehicleThatRefusesTheSeatLeavesNothingLocked) {
@@ -254,6 +387,9 @@ TEST_F(zvVehicleRiderTest, InterruptedRiderKeepsTheVehicleVelocityOnADynamicBody
   EXPECT_EQ(Body(r).velocity(), (Vector3{12, 0, 3}));
   EXPECT_EQ(r.VehicleRiderState(), R::None);
   EXPECT_EQ(DriverSeat(), S::None);
+  EXPECT_FALSE(vehicle->isOnAction) << "the car left behind is parked again";
+  Frames(1);
+  EXPECT_EQ(vehicle->carController->brakeInput, 1.f);
 }
 
 TEST_F(zvVehicleRiderTest, InventoryCameraGetsBackOnlyThePoseTheSeatChanged) {
@@ -315,6 +451,23 @@ TEST_F(zvVehicleRiderTest, ExitRestoresTheHudControlGroupThroughTheWorldLink) {
   r.ExitVehicle();
   EXPECT_EQ(restored, 5);
   zvRidingLinks::world().restoreControlGroup.Clear();
+}
+
+TEST_F(zvVehicleRiderTest, AWorldLinkWhoseOwnerIsDestroyedIsSkipped) {
+  zvVehicleRider& r = Seated();
+  engine::SceneObject& hud = scene().CreateObject("Hud");
+  int calls = 0;
+  auto& link = zvRidingLinks::world().restoreControlGroup;
+  link.Set(*hud.AddComponent<engine::Component>(), [&](int) { ++calls; });
+  ASSERT_TRUE(link.present());
+  engine.Destroy(hud);
+  Frames(1);
+  EXPECT_FALSE(link.present());
+  EXPECT_FALSE(link(5));
+  r.ExitVehicle();
+  EXPECT_EQ(r.VehicleRiderState(), R::Exit) << "the exit goes on without the world";
+  EXPECT_EQ(calls, 0);
+  link.Clear();
 }
 
 TEST_F(zvVehicleRiderTest, GearsAndDirectionOnlyFromRidingAsDriver) {

@@ -53,5 +53,33 @@ TEST_F(AISensesTest, TargetsAreSeenByLayerTagRangeAndSight) {
   }
 }
 
+TEST_F(AISensesTest, CollidersOnObstacleLayersHideATargetUnlessTheTargetOrTheAICarriesThem) {
+  // A box on the Default layer (an obstacle layer) across the line of sight at chest height.
+  struct Case {
+    const char* name;
+    int carrier;  // 0: stands alone, 1: carried by the target, 2: carried by the AI
+    bool seen;
+  } cases[] = {{"a crate between them", 0, false}, {"the target's own shield", 1, true}, {"the AI's own gun", 2, true}};
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SceneObject& self = Figure("AI", {x, 0, 0}, "Untagged", engine::Layers::Player);
+    engine::SceneObject& target = Figure("Target", {x, 0, 6}, "Player", engine::Layers::Player);
+    x += 10;
+    engine::Transform* parent = c.carrier == 1 ? &target.transform() : c.carrier == 2 ? &self.transform() : nullptr;
+    engine::SceneObject& box = scene().CreateObject("Box", parent);
+    box.setLayer(engine::Layers::Default);
+    box.transform().setPosition({self.transform().position().x, 1.4f, c.carrier == 2 ? 0.6f : c.carrier == 1 ? 5.4f : 3.f});
+    box.AddComponent<engine::BoxCollider>()->setSize({0.6f, 0.6f, 0.1f});
+    Frames(1);
+    vAISenses senses;
+    EXPECT_EQ(senses.CanSee(self.transform(), target.transform()), c.seen);
+    EXPECT_EQ(senses.FindTarget(self.transform()), c.seen ? &target.transform() : nullptr);
+    self.SetActive(false);
+    target.SetActive(false);
+    box.SetActive(false);
+  }
+}
+
 }  // namespace
 }  // namespace packages::test

@@ -88,6 +88,34 @@ TEST_F(CarDrivingTest, BrakeHeldAtRestReversesInGearMinusOne) {
   EXPECT_EQ(car->currentGear(), 0);
 }
 
+TEST_F(CarDrivingTest, BrakeAtRestReversesOnlyWithARunningEngineAndNoHandbrake) {
+  struct Case {
+    const char* name;
+    bool engine;
+    float handbrake;
+    int gear;
+  } cases[] = {
+      // In this order: nothing but throttle takes a car out of reverse.
+      {"dead engine: the brake stays a brake", false, 0, 0},
+      {"running engine, handbrake held", true, 1, 0},
+      {"running engine", true, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    c.engine ? car->StartEngine() : car->KillEngine();
+    car->brakeInput = 1;
+    car->handbrakeInput = c.handbrake;
+    Steps(45);
+    EXPECT_EQ(car->currentGear(), c.gear);
+    EXPECT_EQ(car->transform().position().z < -1.f, c.gear < 0) << "backs up only in reverse";
+  }
+  // Backing up when the engine dies: the held pedal brakes again.
+  ASSERT_LT(car->forwardSpeed(), -10.f);
+  car->KillEngine();
+  EXPECT_GT(StepUntil([&] { return car->speed() < 0.5f; }, 1.5f), 0);
+}
+
 TEST_F(CarDrivingTest, HoldsASteeringCircle) {
   car->steerInput = 1;
   // A speed-holding throttle at 30 km/h.

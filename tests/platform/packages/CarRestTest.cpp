@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -68,6 +69,44 @@ TEST_F(CarRestTest, AParkedCarSleepsOnItsBrakesAndWakesWhenSomethingChanges) {
   }
 }
 
+TEST_F(CarRestTest, ASleepingCarIsLeftExactlyAsItWasAndWakesWithoutALurch) {
+  ASSERT_GT(StepUntil([&] { return asleep(); }, 3), 0);
+  const Vector3 position = car->transform().position();
+  const engine::Quaternion rotation = car->transform().rotation();
+  const engine::VehicleWheels& wheels = *car->wheels();
+  std::vector<engine::WheelState> states;
+  for (int i = 0; i < wheels.wheelCount(); ++i) states.push_back(wheels.state(i));
+  const int gear = car->currentGear();
+  Steps(60);
+  ASSERT_TRUE(asleep());
+  EXPECT_EQ(car->transform().position(), position);
+  EXPECT_EQ(car->transform().rotation(), rotation);
+  EXPECT_EQ(car->currentGear(), gear);
+  EXPECT_EQ(car->speed(), 0.f);
+  EXPECT_EQ(car->rigidbody()->velocity(), Vector3::zero()) << "a parked car's speed reads zero";
+  EXPECT_EQ(car->rigidbody()->angularVelocity(), Vector3::zero());
+  for (int i = 0; i < wheels.wheelCount(); ++i) {
+    SCOPED_TRACE(i);
+    const engine::WheelState& w = wheels.state(i);
+    EXPECT_TRUE(w.grounded);
+    EXPECT_EQ(w.compression, states[i].compression);
+    EXPECT_EQ(w.load, states[i].load);
+    EXPECT_EQ(w.spin, states[i].spin);
+  }
+  // Woken with the handbrake let off, the foot brake still holds it: the springs pick up where they rested.
+  car->handbrakeInput = 0;
+  Steps(1);
+  EXPECT_FALSE(asleep()) << "woken";
+  float moved = 0, fastest = 0;
+  for (int i = 0; i < 30; ++i) {
+    Steps(1);
+    moved = std::max(moved, (car->transform().position() - position).magnitude());
+    fastest = std::max(fastest, car->rigidbody()->velocity().magnitude());
+  }
+  EXPECT_LT(moved, 0.002f);
+  EXPECT_LT(fastest, 0.02f);
+}
+
 TEST_F(CarRestTest, AWokenCarStillParkedGoesBackToSleepAndACarInUseNever) {
   ASSERT_GT(StepUntil([&] { return asleep(); }, 3), 0);
   car->handbrakeInput = 0;
@@ -77,6 +116,12 @@ TEST_F(CarRestTest, AWokenCarStillParkedGoesBackToSleepAndACarInUseNever) {
   car->StartEngine();
   Steps(90);
   EXPECT_FALSE(asleep()) << "a running engine keeps it awake";
+  car->brakeInput = 0;
+  car->handbrakeInput = 1;
+  Steps(90);
+  EXPECT_FALSE(asleep()) << "even held still on its handbrake";
+  car->handbrakeInput = 0;
+  car->brakeInput = 1;
   car->KillEngine();
   car->brakeInput = car->handbrakeInput = 0;
   Steps(90);

@@ -122,6 +122,32 @@ TEST_F(CarTest, TheAiDriverChasesAndRamsAMovingCar) {
   EXPECT_GE(chaser.currentGear(), 0);
 }
 
+TEST_F(CarTest, TheAiDriverAimsWhereAMovingTargetWillBe) {
+  Ground();
+  struct Case {
+    const char* name;
+    Vector3 velocity;
+    int steer;  // sign of the steering
+  } cases[] = {{"standing still", {}, 0}, {"crossing to the right", {10, 0, 0}, 1}, {"crossing to the left", {-10, 0, 0}, -1}};
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SceneObject& quarry = Box(std::string("quarry ") + c.name, {x, 1, 20}, {1, 1, 1});
+    auto* body = quarry.AddComponent<engine::Rigidbody>();
+    body->setUseGravity(false);
+    body->setVelocity(c.velocity);
+    CarController& chaser = Car(std::string("chaser ") + c.name, {x, 0, 0});
+    x += 30;
+    auto* ai = chaser.object().AddComponent<CarAIDriver>();
+    ai->target = &quarry.transform();
+    Steps(1);
+    if (c.steer == 0)
+      EXPECT_NEAR(chaser.steerInput, 0, 0.01f);
+    else
+      EXPECT_GT(chaser.steerInput * static_cast<float>(c.steer), 0.3f) << "leads it";
+  }
+}
+
 TEST_F(CarTest, TheAiDriverBacksOutOfAWall) {
   Ground();
   Box("wall", {0, 1.5f, 8}, {20, 3, 1});

@@ -232,3 +232,104 @@ TEST_F(CharacterTest, SprintingSpendsStaminaUntilItRunsOutThenItRecovers) {
 
 }  // namespace
 }  // namespace packages::test
+
+namespace packages::test {
+namespace {
+
+TEST_F(CharacterTest, AJumpNeedsTheGroundAndItsStaminaAndCostsExactlyThat) {
+  struct Case {
+    const char* name;
+    float height;  // the feet above the ground when asked
+    float stamina;
+    bool jumps;
+  } cases[] = {
+      {"standing, full stamina", 0, 200, true},
+      {"standing, stamina at the cost", 0, 30, true},
+      {"standing, stamina below the cost", 0, 29, false},
+      {"falling, not jumping", 4, 200, false},
+  };
+  float x = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Character& c = MakeCharacter({x, k.height, 0}, k.name);
+    x += 5;
+    if (k.height > 0) {
+      Run(0.2f);
+      ASSERT_FALSE(c.isGrounded);
+      ASSERT_FALSE(c.isJumping);
+    }
+    c.currentStamina = k.stamina;
+    const Vector3 v = c.rigidbody->velocity();
+    EXPECT_EQ(c.Jump(), k.jumps);
+    EXPECT_EQ(c.isJumping, k.jumps);
+    EXPECT_EQ(c.currentStamina, k.jumps ? k.stamina - c.jumpStamina : k.stamina);
+    if (!k.jumps) EXPECT_EQ(c.rigidbody->velocity().y, v.y) << "a refused jump gives no lift";
+    else EXPECT_GT(c.rigidbody->velocity().y, 5.f);
+  }
+}
+
+TEST_F(CharacterTest, ARunningJumpKeepsItsForwardSpeedUnlessAWallIsJustAhead) {
+  for (bool wall : {false, true}) {
+    SCOPED_TRACE(wall ? "a wall ahead" : "open ground");
+    const float x = wall ? 10.f : 0.f;
+    if (wall) Box("Wall", {x, 1.5f, 1.2f}, {4, 3, 0.4f});  // its face at z = 1
+    Character& c = MakeCharacter({x, 0, -2}, wall ? "Walled" : "Free");
+    while (c.transform().position().z < 0.4f) Move(c, {0, 1}, 1.f / 60);
+    const float run = c.rigidbody->velocity().z;
+    ASSERT_GT(run, 3.f);
+    ASSERT_TRUE(c.Jump());
+    EXPECT_NEAR(c.rigidbody->velocity().z, wall ? 0.f : run, 1e-4f);
+  }
+}
+
+TEST_F(CharacterTest, TheLocomotionStateFollowsTheMotor) {
+  Character& c = MakeCharacter({0, 0, 0});
+  const auto state = [&] {
+    Frames(20);
+    return c.animator->GetCurrentAnimatorStateInfo(0);
+  };
+  EXPECT_TRUE(state().IsName(vAnimatorStates::FreeLocomotion));
+  c.Crouch();
+  EXPECT_TRUE(state().IsName(vAnimatorStates::CrouchLocomotion));
+  c.Crouch();
+  EXPECT_TRUE(state().IsName(vAnimatorStates::FreeLocomotion));
+  c.SetInput({0, 1}, nullptr);
+  ASSERT_TRUE(c.Roll());
+  EXPECT_TRUE(state().IsName(vAnimatorStates::Roll));
+  Move(c, {0, 0}, 1);
+  c.transform().setPosition({0, 5, 0});
+  EXPECT_TRUE(state().IsName(vAnimatorStates::Airborne));
+}
+
+TEST_F(CharacterTest, InTheAirAPushIntoAWallDoesNotHoldTheBodyUp) {
+  Box("Wall", {0, 5, 1}, {20, 10, 1});  // its face at z = 0.5
+  Character& c = MakeCharacter({0, 4, 0.1f});
+  int steps = 0;
+  do {
+    Move(c, {0, 1}, 1.f / 60);  // straight into the wall
+    ++steps;
+  } while (!c.isGrounded && steps < 120);
+  ASSERT_GT(steps, 30) << "it fell";
+  // A free fall of 4 m lasts 0.9 s; the wall's friction against the push would stretch it by a sixth.
+  EXPECT_LT(steps / 60.f, 1.f);
+  Move(c, {0, 0}, 0.2f);
+  EXPECT_NEAR(c.transform().position().y, 0, 0.05f);
+  EXPECT_NEAR(c.transform().position().z, 0.1f, 0.01f) << "against the wall, not into it";
+}
+
+TEST_F(CharacterTest, ARollLowersTheCapsuleAsACrouchDoesUntilItEnds) {
+  Character& c = MakeCharacter({0, 0, 0});
+  c.SetInput({0, 1}, nullptr);
+  ASSERT_TRUE(c.Roll());
+  Frames(2);
+  ASSERT_TRUE(c.isRolling);
+  EXPECT_NEAR(c.capsule->height(), 1.8f * c.crouchHeightFactor, 1e-4f);
+  EXPECT_NEAR(c.capsule->center().y, 0.9f * c.crouchHeightFactor, 1e-4f) << "its bottom stays at the feet";
+  Move(c, {0, 0}, c.rollDuration + 0.1f);
+  EXPECT_FALSE(c.isRolling);
+  EXPECT_NEAR(c.capsule->height(), 1.8f, 1e-4f);
+  EXPECT_NEAR(c.capsule->center().y, 0.9f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace packages::test

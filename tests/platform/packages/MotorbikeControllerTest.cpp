@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/engine/Input.h"
 #include "platform/packages/DashboardDisplay.h"
 #include "platform/packages/MotorbikeController.h"
 #include "platform/ui/Widgets.h"
@@ -86,15 +87,16 @@ TEST_F(MotorbikeTest, LeansIntoATurnBothWaysWhileTheBodyStaysUpright) {
 
 TEST_F(MotorbikeTest, CarriesThePlayerAndParkedBikeAndGetOffCallsTheGameBack) {
   Ground();
-  MotorbikeController& bike = Bike({0, 0, 0});
+  MotorbikeController& bike = Bike({3, 0, 0});
   EXPECT_EQ(MotorbikeController::Instance(), &bike);
   engine::SceneObject& second = scene().CreateObject("second bike");
   second.AddComponent<MotorbikeController>();
   EXPECT_EQ(MotorbikeController::Instance(), &bike) << "one instance";
 
   engine::SceneObject& player = scene().CreateObject("player");
-  player.transform().setPosition({0.5f, 0, 0});
+  player.transform().setPosition({3.5f, 0, 0});
   engine::SceneObject& parked = scene().CreateObject("parked bike");
+  parked.transform().setPosition({1.8f, 0, 0.4f});
   int calls = 0;
   bike.onGetOff.AddListener([&] { ++calls; });
 
@@ -105,6 +107,8 @@ TEST_F(MotorbikeTest, CarriesThePlayerAndParkedBikeAndGetOffCallsTheGameBack) {
   Key(engine::KeyCode::E, false);
   EXPECT_EQ(player.transform().parent(), &bike.transform());
   EXPECT_EQ(parked.transform().parent(), &bike.transform());
+  EXPECT_LT(Vector3::Distance(parked.transform().position(), {1.8f, 0, 0.4f}), 0.05f) << "carried from where it stood";
+  EXPECT_LT(Vector3::Distance(player.transform().position(), {3.5f, 0, 0}), 0.05f);
   EXPECT_EQ(calls, 0);
 
   engine.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = 1});
@@ -127,6 +131,37 @@ TEST_F(MotorbikeTest, CarriesThePlayerAndParkedBikeAndGetOffCallsTheGameBack) {
   Key(engine::KeyCode::E, true);
   Steps(1);
   EXPECT_EQ(calls, 1) << "no get-off while not ridden";
+}
+
+TEST_F(MotorbikeTest, TheGetOffKeyIgnoresThePressThatMountedInTheSameFrame) {
+  // The game mounts from the press of E in a physics step, before the bike's frame hook reads E.
+  struct Mounter : engine::Component {
+    MotorbikeController* bike = nullptr;
+    engine::Transform* player = nullptr;
+    void OnPhysicsStep() override {
+      if (!bike->isRidden() && engine::Input::GetKeyDown(engine::KeyCode::E)) bike->Mount(*player);
+    }
+  };
+  Ground();
+  engine::SceneObject& player = scene().CreateObject("player");
+  auto* mounter = scene().CreateObject("mounter").AddComponent<Mounter>();
+  MotorbikeController& bike = Bike({0, 0, 0});
+  mounter->bike = &bike;
+  mounter->player = &player.transform();
+  int calls = 0;
+  bike.onGetOff.AddListener([&] { ++calls; });
+  Steps(2);
+  Key(engine::KeyCode::E, true);
+  Steps(1);
+  Key(engine::KeyCode::E, false);
+  Steps(1);
+  ASSERT_EQ(player.transform().parent(), &bike.transform()) << "mounted by the press";
+  EXPECT_TRUE(bike.isRidden()) << "and not taken off by it";
+  EXPECT_EQ(calls, 0);
+  Key(engine::KeyCode::E, true);
+  Steps(1);
+  EXPECT_FALSE(bike.isRidden()) << "the next press gets off";
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(MotorbikeTest, AKinematicBikeStaysPutAndReleasedItRidesAgain) {
