@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/HeadlessRun.h"
+#include "app/Quoted.h"
 #include "app/ScreenControls.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -22,8 +23,6 @@ namespace {
 struct Failed {
   std::string message;
 };
-
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
 // "10 s", "2.5 s": as short as the number allows.
 std::string Seconds(double s) {
@@ -52,8 +51,8 @@ struct ScriptRunner::Executor {
     engine::Button* b = engine::FindTapTarget(engine, c.name, c.argument);
     if (!b && c.optional) return true;
     if (!b)
-      throw Failed{"no usable button named or bound to " + Quote(c.name) +
-                   (c.argument ? " with argument " + Quote(*c.argument) : "")};
+      throw Failed{"no usable button named or bound to " + Quoted(c.name) +
+                   (c.argument ? " with argument " + Quoted(*c.argument) : "")};
     b->Click();
     return true;
   }
@@ -70,10 +69,10 @@ struct ScriptRunner::Executor {
   template <class Control>
   Control& Usable(const std::string& name, const char* what) {
     engine::SceneObject* o = engine::FindActiveByName(engine, name);
-    if (!o) throw Failed{"no active object " + Quote(name)};
+    if (!o) throw Failed{"no active object " + Quoted(name)};
     Control* control = o->GetComponent<Control>();
-    if (!control) throw Failed{"object " + Quote(name) + " has no " + what};
-    if (!control->IsInteractable()) throw Failed{std::string(what) + " " + Quote(name) + " is not interactable"};
+    if (!control) throw Failed{"object " + Quoted(name) + " has no " + what};
+    if (!control->IsInteractable()) throw Failed{std::string(what) + " " + Quoted(name) + " is not interactable"};
     return *control;
   }
 
@@ -87,17 +86,17 @@ struct ScriptRunner::Executor {
   }
   bool operator()(const cmd::Choose& c) {
     if (!Usable<engine::Dropdown>(c.object, "drop-down").Choose(c.text))
-      throw Failed{"drop-down " + Quote(c.object) + " has no entry " + Quote(c.text)};
+      throw Failed{"drop-down " + Quoted(c.object) + " has no entry " + Quoted(c.text)};
     return true;
   }
 
   bool operator()(const cmd::Drag& c) {
     engine::SceneObject* o = engine::FindActiveByName(engine, c.object);
-    if (!o) throw Failed{"no active object " + Quote(c.object)};
+    if (!o) throw Failed{"no active object " + Quoted(c.object)};
     std::vector<engine::DragHandler*> handlers;
     for (const auto& component : o->components())
       if (auto* h = dynamic_cast<engine::DragHandler*>(component.get())) handlers.push_back(h);
-    if (handlers.empty()) throw Failed{"object " + Quote(c.object) + " has nothing that can be dragged"};
+    if (handlers.empty()) throw Failed{"object " + Quoted(c.object) + " has nothing that can be dragged"};
     const engine::Vector2 start = engine.input().mousePosition();
     const engine::Vector2 delta{c.dx, c.dy};
     const engine::PointerEventData begin{start, {}}, moved{start + delta, delta}, end{start + delta, {}};
@@ -129,7 +128,7 @@ struct ScriptRunner::Executor {
     if (!engine.scenes().Has(c.scene)) {
       std::string known;
       for (const std::string& n : engine.scenes().Names()) known += (known.empty() ? "" : ", ") + n;
-      throw Failed{"unknown scene " + Quote(c.scene) + " (scenes: " + known + ")"};
+      throw Failed{"unknown scene " + Quoted(c.scene) + " (scenes: " + known + ")"};
     }
     engine.scenes().LoadSceneAsync(c.scene);
     return true;
@@ -138,7 +137,7 @@ struct ScriptRunner::Executor {
   // Lines are matched as the console shows them, so "error:" finds logged errors.
   bool operator()(const cmd::ExpectLog& c) {
     size_t next = self.logPoint_;  // lines already searched are not searched again
-    return WaitFor("log " + Quote(c.text), c.within, [&] {
+    return WaitFor("log " + Quoted(c.text), c.within, [&] {
       const auto& records = engine::Log::Records();
       for (; next < records.size(); ++next)
         if (engine::Log::Format(records[next]).find(c.text) != std::string::npos) {
@@ -155,7 +154,7 @@ struct ScriptRunner::Executor {
       const auto& records = engine::Log::Records();
       for (; next < records.size(); ++next)
         if (engine::Log::Format(records[next]).find(c.text) != std::string::npos)
-          throw Failed{"log " + Quote(c.text) + " not expected, but seen: " + Quote(engine::Log::Format(records[next]))};
+          throw Failed{"log " + Quoted(c.text) + " not expected, but seen: " + Quoted(engine::Log::Format(records[next]))};
     };
     check();
     if (!c.within) return true;
@@ -168,7 +167,7 @@ struct ScriptRunner::Executor {
   }
 
   bool operator()(const cmd::ExpectEvent& c) {
-    return WaitFor("event " + Quote(c.name), c.within, [&] {
+    return WaitFor("event " + Quoted(c.name), c.within, [&] {
       std::optional<size_t> i = self.journal_.FindEvent(c.name, self.eventPoint_);
       if (i) self.eventPoint_ = *i + 1;
       return i.has_value();
@@ -176,12 +175,12 @@ struct ScriptRunner::Executor {
   }
 
   bool operator()(const cmd::ExpectActive& c) {
-    return WaitFor(std::string(c.active ? "active" : "no active") + " object " + Quote(c.name), c.within,
+    return WaitFor(std::string(c.active ? "active" : "no active") + " object " + Quoted(c.name), c.within,
                    [&] { return (engine::FindActiveByName(engine, c.name) != nullptr) == c.active; });
   }
 
   bool operator()(const cmd::ExpectNear& c) {
-    return WaitFor(Quote(c.first) + " within " + Metres(c.distance) + " of " + Quote(c.second), c.within, [&] {
+    return WaitFor(Quoted(c.first) + " within " + Metres(c.distance) + " of " + Quoted(c.second), c.within, [&] {
       engine::SceneObject* a = engine::FindActiveByName(engine, c.first);
       engine::SceneObject* b = engine::FindActiveByName(engine, c.second);
       return a && b && engine::Vector3::Distance(a->transform().position(), b->transform().position()) <= c.distance;
@@ -189,7 +188,7 @@ struct ScriptRunner::Executor {
   }
 
   bool operator()(const cmd::WalkTo& c) {
-    if (!engine::FindActiveByName(engine, c.target)) throw Failed{"no active object " + Quote(c.target)};
+    if (!engine::FindActiveByName(engine, c.target)) throw Failed{"no active object " + Quoted(c.target)};
     const double end = self.run_.elapsed() + kWalkSeconds;
     struct Release {
       engine::Engine& engine;
@@ -197,14 +196,14 @@ struct ScriptRunner::Executor {
     } release{engine};
     for (;;) {
       engine::SceneObject* target = engine::FindActiveByName(engine, c.target);
-      if (!target) throw Failed{"walk-to: the object " + Quote(c.target) + " went away"};
+      if (!target) throw Failed{"walk-to: the object " + Quoted(c.target) + " went away"};
       engine::SceneObject& walker = Player();
       engine::Vector3 to = target->transform().position() - walker.transform().position();
       to.y = 0;
       const float distance = to.magnitude();
       if (distance <= c.distance) return true;
       if (self.run_.elapsed() >= end - 1e-9)
-        throw Failed{"walk-to " + Quote(c.target) + ": still " + Metres(distance) + " away after " +
+        throw Failed{"walk-to " + Quoted(c.target) + ": still " + Metres(distance) + " away after " +
                      std::to_string(static_cast<int>(kWalkSeconds)) + " s"};
       // The move axes are read relative to the camera's view, flattened onto the ground.
       engine::Vector3 forward = engine::Vector3::forward();
@@ -220,7 +219,7 @@ struct ScriptRunner::Executor {
 
   bool operator()(const cmd::Face& c) {
     engine::SceneObject* target = engine::FindActiveByName(engine, c.target);
-    if (!target) throw Failed{"no active object " + Quote(c.target)};
+    if (!target) throw Failed{"no active object " + Quoted(c.target)};
     engine::SceneObject& walker = Player();
     const engine::Vector3 to = target->transform().position() - walker.transform().position();
     if (to.x * to.x + to.z * to.z > 1e-8f)
@@ -286,7 +285,7 @@ std::string ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
     try {
       if (!std::visit(executor, c.action)) break;
     } catch (const Failed& f) {
-      return "script line " + std::to_string(c.line) + ": " + f.message;
+      return (builtIn_.empty() ? "script line " + std::to_string(c.line) : builtIn_) + ": " + f.message;
     }
   }
   return {};

@@ -25,6 +25,10 @@ class ScriptRunner {
   /// success, else "script line N: ..." for the command that failed.
   std::string Run(const std::vector<ScriptCommand>& commands);
 
+  /// The commands are the program's own (the demo): a failure reads "NAME: ..." instead of
+  /// naming a line of a script the user never wrote. Empty: the user's script.
+  void setBuiltIn(std::string name) { builtIn_ = std::move(name); }
+
   /// Where `list-controls` writes; without it, to the engine log.
   void setListing(std::ostream* out) { listing_ = out; }
 
@@ -41,6 +45,7 @@ class ScriptRunner {
   size_t eventPoint_ = 0;
   bool quit_ = false;
   std::ostream* listing_ = nullptr;
+  std::string builtIn_;
 };
 
 }  // namespace app
