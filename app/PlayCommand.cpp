@@ -178,8 +178,9 @@ std::vector<ScriptCommand> ListControlsScript(const std::string& scene) {
   std::vector<ScriptCommand> out;
   if (scene != scenes::kSplashScene) out.push_back({0, cmd::Load{scene}});
   out.push_back({0, cmd::ExpectLog{"scene loaded: " + scene, std::nullopt}});
+  // A scene may open under a loading panel (the menu's lasts up to 13 s): the list waits for the screen.
   out.push_back({0, cmd::Wait{1}});
-  out.push_back({0, cmd::ListControls{}});
+  out.push_back({0, cmd::ListControls{kListControlsSettleSeconds}});
   out.push_back({0, cmd::Quit{}});
   return out;
 }

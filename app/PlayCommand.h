@@ -23,6 +23,9 @@ inline constexpr double kSceneSeconds = 60;
 /// lines go to `out`.
 int Play(const CommandLine& options, const std::string& dataDir, std::ostream& out, std::ostream& err);
 
+/// How long `--list-controls` waits, after the scene's first second, for a usable control on screen.
+inline constexpr double kListControlsSettleSeconds = 20;
+
 /// The script `--list-controls SCENE` runs: load the scene, let it settle, list, quit.
 std::vector<ScriptCommand> ListControlsScript(const std::string& scene);
 

@@ -300,8 +300,9 @@ const std::vector<CommandSyntax>& Syntax() {
        }},
       {"face", "face NAME", "turn the \"Player\"-tagged object towards NAME and the camera behind it",
        [](Args& a) { return ScriptAction(cmd::Face{a.Word("NAME")}); }},
-      {"list-controls", "list-controls", "print the usable buttons, sliders, input fields and drop-downs on screen",
-       [](Args&) { return ScriptAction(cmd::ListControls{}); }},
+      {"list-controls", "list-controls [--within S]",
+       "print the usable buttons, sliders, input fields and drop-downs on screen (waiting up to S for one)",
+       [](Args& a) { return ScriptAction(cmd::ListControls{a.Within()}); }},
       {"quit", "quit", "end the run with status 0", [](Args&) { return ScriptAction(cmd::Quit{}); }},
   };
   return table;

@@ -11,6 +11,7 @@
 #include "app/ScreenControls.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GenericInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/services/AnalyticsJournal.h"
@@ -47,14 +48,19 @@ struct ScriptRunner::Executor {
   bool operator()(const cmd::Wait& c) { return self.run_.RunFor(c.seconds); }
   bool operator()(const cmd::Frames& c) { return self.run_.RunFrames(c.count); }
 
+  // A tap is a player's touch: it presses only a button the touch reaches.
   bool operator()(const cmd::Tap& c) {
-    engine::Button* b = engine::FindTapTarget(engine, c.name, c.argument);
+    for (const ScreenControl& control : FindScreenControls(engine))
+      if (auto* b = dynamic_cast<engine::Button*>(control.control.get()); b && engine::IsTapTarget(*b, c.name, c.argument)) {
+        b->Click();
+        return true;
+      }
+    const engine::Button* b = engine::FindTapTarget(engine, c.name, c.argument);
     if (!b && c.optional) return true;
-    if (!b)
-      throw Failed{"no usable button named or bound to " + Quoted(c.name) +
-                   (c.argument ? " with argument " + Quoted(*c.argument) : "")};
-    b->Click();
-    return true;
+    const std::string target = Quoted(c.name) + (c.argument ? " with argument " + Quoted(*c.argument) : "");
+    if (!b) throw Failed{"no usable button named or bound to " + target};
+    throw Failed{"the button " + Quoted(b->object().name()) + " named or bound to " + target +
+                 " is out of a touch's reach: " + WhyOutOfTouch(engine, *b)};
   }
 
   bool operator()(const cmd::Key& c) {
@@ -106,8 +112,19 @@ struct ScriptRunner::Executor {
     return true;
   }
 
+  // The pointer is a touch: the UI takes a press on a control, as in the window; a press
+  // elsewhere holds the look pad until the release.
   bool operator()(const cmd::Pointer& c) {
-    engine.input().Queue({.type = c.type, .position = {c.x, c.y}});
+    using Type = engine::InputEvent::Type;
+    const engine::Vector2 at{c.x, c.y};
+    bool onControl = false;
+    if (c.type == Type::PointerDown) onControl = self.touch_.PointerDown(engine, at);
+    if (c.type == Type::PointerMove) self.touch_.PointerMove(at);
+    if (c.type == Type::PointerUp) self.touch_.PointerUp(engine, at);
+    engine.input().Queue({.type = c.type, .position = at});
+    if (c.type == Type::PointerDown && !onControl)
+      engine.input().Queue({.type = Type::ButtonDown, .name = std::string(engine::kLookPadButton)});
+    if (c.type == Type::PointerUp) engine.input().Queue({.type = Type::ButtonUp, .name = std::string(engine::kLookPadButton)});
     return true;
   }
   bool operator()(const cmd::Axis& c) {
@@ -228,10 +245,15 @@ struct ScriptRunner::Executor {
     return true;
   }
 
-  bool operator()(const cmd::ListControls&) {
+  bool operator()(const cmd::ListControls& c) {
+    std::vector<ScreenControl> controls = FindScreenControls(engine);
+    for (const double end = self.run_.elapsed() + c.within.value_or(0); controls.empty() && self.run_.elapsed() < end - 1e-9;) {
+      if (!self.run_.Step()) return false;
+      controls = FindScreenControls(engine);
+    }
     const std::string scene = engine.scenes().activeSceneName();
     std::vector<std::string> lines{"controls of " + scene + ":"};
-    for (const ScreenControl& control : FindScreenControls(engine)) lines.push_back("  " + Describe(control));
+    for (const ScreenControl& control : controls) lines.push_back("  " + Describe(control));
     for (const std::string& line : lines)
       if (self.listing_)
         *self.listing_ << line << "\n";

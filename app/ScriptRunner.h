@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ScenarioScript.h"
+#include "platform/window/UiInput.h"
 
 namespace engine {
 class AnalyticsJournal;
@@ -46,6 +47,8 @@ class ScriptRunner {
   bool quit_ = false;
   std::ostream* listing_ = nullptr;
   std::string builtIn_;
+  // `pointer` commands reach the UI through it, as the window's pointer does.
+  window::UiInput touch_;
 };
 
 }  // namespace app

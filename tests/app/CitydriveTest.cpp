@@ -142,12 +142,14 @@ TEST_F(CitydriveTest, ALogFileThatCannotBeWrittenIsReportedOnce) {
   EXPECT_EQ(stderrText, "error: the log file could not be written: /dev/full\n");
 }
 
+// Only what a player could touch: on a first run the privacy panel covers the menu.
 TEST_F(CitydriveTest, ListControlsPrintsTheScreensControlsAlone) {
   Outcome menu = RunMain({"--list-controls", "Menu", "--data-dir", data_});
   EXPECT_EQ(menu.status, 0) << menu.err;
-  EXPECT_EQ(menu.out.rfind("controls of Menu:\n", 0), 0u) << menu.out;
-  EXPECT_NE(menu.out.find("\n  button PlayButton -> "), std::string::npos) << menu.out;
-  EXPECT_EQ(menu.out.find("scene loaded"), std::string::npos);  // the engine log stays in its file
+  EXPECT_EQ(menu.out,
+            "controls of Menu:\n"
+            "  button ReadPolicyButton -> ReadPolicy at 630,425 300x70\n"
+            "  button AcceptPolicyButton -> AcceptPolicy at 990,425 300x70\n");
 }
 
 // The log or journal written over the settings database would ruin it, however the path is spelt.

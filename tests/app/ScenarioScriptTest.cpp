@@ -66,6 +66,7 @@ TEST(ScenarioScript, ParsesEachCommandAndArgumentForm) {
       {"walk-to Car 3", cmd::WalkTo{"Car", 3}},
       {"face Car", cmd::Face{"Car"}},
       {"list-controls", cmd::ListControls{}},
+      {"list-controls --within 20", cmd::ListControls{20}},
       {"quit", cmd::Quit{}},
   };
   for (const GoodLine& c : cases) {
@@ -108,6 +109,7 @@ TEST(ScenarioScript, RejectsMalformedLinesNamingTheLineAndKeepingNothing) {
       {"walk-to Car 1 2", R"(unexpected "2")"},
       {"face", "missing NAME"},
       {"list-controls all", R"(unexpected "all")"},
+      {"list-controls --within 4000", "--within SECONDS must be from 0 to 3600"},
       {"wait 1 2", R"(unexpected "2" after the arguments)"},
       {"frames 1.5", "N must be a whole number"},
       {"frames -2", "N must be a whole number"},
