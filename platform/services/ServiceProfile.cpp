@@ -33,12 +33,16 @@ class Fields {
   }
   std::string Name(const char* key) const { return path_ + key; }
 
-  /// The object under `key`; an empty one when it is left out.
-  Fields Section(const char* key) {
+  /// Reads the object under `key` (an empty one when it is left out) with `read`, then refuses
+  /// every key of it that `read` did not ask for.
+  template <class Read>
+  void Section(const char* key, Read read) {
     static const Json empty = Json::object();
     const Json* v = Find(key);
     if (v && !v->is_object()) throw Bad(Name(key) + " must be an object");
-    return {v ? *v : empty, Name(key) + "."};
+    Fields section(v ? *v : empty, Name(key) + ".");
+    read(section);
+    section.RefuseUnknownKeys();
   }
 
   void RefuseUnknownKeys() const {
@@ -93,8 +97,7 @@ void GetRate(Fields& o, const char* key, double& out) {
   }
 }
 
-void GetAd(Fields& network, const char* format, FullScreenAdProfile& out) {
-  Fields f = network.Section(format);
+void GetAd(Fields& f, FullScreenAdProfile& out) {
   GetRate(f, "fillRate", out.fillRate);
   Get(f, "loadLatency", out.loadLatency);
   Get(f, "loadError", out.loadError);
@@ -127,7 +130,10 @@ void GetAd(Fields& network, const char* format, FullScreenAdProfile& out) {
       out.sequence.push_back(step.get<std::string>());
     }
   }
-  f.RefuseUnknownKeys();
+}
+
+void GetAd(Fields& network, const char* format, FullScreenAdProfile& out) {
+  network.Section(format, [&](Fields& f) { GetAd(f, out); });
 }
 
 std::optional<ServiceProfile> Parse(const std::string& text, std::string& error, const std::string& baseDir,
@@ -144,70 +150,68 @@ std::optional<ServiceProfile> Parse(const std::string& text, std::string& error,
       if (*mode != "deterministic" && *mode != "free-running") throw Bad("mode must be \"deterministic\" or \"free-running\"");
       p.freeRunning = *mode == "free-running";
     }
-    Fields c = top.Section("consent");
-    Get(c, "latency", p.consent.latency);
-    Get(c, "updateError", p.consent.updateError);
-    Get(c, "formRequired", p.consent.formRequired);
-    Get(c, "formError", p.consent.formError);
-    Get(c, "canRequestAds", p.consent.canRequestAds);
-    c.RefuseUnknownKeys();
-    Fields f = top.Section("firebase");
-    Get(f, "available", p.firebase.available);
-    Get(f, "dependencyLatency", p.firebase.dependencyLatency);
-    Get(f, "defaultsLatency", p.firebase.defaultsLatency);
-    Get(f, "fetchLatency", p.firebase.fetchLatency);
-    Get(f, "fetchSucceeds", p.firebase.fetchSucceeds);
-    Get(f, "remoteTemplate", p.firebase.remoteTemplate);
-    Get(f, "messagingToken", p.firebase.messagingToken);
-    Get(f, "tokenLatency", p.firebase.tokenLatency);
-    f.RefuseUnknownKeys();
+    top.Section("consent", [&](Fields& c) {
+      Get(c, "latency", p.consent.latency);
+      Get(c, "updateError", p.consent.updateError);
+      Get(c, "formRequired", p.consent.formRequired);
+      Get(c, "formError", p.consent.formError);
+      Get(c, "canRequestAds", p.consent.canRequestAds);
+    });
+    top.Section("firebase", [&](Fields& f) {
+      Get(f, "available", p.firebase.available);
+      Get(f, "dependencyLatency", p.firebase.dependencyLatency);
+      Get(f, "defaultsLatency", p.firebase.defaultsLatency);
+      Get(f, "fetchLatency", p.firebase.fetchLatency);
+      Get(f, "fetchSucceeds", p.firebase.fetchSucceeds);
+      Get(f, "remoteTemplate", p.firebase.remoteTemplate);
+      Get(f, "messagingToken", p.firebase.messagingToken);
+      Get(f, "tokenLatency", p.firebase.tokenLatency);
+    });
     if (!p.firebase.remoteTemplate.empty() && !baseDir.empty() &&
         std::filesystem::path(p.firebase.remoteTemplate).is_relative())
       p.firebase.remoteTemplate = (std::filesystem::path(baseDir) / p.firebase.remoteTemplate).string();
-    Fields b = top.Section("bytebrew");
-    Get(b, "initLatency", p.bytebrew.initLatency);
-    b.RefuseUnknownKeys();
-    Fields a = top.Section("appsflyer");
-    GetInt(a, "responseStatusCode", p.appsflyer.responseStatusCode, 100, 599);
-    Get(a, "responseLatency", p.appsflyer.responseLatency);
-    a.RefuseUnknownKeys();
-    Fields r = top.Section("review");
-    Get(r, "requestSucceeds", p.review.requestSucceeds);
-    Get(r, "requestError", p.review.requestError);
-    Get(r, "launchSucceeds", p.review.launchSucceeds);
-    Get(r, "launchError", p.review.launchError);
-    Get(r, "latency", p.review.latency);
-    r.RefuseUnknownKeys();
-    Fields u = top.Section("update");
-    Get(u, "infoError", p.update.infoError);
-    Get(u, "updateAvailable", p.update.updateAvailable);
-    GetInt(u, "stalenessDays", p.update.stalenessDays, -1, 36500);
-    GetInt(u, "priority", p.update.priority, 0, 5);
-    Get(u, "accepted", p.update.accepted);
-    Get(u, "downloadSeconds", p.update.downloadSeconds);
-    Get(u, "latency", p.update.latency);
-    u.RefuseUnknownKeys();
-    Fields n = top.Section("notifications");
-    Get(n, "cancelError", p.notifications.cancelError);
-    Get(n, "sendError", p.notifications.sendError);
-    n.RefuseUnknownKeys();
-    Fields admob = top.Section("admob");
-    GetAd(admob, "interstitial", p.admob.interstitial);
-    GetAd(admob, "rewarded", p.admob.rewarded);
-    GetAd(admob, "rewardedInterstitial", p.admob.rewardedInterstitial);
-    Get(admob, "initLatency", p.admob.initLatency);
-    GetAd(admob, "appOpen", p.admob.appOpen);
-    GetAd(admob, "banner", p.admob.banner);
-    GetAd(admob, "mediumRectangle", p.admob.mediumRectangle);
-    admob.RefuseUnknownKeys();
-    Fields max = top.Section("max");
-    GetAd(max, "interstitial", p.max.interstitial);
-    GetAd(max, "rewarded", p.max.rewarded);
-    Get(max, "initLatency", p.max.initLatency);
-    GetAd(max, "appOpen", p.max.appOpen);
-    GetAd(max, "banner", p.max.banner);
-    GetAd(max, "mediumRectangle", p.max.mediumRectangle);
-    max.RefuseUnknownKeys();
+    top.Section("bytebrew", [&](Fields& b) { Get(b, "initLatency", p.bytebrew.initLatency); });
+    top.Section("appsflyer", [&](Fields& a) {
+      GetInt(a, "responseStatusCode", p.appsflyer.responseStatusCode, 100, 599);
+      Get(a, "responseLatency", p.appsflyer.responseLatency);
+    });
+    top.Section("review", [&](Fields& r) {
+      Get(r, "requestSucceeds", p.review.requestSucceeds);
+      Get(r, "requestError", p.review.requestError);
+      Get(r, "launchSucceeds", p.review.launchSucceeds);
+      Get(r, "launchError", p.review.launchError);
+      Get(r, "latency", p.review.latency);
+    });
+    top.Section("update", [&](Fields& u) {
+      Get(u, "infoError", p.update.infoError);
+      Get(u, "updateAvailable", p.update.updateAvailable);
+      GetInt(u, "stalenessDays", p.update.stalenessDays, -1, 36500);
+      GetInt(u, "priority", p.update.priority, 0, 5);
+      Get(u, "accepted", p.update.accepted);
+      Get(u, "downloadSeconds", p.update.downloadSeconds);
+      Get(u, "latency", p.update.latency);
+    });
+    top.Section("notifications", [&](Fields& n) {
+      Get(n, "cancelError", p.notifications.cancelError);
+      Get(n, "sendError", p.notifications.sendError);
+    });
+    top.Section("admob", [&](Fields& admob) {
+      GetAd(admob, "interstitial", p.admob.interstitial);
+      GetAd(admob, "rewarded", p.admob.rewarded);
+      GetAd(admob, "rewardedInterstitial", p.admob.rewardedInterstitial);
+      Get(admob, "initLatency", p.admob.initLatency);
+      GetAd(admob, "appOpen", p.admob.appOpen);
+      GetAd(admob, "banner", p.admob.banner);
+      GetAd(admob, "mediumRectangle", p.admob.mediumRectangle);
+    });
+    top.Section("max", [&](Fields& max) {
+      GetAd(max, "interstitial", p.max.interstitial);
+      GetAd(max, "rewarded", p.max.rewarded);
+      Get(max, "initLatency", p.max.initLatency);
+      GetAd(max, "appOpen", p.max.appOpen);
+      GetAd(max, "banner", p.max.banner);
+      GetAd(max, "mediumRectangle", p.max.mediumRectangle);
+    });
     // Permission names are Android's, not ours: any name may be listed.
     if (const Json* perms = top.Find("permissions")) {
       if (!perms->is_object()) throw Bad("permissions must be an object");

@@ -202,6 +202,7 @@ TEST_F(CitydriveTest, LockedDatabaseEndsTheRunWithOneLineTouchingNothing) {
 // A read-only data directory has no place for the lock (here the lock's place is taken by a
 // folder, which root cannot write through either): the settings are read without it.
 TEST_F(CitydriveTest, SettingsAreShownWithoutTheLockWhereItCannotBeTaken) {
+  data_ = tmp_.file("data %41 #1 ?");  // read through an address where these characters mean more
   std::string expected;
   {
     StoredSettings s;

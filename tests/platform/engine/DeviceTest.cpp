@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ TEST(DeviceProfile, FieldsBeyondASaneScreenAreRefusedByName) {
       {R"({"nativeWidth": 1280, "nativeHeight": 720, "orientation": "portrait", "cutout": {"right": 400}})",
        "device profile: cutout left and right (0 + 400 px) must leave more than half of the screen's 720 px width"},
       {R"({"defaultFrameSeconds": 1.0001})", "device profile: defaultFrameSeconds must be a number of seconds from 0.0001 to 1"},
+      {R"({"processorCount": 0})", "device profile: processorCount must be positive"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
@@ -39,7 +41,7 @@ TEST(DeviceProfile, FieldsBeyondASaneScreenAreRefusedByName) {
 
 TEST(DeviceProfile, TheBoundsThemselvesAreAccepted) {
   const char* cases[] = {
-      R"({"nativeWidth": 16384, "nativeHeight": 1})",
+      R"({"nativeWidth": 16384, "nativeHeight": 1, "processorCount": 1})",
       R"({"defaultFrameSeconds": 0.0001, "sceneFrameSeconds": {"Game": 1}})",
       R"({"nativeWidth": 1280, "nativeHeight": 720, "cutout": {"left": 319, "right": 320, "top": 179, "bottom": 180}})",
       R"({"nativeWidth": 1280, "nativeHeight": 720, "orientation": "portrait", "cutout": {"top": 639}})",
@@ -62,6 +64,22 @@ TEST(DeviceProfile, TheModelsFrameLengthStaysWithinTheBoundsOfAGivenOne) {
   p.nativeWidth = 1920;
   p.nativeHeight = 1080;
   EXPECT_DOUBLE_EQ(p.FrameSeconds("Menu", 960, 1080, 1), 0.001 * 0.5 * 0.8);
+}
+
+// The engine's screen stands as the profile's orientation says, whichever way the native size is given.
+TEST(DeviceProfile, TheScreenTakesTheProfilesOrientation) {
+  engine::Engine e;
+  std::string error;
+  const auto portrait = DeviceProfile::FromJson(R"({"nativeWidth": 1280, "nativeHeight": 720, "orientation": "portrait"})", error);
+  ASSERT_TRUE(portrait) << error;
+  e.setDevice(*portrait);
+  EXPECT_EQ(e.screen().width, 720);
+  EXPECT_EQ(e.screen().height, 1280);
+  const auto landscape = DeviceProfile::FromJson(R"({"nativeWidth": 720, "nativeHeight": 1280})", error);
+  ASSERT_TRUE(landscape) << error;
+  e.setDevice(*landscape);
+  EXPECT_EQ(e.screen().width, 1280);
+  EXPECT_EQ(e.screen().height, 720);
 }
 
 }  // namespace
