@@ -5,11 +5,15 @@
 #include <functional>
 #include <string_view>
 
+#include "app/Quoted.h"
 #include "app/ScenarioScript.h"
 #include "platform/engine/Device.h"
 
 namespace app {
 namespace {
+
+// The longest bot run: a month of game time, far beyond any soak run, and an end a run can reach.
+constexpr double kMaxMonkeySeconds = 30 * 86400;
 
 struct BadArguments {
   std::string message;
@@ -36,7 +40,7 @@ class ArgReader {
     double d = 0;
     auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
     if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d))
-      throw BadArguments{option + " needs a number, not \"" + v + "\""};
+      throw BadArguments{option + " needs a number, not " + Quoted(v)};
     return d;
   }
 
@@ -50,7 +54,7 @@ uint64_t Seed(ArgReader& in, const std::string& option) {
   uint64_t n = 0;
   auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
   if (ec != std::errc() || end != v.data() + v.size())
-    throw BadArguments{option + " needs a whole number from 0 to 18446744073709551615, not \"" + v + "\""};
+    throw BadArguments{option + " needs a whole number from 0 to 18446744073709551615, not " + Quoted(v)};
   return n;
 }
 
@@ -67,7 +71,7 @@ void ParsePlayOption(const std::string& arg, ArgReader& in, CommandLine& o) {
     o.services = in.Value(arg, "FILE");
   } else if (arg == "--frame-dt") {
     o.frameDt = in.Number(arg, "SECONDS");
-    if (!(*o.frameDt >= engine::DeviceProfile::kMinFrameSeconds && *o.frameDt <= 1))
+    if (!(*o.frameDt >= engine::DeviceProfile::kMinFrameSeconds && *o.frameDt <= engine::DeviceProfile::kMaxFrameSeconds))
       throw BadArguments{"--frame-dt must be from 0.0001 to 1 second"};
   } else if (arg == "--max-seconds") {
     o.maxSeconds = in.Number(arg, "SECONDS");
@@ -78,13 +82,14 @@ void ParsePlayOption(const std::string& arg, ArgReader& in, CommandLine& o) {
     o.scene = in.Value(arg, "NAME");
   } else if (arg == "--monkey") {
     o.monkeySeconds = in.Number(arg, "SECONDS");
-    if (*o.monkeySeconds < 0) throw BadArguments{"--monkey needs a time of 0 seconds or more"};
+    if (!(*o.monkeySeconds >= 0 && *o.monkeySeconds <= kMaxMonkeySeconds))
+      throw BadArguments{"--monkey needs a time from 0 to 2592000 seconds (30 days)"};
   } else if (arg == "--fullscreen") {
     o.fullScreen = true;
   } else if (arg == "--screenshot") {
-    o.screenshotSeconds = in.Number(arg, "SECONDS FILE");
-    if (*o.screenshotSeconds < 0) throw BadArguments{"--screenshot needs a time of 0 seconds or more"};
-    o.screenshotFile = in.Value(arg, "SECONDS FILE");
+    const double seconds = in.Number(arg, "SECONDS FILE");
+    if (seconds < 0) throw BadArguments{"--screenshot needs a time of 0 seconds or more"};
+    o.screenshots.push_back({seconds, in.Value(arg, "SECONDS FILE")});
   } else if (arg == "--log-file") {
     o.logFile = in.Value(arg, "FILE");
   } else if (arg == "--journal") {
@@ -94,7 +99,7 @@ void ParsePlayOption(const std::string& arg, ArgReader& in, CommandLine& o) {
   } else if (arg.starts_with("-")) {
     throw BadArguments{"unknown option " + arg};
   } else {
-    throw BadArguments{"unexpected argument \"" + arg + "\""};
+    throw BadArguments{"unexpected argument " + Quoted(arg)};
   }
 }
 
@@ -104,7 +109,7 @@ void ParseSettingsOption(const std::string& arg, CommandLine& o) {
   else if (arg.starts_with("-"))
     throw BadArguments{"unknown option " + arg + " for \"citydrive settings\" (it takes --data-dir DIR and --clear)"};
   else
-    throw BadArguments{"unexpected argument \"" + arg + "\""};
+    throw BadArguments{"unexpected argument " + Quoted(arg)};
 }
 
 }  // namespace
@@ -166,11 +171,14 @@ std::string HelpText() {
          "  --frame-dt SECONDS     length of every headless frame (default: the device's frame cost)\n"
          "  --max-seconds S        stop after S seconds of unscaled time, with status 0\n"
          "  --list-controls SCENE  headless: print the usable controls of SCENE's screen, then end\n"
-         "  --scene NAME           start in scene NAME instead of the splash (VehicleTestTrack)\n"
-         "  --monkey SECONDS       headless: a random-input bot plays SECONDS of unscaled time,\n"
-         "                         seeded by --seed; fails on an error line, a crash or a quit on an error\n"
+         "  --scene NAME           start in scene NAME instead of the splash (VehicleTestTrack); without\n"
+         "                         --script, play it (headless until --max-seconds, 60 s by default)\n"
+         "  --monkey SECONDS       headless: a random-input bot plays SECONDS of unscaled time (at most\n"
+         "                         30 days), seeded by --seed; fails on an error line, a crash or a quit\n"
+         "                         on an error\n"
          "  --screenshot SECONDS FILE\n"
-         "                         window: after SECONDS of unscaled time write the frame to FILE (PNG)\n"
+         "                         window: after SECONDS of unscaled time write the frame to FILE (PNG);\n"
+         "                         give it again for more screenshots\n"
          "  --fullscreen           window: cover the whole display\n"
          "  --log-file FILE        engine log file (default DATA/citydrive.log)\n"
          "  --journal FILE         analytics journal, JSON lines (default DATA/journal.jsonl)\n"
@@ -180,8 +188,9 @@ std::string HelpText() {
          "database, the journal and the log of the data directory.\n"
          "\n"
          "Exit status: 0 when the script or demo ends, on quit or at --max-seconds; 1 when a\n"
-         "script expectation fails, the bot sees an error line or the settings database is locked;\n"
-         "2 for bad arguments, a malformed script, device or service profile, or one over 16 MB;\n"
+         "script expectation fails, the bot sees an error line, a screenshot cannot be written or\n"
+         "the settings database is locked; 2 for bad arguments, a malformed script, device or\n"
+         "service profile, or one over 16 MB;\n"
          "the game's own code when it quits on an error.\n"
          "\n"
          "script commands (one a line; # starts a comment line; TEXT is the rest of the line or\n"

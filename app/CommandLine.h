@@ -27,10 +27,14 @@ struct CommandLine {
   /// Empty: each headless frame takes the length the device profile's frame-cost model gives.
   std::optional<double> frameDt;
   std::optional<double> maxSeconds;
-  /// The window only: cover the display, and write the frame as PNG after that much unscaled time.
+  /// The window only: cover the display, and write the frame as PNG after so much unscaled time.
   bool fullScreen = false;
-  std::optional<double> screenshotSeconds;
-  std::string screenshotFile;
+  struct Screenshot {
+    double seconds;
+    std::string file;
+    bool operator==(const Screenshot&) const = default;
+  };
+  std::vector<Screenshot> screenshots;
   /// Empty: DATA/citydrive.log and DATA/journal.jsonl.
   std::string logFile;
   std::string journal;

@@ -9,9 +9,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/DataDirectory.h"
 #include "app/DemoScenario.h"
 #include "app/HeadlessRun.h"
 #include "app/MonkeyBot.h"
+#include "app/Quoted.h"
 #include "app/ScenarioScript.h"
 #include "app/ScriptRunner.h"
 #include "platform/engine/Device.h"
@@ -84,33 +86,55 @@ namespace {
 // What the arguments name, read and checked before the data directory is touched.
 struct Inputs {
   std::vector<ScriptCommand> script;
+  /// Empty for the user's script; else the name a built-in script's failure is told under,
+  /// so that no error names a line the user never wrote.
+  std::string builtIn;
   engine::DeviceProfile device;
   std::optional<services::ServiceProfile> services;
 };
 
-std::optional<Inputs> ReadInputs(const CommandLine& options, std::ostream& err) {
+// Scene names are checked against the registry the run will use.
+bool CheckScene(const char* option, const std::string& name, std::ostream& err) {
+  engine::SceneManager known;
+  scenes::RegisterScenes(known);
+  if (known.Has(name)) return true;
+  std::string names;
+  for (const std::string& n : known.Names()) names += (names.empty() ? "" : ", ") + n;
+  err << "citydrive: " << option << " " << Quoted(name) << ": no scene of that name (scenes: " << names << ")\n";
+  return false;
+}
+
+std::optional<Inputs> ReadInputs(const CommandLine& options, const DataDirectory& data, std::ostream& err) {
   Inputs in;
-  std::string scriptText(DemoScenario()), error;
-  const std::string scriptName = options.script ? *options.script : "the built-in demo";
-  if (options.script && !engine::ReadInputFile(*options.script, scriptText, error)) {
-    err << "citydrive: cannot read the script " << *options.script << " (" << error << ")\n";
-    return std::nullopt;
-  }
-  ParseResult script = ParseScript(scriptText);
-  if (!script.ok()) {
-    err << "citydrive: " << scriptName << ": " << script.error << "\n";
-    return std::nullopt;
-  }
-  in.script = std::move(script.commands);
-  if (options.listControls) in.script = ListControlsScript(*options.listControls);
-  if (!options.scene.empty()) {
-    engine::SceneManager known;
-    scenes::RegisterScenes(known);
-    if (!known.Has(options.scene)) {
-      err << "citydrive: --scene " << options.scene << ": no scene of that name\n";
+  std::string error;
+  if (options.script) {
+    std::string text;
+    if (!engine::ReadInputFile(*options.script, text, error)) {
+      err << "citydrive: cannot read the script " << *options.script << " (" << error << ")\n";
       return std::nullopt;
     }
+    ParseResult script = ParseScript(text);
+    if (!script.ok()) {
+      err << "citydrive: " << *options.script << ": " << script.error << "\n";
+      return std::nullopt;
+    }
+    in.script = std::move(script.commands);
+  } else if (options.listControls) {
+    if (!CheckScene("--list-controls", *options.listControls, err)) return std::nullopt;
+    in.script = ListControlsScript(*options.listControls);
+    in.builtIn = "--list-controls " + *options.listControls;
+  } else if (options.scene.empty()) {
+    // A run started in a scene plays that scene; only one from the splash tours to the menu.
+    in.script = ParseScript(DemoScenario()).commands;
+    in.builtIn = "the built-in demo";
   }
+  if (!options.scene.empty() && !CheckScene("--scene", options.scene, err)) return std::nullopt;
+  for (const auto& [option, path] : {std::pair{"--log-file", &options.logFile}, std::pair{"--journal", &options.journal}})
+    if (!path->empty() && data.IsStore(*path)) {
+      err << "citydrive: " << option << " " << *path << " is the stored settings database of " << data.path()
+          << "; name another file\n";
+      return std::nullopt;
+    }
   std::optional<engine::DeviceProfile> device = LoadDevice(options.device, error);
   if (!device) {
     err << "citydrive: " << error << "\n";
@@ -131,7 +155,7 @@ std::optional<Inputs> ReadInputs(const CommandLine& options, std::ostream& err) 
       return std::nullopt;
     }
   }
-  if (options.headless && options.screenshotSeconds) {
+  if (options.headless && !options.screenshots.empty()) {
     err << "citydrive: --screenshot needs the window; it cannot be used with --headless\n";
     return std::nullopt;
   }
@@ -141,6 +165,8 @@ std::optional<Inputs> ReadInputs(const CommandLine& options, std::ostream& err) 
 // How a session ended: the failure line (empty: none) or the game's own quit status.
 struct SessionEnd {
   std::string failure;
+  /// The screenshots the window could not write, one line each; they fail the run at its end.
+  std::vector<std::string> screenshotFailures;
   bool quit = false;
   int exitCode = 0;
   std::string quitReason;
@@ -152,14 +178,16 @@ std::vector<ScriptCommand> ListControlsScript(const std::string& scene) {
   std::vector<ScriptCommand> out;
   if (scene != scenes::kSplashScene) out.push_back({0, cmd::Load{scene}});
   out.push_back({0, cmd::ExpectLog{"scene loaded: " + scene, std::nullopt}});
+  // A scene may open under a loading panel (the menu's lasts up to 13 s): the list waits for the screen.
   out.push_back({0, cmd::Wait{1}});
-  out.push_back({0, cmd::ListControls{}});
+  out.push_back({0, cmd::ListControls{kListControlsSettleSeconds}});
   out.push_back({0, cmd::Quit{}});
   return out;
 }
 
 int Play(const CommandLine& options, const std::string& dataDir, std::ostream& out, std::ostream& err) {
-  const std::optional<Inputs> inputs = ReadInputs(options, err);
+  const DataDirectory data(dataDir);
+  const std::optional<Inputs> inputs = ReadInputs(options, data, err);
   if (!inputs) return kExitUsage;
   // The bot and the control listing run headless: their own lines go to standard output.
   const bool headless = options.headless || options.monkeySeconds || options.listControls;
@@ -175,19 +203,19 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& o
   ProcessStateReset reset;
   const size_t firstRecord = engine::Log::Records().size();
   engine::Log::SetConsole(!options.monkeySeconds && !options.listControls);
-  const std::string dbPath = dataDir + "/settings.db";
+  const std::string dbPath = data.settings();
   auto settings = std::make_unique<engine::StoredSettings>();
   if (const engine::StoredSettings::OpenResult opened = engine::StoredSettings::Open(dbPath, *settings); !opened.ok()) {
     err << "citydrive: " << opened.error << "\n";
     return kExitFailure;
   }
   std::string error;
-  const std::string logFile = options.logFile.empty() ? dataDir + "/citydrive.log" : options.logFile;
+  const std::string logFile = options.logFile.empty() ? data.log() : options.logFile;
   if (!OpenLogFile(logFile, firstRecord)) {
     err << "citydrive: cannot open the log file " << logFile << " (" << std::strerror(errno) << ")\n";
     return kExitFailure;
   }
-  if (!journal.Open(options.journal.empty() ? dataDir + "/journal.jsonl" : options.journal, error)) {
+  if (!journal.Open(options.journal.empty() ? data.journal() : options.journal, error)) {
     err << "citydrive: " << error << "\n";
     return kExitFailure;
   }
@@ -205,16 +233,21 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& o
     ConfigureEngine(engine, inputs->device, options.seed);
     if (inputs->services) engine.system<services::ServiceHub>().Configure(*inputs->services);
     engine.setSettings(std::move(settings));
-    HeadlessRun run(engine, options.frameDt, bot ? std::nullopt : options.maxSeconds);
     std::unique_ptr<window::Window> window;
     if (!headless) {
-      window = window::Window::Open(engine, {options.fullScreen, options.screenshotSeconds, options.screenshotFile}, error);
-      if (window)
-        run.Attach(*window);
-      else
-        err << "citydrive: " << error << ", running headless" << (options.screenshotSeconds ? " without a screenshot" : "")
-            << "\n";
+      window::WindowOptions shown{.fullScreen = options.fullScreen};
+      for (const CommandLine::Screenshot& shot : options.screenshots) shown.screenshots.push_back({shot.seconds, shot.file});
+      window = window::Window::Open(engine, shown, error);
+      if (!window)
+        err << "citydrive: " << error << ", running headless"
+            << (options.screenshots.empty() ? "" : " without screenshots") << "\n";
     }
+    // Without a script, a run started in a scene plays that scene: headless for a while, in the window until closed.
+    const bool playsScene = !options.script && !options.listControls && !options.scene.empty();
+    std::optional<double> limit = bot ? std::nullopt : options.maxSeconds;
+    if (playsScene && !bot && !window && !limit) limit = kSceneSeconds;
+    HeadlessRun run(engine, options.frameDt, limit);
+    if (window) run.Attach(*window);
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().StartWith(options.scene.empty() ? scenes::kSplashScene : options.scene);
     // The first frame starts the splash scene's components before the script acts on them.
@@ -225,11 +258,10 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& o
     } else {
       ScriptRunner runner(run, journal, firstRecord);
       if (options.listControls) runner.setListing(&out);
+      runner.setBuiltIn(inputs->builtIn);
       // A person plays the window: the demo runs only headless, and the window plays on after a script.
       end.failure = runner.Run(run.windowed() && !options.script ? std::vector<ScriptCommand>{} : inputs->script);
-      if (options.listControls && !end.failure.empty())
-        end.failure = "--list-controls " + *options.listControls + ": " + end.failure.substr(end.failure.find(": ") + 2);
-      if (end.failure.empty() && run.windowed() && !runner.quit()) {
+      if (end.failure.empty() && (run.windowed() || playsScene) && !runner.quit()) {
         // The script's expectations are over: a long session keeps its log and journal in the files only.
         engine::Log::SetCapture(false);
         journal.SetKeepEntries(false);
@@ -241,11 +273,13 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& o
     end.quit = app.quitRequested;
     end.exitCode = app.exitCode;
     end.quitReason = app.quitReason;
+    if (window) end.screenshotFailures = window->screenshotFailures();
     return end;
   };
 
   for (;;) {
     const SessionEnd end = session();
+    for (const std::string& line : end.screenshotFailures) err << "citydrive: " << line << "\n";
     if (!end.failure.empty()) {
       err << "citydrive: " << end.failure << "\n";
       return kExitFailure;
@@ -256,6 +290,7 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& o
           << "\n";
       return QuitStatus(end.exitCode);
     }
+    if (!end.screenshotFailures.empty()) return kExitFailure;
     if (!bot || !end.quit || bot->done()) return 0;
     bot->Relaunched(end.quitReason);
     settings = std::make_unique<engine::StoredSettings>();

@@ -16,9 +16,15 @@ struct DeviceProfile;
 
 namespace app {
 
+/// How long a headless run started with --scene and no script plays that scene, in unscaled seconds.
+inline constexpr double kSceneSeconds = 60;
+
 /// Returns the exit status; failures are one line on `err`. The bot's and the control listing's
 /// lines go to `out`.
 int Play(const CommandLine& options, const std::string& dataDir, std::ostream& out, std::ostream& err);
+
+/// How long `--list-controls` waits, after the scene's first second, for a usable control on screen.
+inline constexpr double kListControlsSettleSeconds = 20;
 
 /// The script `--list-controls SCENE` runs: load the scene, let it settle, list, quit.
 std::vector<ScriptCommand> ListControlsScript(const std::string& scene);

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "app/Quoted.h"
+
 namespace app {
 namespace {
 
@@ -32,7 +34,7 @@ class Args {
     SkipBlanks();
     if (rest_.empty()) return std::nullopt;
     if (rest_.front() == '"') {
-      std::string quoted = Quoted();
+      std::string quoted = ReadQuoted();
       if (!rest_.empty() && !IsBlank(rest_.front())) Fail("text right after a closing quote");
       return quoted;
     }
@@ -53,7 +55,7 @@ class Args {
       rest_ = {};
       return text;
     }
-    std::string quoted = Quoted();
+    std::string quoted = ReadQuoted();
     End();
     return quoted;
   }
@@ -64,7 +66,7 @@ class Args {
     double d = 0;
     auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), d);
     if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(d))
-      Fail(std::string(what) + " must be a number, not \"" + w + "\"");
+      Fail(std::string(what) + " must be a number, not " + Quoted(w));
     return d;
   }
 
@@ -98,7 +100,7 @@ class Args {
     int64_t n = 0;
     auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
     if (ec != std::errc() || end != w.data() + w.size() || n < 0)
-      Fail(std::string(what) + " must be a whole number from 0, not \"" + w + "\"");
+      Fail(std::string(what) + " must be a whole number from 0, not " + Quoted(w));
     return n;
   }
 
@@ -111,19 +113,19 @@ class Args {
       if (w == c) return i;
       ++i;
     }
-    Fail("expected " + joined + ", not \"" + w + "\"");
+    Fail("expected " + joined + ", not " + Quoted(w));
   }
 
   engine::KeyCode KeyName() {
     std::string w = Word("KEY");
     std::optional<engine::KeyCode> k = engine::KeyFromName(w);
-    if (!k) Fail("unknown key \"" + w + "\"");
+    if (!k) Fail("unknown key " + Quoted(w));
     return *k;
   }
 
   void End() {
     SkipBlanks();
-    if (!rest_.empty()) Fail("unexpected \"" + std::string(rest_) + "\" after the arguments");
+    if (!rest_.empty()) Fail("unexpected " + Quoted(rest_) + " after the arguments");
   }
 
   [[noreturn]] void Fail(const std::string& why) const {
@@ -142,7 +144,7 @@ class Args {
   }
 
   // At an opening quote: the string up to the closing one, with \" and \\ resolved.
-  std::string Quoted() {
+  std::string ReadQuoted() {
     std::string out;
     for (size_t i = 1; i < rest_.size(); ++i) {
       char c = rest_[i];
@@ -298,8 +300,9 @@ const std::vector<CommandSyntax>& Syntax() {
        }},
       {"face", "face NAME", "turn the \"Player\"-tagged object towards NAME and the camera behind it",
        [](Args& a) { return ScriptAction(cmd::Face{a.Word("NAME")}); }},
-      {"list-controls", "list-controls", "print the usable buttons, sliders, input fields and drop-downs on screen",
-       [](Args&) { return ScriptAction(cmd::ListControls{}); }},
+      {"list-controls", "list-controls [--within S]",
+       "print the usable buttons, sliders, input fields and drop-downs on screen (waiting up to S for one)",
+       [](Args& a) { return ScriptAction(cmd::ListControls{a.Within()}); }},
       {"quit", "quit", "end the run with status 0", [](Args&) { return ScriptAction(cmd::Quit{}); }},
   };
   return table;
@@ -316,13 +319,16 @@ ScriptAction ParseLine(std::string_view line) {
     args.End();
     return action;
   }
-  throw LineError{"unknown command \"" + std::string(name) + "\""};
+  throw LineError{"unknown command " + Quoted(name)};
 }
 
 }  // namespace
 
 ParseResult ParseScript(std::string_view text) {
   ParseResult result;
+  // Editors that write UTF-8 may mark it with a byte-order mark: it is no part of the first command.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;

@@ -116,7 +116,10 @@ struct Face {
   std::string target;
   bool operator==(const Face&) const = default;
 };
+/// With `within`, waits up to that long for a usable control to come on screen (a loading
+/// panel to go), then lists what is there.
 struct ListControls {
+  std::optional<double> within;
   bool operator==(const ListControls&) const = default;
 };
 struct Quit {

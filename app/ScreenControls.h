@@ -1,6 +1,7 @@
 #pragma once
-// The controls a player could use on the current screen, for `list-controls` and the
-// random-input bot: usable buttons, sliders, input fields and drop-downs, in hierarchy order.
+// The controls a player could use on the current screen, for `list-controls`, `tap` and the
+// random-input bot: usable buttons, sliders, input fields and drop-downs that are drawn on the
+// screen where a touch reaches them, in hierarchy order.
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,11 +23,15 @@ struct ScreenControl {
   std::string name;
   /// What a click runs: "Method" or "Method(argument)" per bound listener.
   std::vector<std::string> operations;
-  /// Screen pixels, origin bottom left; nullopt for a control without a rect transform.
-  std::optional<engine::Rect> rect;
+  /// Screen pixels, origin bottom left.
+  engine::Rect rect;
 };
 
 std::vector<ScreenControl> FindScreenControls(engine::Engine& engine);
+
+/// Why no touch reaches the usable control `c`, as "covered by \"Panel\"" or "not on the
+/// screen"; empty when a touch at its centre reaches it.
+std::string WhyOutOfTouch(engine::Engine& engine, const engine::Selectable& c);
 
 /// One line: "button PlayButton -> OnPlay at 860,300 200x80".
 std::string Describe(const ScreenControl& c);

@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "app/HeadlessRun.h"
+#include "app/Quoted.h"
 #include "app/ScreenControls.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GenericInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/services/AnalyticsJournal.h"
@@ -22,8 +24,6 @@ namespace {
 struct Failed {
   std::string message;
 };
-
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
 // "10 s", "2.5 s": as short as the number allows.
 std::string Seconds(double s) {
@@ -48,14 +48,19 @@ struct ScriptRunner::Executor {
   bool operator()(const cmd::Wait& c) { return self.run_.RunFor(c.seconds); }
   bool operator()(const cmd::Frames& c) { return self.run_.RunFrames(c.count); }
 
+  // A tap is a player's touch: it presses only a button the touch reaches.
   bool operator()(const cmd::Tap& c) {
-    engine::Button* b = engine::FindTapTarget(engine, c.name, c.argument);
+    for (const ScreenControl& control : FindScreenControls(engine))
+      if (auto* b = dynamic_cast<engine::Button*>(control.control.get()); b && engine::IsTapTarget(*b, c.name, c.argument)) {
+        b->Click();
+        return true;
+      }
+    const engine::Button* b = engine::FindTapTarget(engine, c.name, c.argument);
     if (!b && c.optional) return true;
-    if (!b)
-      throw Failed{"no usable button named or bound to " + Quote(c.name) +
-                   (c.argument ? " with argument " + Quote(*c.argument) : "")};
-    b->Click();
-    return true;
+    const std::string target = Quoted(c.name) + (c.argument ? " with argument " + Quoted(*c.argument) : "");
+    if (!b) throw Failed{"no usable button named or bound to " + target};
+    throw Failed{"the button " + Quoted(b->object().name()) + " named or bound to " + target +
+                 " is out of a touch's reach: " + WhyOutOfTouch(engine, *b)};
   }
 
   bool operator()(const cmd::Key& c) {
@@ -70,10 +75,10 @@ struct ScriptRunner::Executor {
   template <class Control>
   Control& Usable(const std::string& name, const char* what) {
     engine::SceneObject* o = engine::FindActiveByName(engine, name);
-    if (!o) throw Failed{"no active object " + Quote(name)};
+    if (!o) throw Failed{"no active object " + Quoted(name)};
     Control* control = o->GetComponent<Control>();
-    if (!control) throw Failed{"object " + Quote(name) + " has no " + what};
-    if (!control->IsInteractable()) throw Failed{std::string(what) + " " + Quote(name) + " is not interactable"};
+    if (!control) throw Failed{"object " + Quoted(name) + " has no " + what};
+    if (!control->IsInteractable()) throw Failed{std::string(what) + " " + Quoted(name) + " is not interactable"};
     return *control;
   }
 
@@ -87,17 +92,17 @@ struct ScriptRunner::Executor {
   }
   bool operator()(const cmd::Choose& c) {
     if (!Usable<engine::Dropdown>(c.object, "drop-down").Choose(c.text))
-      throw Failed{"drop-down " + Quote(c.object) + " has no entry " + Quote(c.text)};
+      throw Failed{"drop-down " + Quoted(c.object) + " has no entry " + Quoted(c.text)};
     return true;
   }
 
   bool operator()(const cmd::Drag& c) {
     engine::SceneObject* o = engine::FindActiveByName(engine, c.object);
-    if (!o) throw Failed{"no active object " + Quote(c.object)};
+    if (!o) throw Failed{"no active object " + Quoted(c.object)};
     std::vector<engine::DragHandler*> handlers;
     for (const auto& component : o->components())
       if (auto* h = dynamic_cast<engine::DragHandler*>(component.get())) handlers.push_back(h);
-    if (handlers.empty()) throw Failed{"object " + Quote(c.object) + " has nothing that can be dragged"};
+    if (handlers.empty()) throw Failed{"object " + Quoted(c.object) + " has nothing that can be dragged"};
     const engine::Vector2 start = engine.input().mousePosition();
     const engine::Vector2 delta{c.dx, c.dy};
     const engine::PointerEventData begin{start, {}}, moved{start + delta, delta}, end{start + delta, {}};
@@ -107,8 +112,19 @@ struct ScriptRunner::Executor {
     return true;
   }
 
+  // The pointer is a touch: the UI takes a press on a control, as in the window; a press
+  // elsewhere holds the look pad until the release.
   bool operator()(const cmd::Pointer& c) {
-    engine.input().Queue({.type = c.type, .position = {c.x, c.y}});
+    using Type = engine::InputEvent::Type;
+    const engine::Vector2 at{c.x, c.y};
+    bool onControl = false;
+    if (c.type == Type::PointerDown) onControl = self.touch_.PointerDown(engine, at);
+    if (c.type == Type::PointerMove) self.touch_.PointerMove(at);
+    if (c.type == Type::PointerUp) self.touch_.PointerUp(engine, at);
+    engine.input().Queue({.type = c.type, .position = at});
+    if (c.type == Type::PointerDown && !onControl)
+      engine.input().Queue({.type = Type::ButtonDown, .name = std::string(engine::kLookPadButton)});
+    if (c.type == Type::PointerUp) engine.input().Queue({.type = Type::ButtonUp, .name = std::string(engine::kLookPadButton)});
     return true;
   }
   bool operator()(const cmd::Axis& c) {
@@ -129,7 +145,7 @@ struct ScriptRunner::Executor {
     if (!engine.scenes().Has(c.scene)) {
       std::string known;
       for (const std::string& n : engine.scenes().Names()) known += (known.empty() ? "" : ", ") + n;
-      throw Failed{"unknown scene " + Quote(c.scene) + " (scenes: " + known + ")"};
+      throw Failed{"unknown scene " + Quoted(c.scene) + " (scenes: " + known + ")"};
     }
     engine.scenes().LoadSceneAsync(c.scene);
     return true;
@@ -138,7 +154,7 @@ struct ScriptRunner::Executor {
   // Lines are matched as the console shows them, so "error:" finds logged errors.
   bool operator()(const cmd::ExpectLog& c) {
     size_t next = self.logPoint_;  // lines already searched are not searched again
-    return WaitFor("log " + Quote(c.text), c.within, [&] {
+    return WaitFor("log " + Quoted(c.text), c.within, [&] {
       const auto& records = engine::Log::Records();
       for (; next < records.size(); ++next)
         if (engine::Log::Format(records[next]).find(c.text) != std::string::npos) {
@@ -155,7 +171,7 @@ struct ScriptRunner::Executor {
       const auto& records = engine::Log::Records();
       for (; next < records.size(); ++next)
         if (engine::Log::Format(records[next]).find(c.text) != std::string::npos)
-          throw Failed{"log " + Quote(c.text) + " not expected, but seen: " + Quote(engine::Log::Format(records[next]))};
+          throw Failed{"log " + Quoted(c.text) + " not expected, but seen: " + Quoted(engine::Log::Format(records[next]))};
     };
     check();
     if (!c.within) return true;
@@ -168,7 +184,7 @@ struct ScriptRunner::Executor {
   }
 
   bool operator()(const cmd::ExpectEvent& c) {
-    return WaitFor("event " + Quote(c.name), c.within, [&] {
+    return WaitFor("event " + Quoted(c.name), c.within, [&] {
       std::optional<size_t> i = self.journal_.FindEvent(c.name, self.eventPoint_);
       if (i) self.eventPoint_ = *i + 1;
       return i.has_value();
@@ -176,12 +192,12 @@ struct ScriptRunner::Executor {
   }
 
   bool operator()(const cmd::ExpectActive& c) {
-    return WaitFor(std::string(c.active ? "active" : "no active") + " object " + Quote(c.name), c.within,
+    return WaitFor(std::string(c.active ? "active" : "no active") + " object " + Quoted(c.name), c.within,
                    [&] { return (engine::FindActiveByName(engine, c.name) != nullptr) == c.active; });
   }
 
   bool operator()(const cmd::ExpectNear& c) {
-    return WaitFor(Quote(c.first) + " within " + Metres(c.distance) + " of " + Quote(c.second), c.within, [&] {
+    return WaitFor(Quoted(c.first) + " within " + Metres(c.distance) + " of " + Quoted(c.second), c.within, [&] {
       engine::SceneObject* a = engine::FindActiveByName(engine, c.first);
       engine::SceneObject* b = engine::FindActiveByName(engine, c.second);
       return a && b && engine::Vector3::Distance(a->transform().position(), b->transform().position()) <= c.distance;
@@ -189,7 +205,7 @@ struct ScriptRunner::Executor {
   }
 
   bool operator()(const cmd::WalkTo& c) {
-    if (!engine::FindActiveByName(engine, c.target)) throw Failed{"no active object " + Quote(c.target)};
+    if (!engine::FindActiveByName(engine, c.target)) throw Failed{"no active object " + Quoted(c.target)};
     const double end = self.run_.elapsed() + kWalkSeconds;
     struct Release {
       engine::Engine& engine;
@@ -197,14 +213,14 @@ struct ScriptRunner::Executor {
     } release{engine};
     for (;;) {
       engine::SceneObject* target = engine::FindActiveByName(engine, c.target);
-      if (!target) throw Failed{"walk-to: the object " + Quote(c.target) + " went away"};
+      if (!target) throw Failed{"walk-to: the object " + Quoted(c.target) + " went away"};
       engine::SceneObject& walker = Player();
       engine::Vector3 to = target->transform().position() - walker.transform().position();
       to.y = 0;
       const float distance = to.magnitude();
       if (distance <= c.distance) return true;
       if (self.run_.elapsed() >= end - 1e-9)
-        throw Failed{"walk-to " + Quote(c.target) + ": still " + Metres(distance) + " away after " +
+        throw Failed{"walk-to " + Quoted(c.target) + ": still " + Metres(distance) + " away after " +
                      std::to_string(static_cast<int>(kWalkSeconds)) + " s"};
       // The move axes are read relative to the camera's view, flattened onto the ground.
       engine::Vector3 forward = engine::Vector3::forward();
@@ -220,7 +236,7 @@ struct ScriptRunner::Executor {
 
   bool operator()(const cmd::Face& c) {
     engine::SceneObject* target = engine::FindActiveByName(engine, c.target);
-    if (!target) throw Failed{"no active object " + Quote(c.target)};
+    if (!target) throw Failed{"no active object " + Quoted(c.target)};
     engine::SceneObject& walker = Player();
     const engine::Vector3 to = target->transform().position() - walker.transform().position();
     if (to.x * to.x + to.z * to.z > 1e-8f)
@@ -229,10 +245,15 @@ struct ScriptRunner::Executor {
     return true;
   }
 
-  bool operator()(const cmd::ListControls&) {
+  bool operator()(const cmd::ListControls& c) {
+    std::vector<ScreenControl> controls = FindScreenControls(engine);
+    for (const double end = self.run_.elapsed() + c.within.value_or(0); controls.empty() && self.run_.elapsed() < end - 1e-9;) {
+      if (!self.run_.Step()) return false;
+      controls = FindScreenControls(engine);
+    }
     const std::string scene = engine.scenes().activeSceneName();
     std::vector<std::string> lines{"controls of " + scene + ":"};
-    for (const ScreenControl& control : FindScreenControls(engine)) lines.push_back("  " + Describe(control));
+    for (const ScreenControl& control : controls) lines.push_back("  " + Describe(control));
     for (const std::string& line : lines)
       if (self.listing_)
         *self.listing_ << line << "\n";
@@ -286,7 +307,7 @@ std::string ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
     try {
       if (!std::visit(executor, c.action)) break;
     } catch (const Failed& f) {
-      return "script line " + std::to_string(c.line) + ": " + f.message;
+      return (builtIn_.empty() ? "script line " + std::to_string(c.line) : builtIn_) + ": " + f.message;
     }
   }
   return {};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ScenarioScript.h"
+#include "platform/window/UiInput.h"
 
 namespace engine {
 class AnalyticsJournal;
@@ -25,6 +26,10 @@ class ScriptRunner {
   /// success, else "script line N: ..." for the command that failed.
   std::string Run(const std::vector<ScriptCommand>& commands);
 
+  /// The commands are the program's own (the demo): a failure reads "NAME: ..." instead of
+  /// naming a line of a script the user never wrote. Empty: the user's script.
+  void setBuiltIn(std::string name) { builtIn_ = std::move(name); }
+
   /// Where `list-controls` writes; without it, to the engine log.
   void setListing(std::ostream* out) { listing_ = out; }
 
@@ -41,6 +46,9 @@ class ScriptRunner {
   size_t eventPoint_ = 0;
   bool quit_ = false;
   std::ostream* listing_ = nullptr;
+  std::string builtIn_;
+  // `pointer` commands reach the UI through it, as the window's pointer does.
+  window::UiInput touch_;
 };
 
 }  // namespace app

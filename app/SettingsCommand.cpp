@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataDirectory.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SettingsJson.h"
 #include "platform/engine/StoredSettings.h"
@@ -15,22 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The database's own side files, the lock of a running copy and copies moved aside as corrupt.
-bool BelongsToDatabase(const std::string& file) {
-  constexpr std::string_view kDatabase = "settings.db";
-  if (!file.starts_with(kDatabase)) return false;
-  const std::string_view rest = std::string_view(file).substr(kDatabase.size());
-  return rest.empty() || rest == "-wal" || rest == "-shm" || rest == "-journal" || rest == ".lock" ||
-         rest.starts_with(".corrupt-");
-}
-
 std::vector<fs::path> DataFiles(const std::string& dataDir) {
   std::vector<fs::path> files;
   std::error_code ec;
-  for (fs::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (BelongsToDatabase(name) || name == "journal.jsonl" || name == "citydrive.log") files.push_back(it->path());
-  }
+  for (fs::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec))
+    if (DataDirectory::Owns(it->path().filename().string())) files.push_back(it->path());
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -38,7 +28,7 @@ std::vector<fs::path> DataFiles(const std::string& dataDir) {
 }  // namespace
 
 int SettingsCommand(const std::string& dataDir, bool clear, std::ostream& out, std::ostream& err) {
-  const std::string dbPath = dataDir + "/settings.db";
+  const std::string dbPath = DataDirectory(dataDir).settings();
   const size_t firstRecord = engine::Log::Records().size();
   engine::StoredSettings settings;
   std::error_code ec;
@@ -49,9 +39,14 @@ int SettingsCommand(const std::string& dataDir, bool clear, std::ostream& out, s
   // Showing the settings of a data directory that has none must not create a database.
   if (fs::exists(dbPath, ec)) {
     // Opening also proves that no running copy holds the database.
-    const engine::StoredSettings::OpenResult opened = engine::StoredSettings::Open(dbPath, settings);
+    engine::StoredSettings::OpenResult opened = engine::StoredSettings::Open(dbPath, settings);
     const auto& records = engine::Log::Records();
     for (size_t i = firstRecord; i < records.size(); ++i) err << engine::Log::Format(records[i]) << "\n";
+    // A read-only data directory has no place for the lock; no running copy can write there either.
+    if (!opened.ok() && opened.lockUnavailable && !clear) {
+      err << "citydrive: " << opened.error << "; reading the settings without the lock\n";
+      opened = engine::StoredSettings::ReadWithoutLock(dbPath, settings);
+    }
     if (!opened.ok()) {
       err << "citydrive: " << opened.error << "\n";
       return kExitFailure;

@@ -53,6 +53,22 @@ std::optional<DeviceProfile> DeviceProfile::Named(const std::string& name) {
   return std::nullopt;
 }
 
+namespace {
+
+// A notch keeps clear one edge; opposite cutouts that meet in the middle leave no screen to lay out.
+void CheckCutoutLeavesTheScreen(const DeviceProfile& p) {
+  const auto check = [](const char* edges, int a, int b, int side, const char* along) {
+    if (2 * (static_cast<int64_t>(a) + b) >= side)
+      throw std::invalid_argument("cutout " + std::string(edges) + " (" + std::to_string(a) + " + " +
+                                  std::to_string(b) + " px) must leave more than half of the screen's " +
+                                  std::to_string(side) + " px " + along);
+  };
+  check("left and right", p.cutout.left, p.cutout.right, p.screenWidth(), "width");
+  check("top and bottom", p.cutout.top, p.cutout.bottom, p.screenHeight(), "height");
+}
+
+}  // namespace
+
 std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, std::string& error) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
@@ -76,8 +92,13 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
     num("graphicsMemoryMB", p.graphicsMemoryMB);
     num("processorCount", p.processorCount);
     num("processorFrequencyMHz", p.processorFrequencyMHz);
-    num("nativeWidth", p.nativeWidth);
-    num("nativeHeight", p.nativeHeight);
+    const auto side = [&](const char* key, int& out) {
+      num(key, out);
+      if (out < 1 || out > kMaxNativePixels)
+        throw std::invalid_argument(std::string(key) + " must be a whole number of pixels from 1 to 16384");
+    };
+    side("nativeWidth", p.nativeWidth);
+    side("nativeHeight", p.nativeHeight);
     num("utcOffsetMinutes", p.utcOffsetMinutes);
     if (j.contains("cutout")) {
       const nlohmann::json& c = j.at("cutout");
@@ -98,7 +119,7 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
       inset("bottom", p.cutout.bottom);
     }
     auto seconds = [](const std::string& what, const nlohmann::json& v) {
-      if (!v.is_number() || !(v.get<double>() >= kMinFrameSeconds && v.get<double>() <= 1))
+      if (!v.is_number() || !(v.get<double>() >= kMinFrameSeconds && v.get<double>() <= kMaxFrameSeconds))
         throw std::invalid_argument(what + " must be a number of seconds from 0.0001 to 1");
       return v.get<double>();
     };
@@ -135,15 +156,26 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const std::string& text, st
         p.reachability.push_back({at.get<double>(), r});
       }
     }
+    CheckCutoutLeavesTheScreen(p);
   } catch (const std::exception& e) {
     error = std::string("device profile: ") + e.what();
     return std::nullopt;
   }
-  if (p.nativeWidth <= 0 || p.nativeHeight <= 0 || p.processorCount <= 0) {
-    error = "device profile: sizes and counts must be positive";
+  if (p.processorCount <= 0) {
+    error = "device profile: processorCount must be positive";
     return std::nullopt;
   }
   return p;
+}
+
+int DeviceProfile::screenWidth() const {
+  return orientation == ScreenOrientation::Portrait ? std::min(nativeWidth, nativeHeight)
+                                                    : std::max(nativeWidth, nativeHeight);
+}
+
+int DeviceProfile::screenHeight() const {
+  return orientation == ScreenOrientation::Portrait ? std::max(nativeWidth, nativeHeight)
+                                                    : std::min(nativeWidth, nativeHeight);
 }
 
 double DeviceProfile::FrameSeconds(const std::string& scene, int width, int height, int qualityLevel) const {
@@ -152,7 +184,7 @@ double DeviceProfile::FrameSeconds(const std::string& scene, int width, int heig
   const double pixels = static_cast<double>(std::max(width, 1)) * std::max(height, 1);
   const double native = static_cast<double>(nativeWidth) * nativeHeight;
   const double levelFactor = qualityLevel <= 0 ? 0.6 : qualityLevel == 1 ? 0.8 : 1.0;
-  return full * pixels / native * levelFactor;
+  return std::clamp(full * pixels / native * levelFactor, kMinFrameSeconds, kMaxFrameSeconds);
 }
 
 namespace {

@@ -40,17 +40,24 @@ struct DeviceProfile {
   /// resolution and the top quality level (2); scenes not listed cost `defaultFrameSeconds`.
   std::map<std::string, double> sceneFrameSeconds;
   double defaultFrameSeconds = 1.0 / 60.0;
-  /// The shortest frame a profile or --frame-dt may give: 0.1 ms (the longest is 1 s).
+  /// The frame lengths a profile, its model or --frame-dt may give: 0.1 ms to 1 s.
   static constexpr double kMinFrameSeconds = 0.0001;
+  static constexpr double kMaxFrameSeconds = 1;
+  /// The longest side a native screen may have.
+  static constexpr int kMaxNativePixels = 16384;
   /// A phone: the app loses focus while a full-screen ad covers it and its player loop stops.
   bool pausesForFullScreenAds = false;
   /// The scene's cost × rendered pixels / native pixels × 0.6, 0.8 or 1.0 for quality level
-  /// 0, 1 or 2 (levels above 2 cost as 2).
+  /// 0, 1 or 2 (levels above 2 cost as 2), held within kMinFrameSeconds to kMaxFrameSeconds.
   double FrameSeconds(const std::string& scene, int width, int height, int qualityLevel) const;
+  /// The native screen in the profile's orientation: the longer side across in landscape.
+  int screenWidth() const;
+  int screenHeight() const;
 
   /// The named profiles: "low", "mid", "high", "desktop"; nullopt for another name.
   static std::optional<DeviceProfile> Named(const std::string& name);
   /// Parses a JSON profile with the same field names; fields left out keep the desktop values.
+  /// Native sides go up to kMaxNativePixels; opposite cutouts must leave more than half the screen.
   static std::optional<DeviceProfile> FromJson(const std::string& text, std::string& error);
 };
 

@@ -56,10 +56,8 @@ void Engine::setSettings(std::unique_ptr<StoredSettings> s) { settings_ = std::m
 
 void Engine::setDevice(const DeviceProfile& p) {
   device_ = p;
-  bool landscape = p.orientation != ScreenOrientation::Portrait;
-  int lo = std::min(p.nativeWidth, p.nativeHeight), hi = std::max(p.nativeWidth, p.nativeHeight);
-  screen_.width = landscape ? hi : lo;
-  screen_.height = landscape ? lo : hi;
+  screen_.width = p.screenWidth();
+  screen_.height = p.screenHeight();
   screen_.orientation = p.orientation;
   time_.localOffsetMinutes = p.utcOffsetMinutes;
 }

@@ -311,9 +311,10 @@ StoredSettings::OpenResult StoredSettings::Open(const std::string& dbPath, Store
   // same process too, before the database itself is touched.
   const std::string lockPath = dbPath + ".lock";
   db->lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (db->lockFd < 0) return fail("stored settings cannot be locked: " + lockPath + " (" + ErrnoText(errno) + ")");
-  if (::flock(db->lockFd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) return fail("stored settings are locked by another running copy of the game: " + dbPath);
+  if (db->lockFd < 0 || ::flock(db->lockFd, LOCK_EX | LOCK_NB) != 0) {
+    if (db->lockFd >= 0 && errno == EWOULDBLOCK)
+      return fail("stored settings are locked by another running copy of the game: " + dbPath);
+    result.lockUnavailable = true;
     return fail("stored settings cannot be locked: " + lockPath + " (" + ErrnoText(errno) + ")");
   }
   if (exists) {
@@ -339,6 +340,39 @@ StoredSettings::OpenResult StoredSettings::Open(const std::string& dbPath, Store
   }
   if (attempt.outcome != Outcome::Ok) return fail("stored settings cannot be opened: " + dbPath + " (" + attempt.reason + ")");
   store.db_ = std::move(db);
+  out = std::move(store);
+  return result;
+}
+
+StoredSettings::OpenResult StoredSettings::ReadWithoutLock(const std::string& dbPath, StoredSettings& out) {
+  // A database in write-ahead mode is read through its shared-memory file, which a read-only
+  // place may lack and not let SQLite create; then the file alone is read, as it stands.
+  std::string uri = "file:";
+  for (const char c : dbPath) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += {'%', kHex[static_cast<unsigned char>(c) >> 4], kHex[c & 0xf]};
+    } else {
+      uri += c;
+    }
+  }
+  Database db;
+  db.path = dbPath;
+  StoredSettings store;
+  Attempt attempt{Outcome::Failed, "not opened"};
+  for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+    db.Disconnect();
+    store.values_.clear();
+    const int rc = sqlite3_open_v2((uri + mode).c_str(), &db.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    attempt = rc == SQLITE_OK ? db.Load(store.values_) : db.Failure(rc);
+    if (attempt.outcome == Outcome::Ok) break;
+  }
+  OpenResult result;
+  if (attempt.outcome != Outcome::Ok) {
+    result.error = "stored settings cannot be read: " + dbPath + " (" + attempt.reason + ")";
+    return result;
+  }
   out = std::move(store);
   return result;
 }

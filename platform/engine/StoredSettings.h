@@ -32,6 +32,9 @@ class StoredSettings {
     std::string error;
     /// Where a corrupt database was moved before starting fresh; empty if none was.
     std::string movedAside;
+    /// The lock could not be taken for want of a place to take it (a read-only data directory),
+    /// not because a running copy holds it.
+    bool lockUnavailable = false;
     bool ok() const { return error.empty(); }
   };
 
@@ -51,6 +54,9 @@ class StoredSettings {
   /// database that another store holds, or that cannot be read and written, is
   /// left untouched: the result carries the error and `out` is unchanged.
   static OpenResult Open(const std::string& dbPath, StoredSettings& out);
+  /// Reads the database at `dbPath` without its lock and without writing to it, for a look
+  /// where the lock cannot be taken: on success `out` becomes an in-memory copy of its settings.
+  static OpenResult ReadWithoutLock(const std::string& dbPath, StoredSettings& out);
 
   /// Readers return `def` for an absent key or one stored with another type.
   int32_t GetInt(std::string_view key, int32_t def = 0) const;

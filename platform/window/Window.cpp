@@ -51,14 +51,18 @@ struct Window::Impl {
   int targetW = 0, targetH = 0;
   bool closed = false;
   bool showColliders = false;
-  bool screenshotTaken = false;
+  size_t screenshotsTaken = 0;
+  std::vector<std::string> screenshotFailures;
   int swapInterval = -1;
   double elapsed = 0;
   Clock::time_point lastFrame{};
   engine::Vector2 pointer{};
   uint64_t urlsOpened = 0;
 
-  Impl(engine::Engine& e, const WindowOptions& o) : engine(e), options(o), input(e.input()) {}
+  Impl(engine::Engine& e, const WindowOptions& o) : engine(e), options(o), input(e.input()) {
+    std::stable_sort(options.screenshots.begin(), options.screenshots.end(),
+                     [](const ScheduledScreenshot& a, const ScheduledScreenshot& b) { return a.at < b.at; });
+  }
 
   ~Impl() {
     if (context) {
@@ -214,13 +218,25 @@ struct Window::Impl {
     input.Handle(e, pointer);
   }
 
-  void TakeScreenshot(GLuint framebuffer, int w, int h) {
-    screenshotTaken = true;
+  // The screenshots whose time this frame has reached: those after the ones already taken.
+  size_t DueScreenshots() const {
+    size_t due = screenshotsTaken;
+    while (due < options.screenshots.size() && elapsed >= options.screenshots[due].at - 1e-9) ++due;
+    return due - screenshotsTaken;
+  }
+
+  void TakeScreenshots(size_t count, GLuint framebuffer, int w, int h) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    if (const std::string failed = Screenshot::Save(options.screenshotFile, w, h); failed.empty())
-      engine::Log::Info("screenshot: " + options.screenshotFile);
-    else
-      engine::Log::Error("screenshot: cannot write " + options.screenshotFile + " (" + failed + ")");
+    for (size_t i = screenshotsTaken; i < screenshotsTaken + count; ++i) {
+      const std::string& file = options.screenshots[i].file;
+      if (const std::string failed = Screenshot::Save(file, w, h); failed.empty()) {
+        engine::Log::Info("screenshot: " + file);
+      } else {
+        screenshotFailures.push_back("screenshot: cannot write " + file + " (" + failed + ")");
+        engine::Log::Error(screenshotFailures.back());
+      }
+    }
+    screenshotsTaken += count;
   }
 
   void Draw() {
@@ -245,8 +261,8 @@ struct Window::Impl {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
-    const bool shoot = options.screenshotAt && !screenshotTaken && elapsed >= *options.screenshotAt - 1e-9;
-    if (shoot && !options.screenshotWindow) TakeScreenshot(fbo, targetW, targetH);
+    const size_t shots = DueScreenshots();
+    if (shots && !options.screenshotWindow) TakeScreenshots(shots, fbo, targetW, targetH);
 
     int w = 1, h = 1;
     SDL_GL_GetDrawableSize(sdl, &w, &h);
@@ -260,7 +276,7 @@ struct Window::Impl {
     const int x0 = static_cast<int>(std::lround(p.x)), y0 = static_cast<int>(std::lround(p.y));
     glBlitFramebuffer(0, 0, targetW, targetH, x0, y0, x0 + static_cast<int>(std::lround(p.width)),
                       y0 + static_cast<int>(std::lround(p.height)), GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    if (shoot && options.screenshotWindow) TakeScreenshot(0, w, h);
+    if (shots && options.screenshotWindow) TakeScreenshots(shots, 0, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(sdl);
   }
@@ -355,6 +371,7 @@ void Window::EndFrame() {
 }
 
 bool Window::closed() const { return impl_->closed; }
+const std::vector<std::string>& Window::screenshotFailures() const { return impl_->screenshotFailures; }
 
 void Window::Resize(int width, int height) { SDL_SetWindowSize(impl_->sdl, width, height); }
 

@@ -3,8 +3,8 @@
 // Each frame: BeginFrame takes the window's input into the engine and waits for the
 // frame's turn on the real clock; the caller runs the engine frame; EndFrame draws it.
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -14,13 +14,18 @@ class Engine;
 
 namespace window {
 
+/// The frame is written to `file` as PNG once `at` seconds of unscaled time have passed.
+struct ScheduledScreenshot {
+  double at;
+  std::string file;
+};
+
 struct WindowOptions {
   /// The desktop window covers the display only when asked; the game's own requests are only recorded.
   bool fullScreen = false;
-  /// After this much unscaled time, the frame is written to `screenshotFile` as PNG.
-  std::optional<double> screenshotAt;
-  std::string screenshotFile;
-  /// The screenshot shows the whole window, letterbox bars included, instead of the render target.
+  /// Each taken once, in the first frame that reaches its time; several may share a frame.
+  std::vector<ScheduledScreenshot> screenshots;
+  /// The screenshots show the whole window, letterbox bars included, instead of the render target.
   bool screenshotWindow = false;
 };
 
@@ -38,6 +43,8 @@ class Window {
   void EndFrame();
   /// The person closed the window.
   bool closed() const;
+  /// One line for each screenshot that could not be written: "screenshot: cannot write FILE (why)".
+  const std::vector<std::string>& screenshotFailures() const;
 
   /// A press and release of the left button at a screen point (origin bottom left), sent
   /// through the window's own event queue, as a person's click would arrive.

@@ -48,6 +48,11 @@ TEST_F(CitydriveTest, BadInputFailsWithOneLineBeforeTheDataDirectoryIsTouched) {
   Write(tmp_.file("template.json"), "{\"parameters\": [");
   Write(tmp_.file("points.json"), R"({"firebase": {"remoteTemplate": "template.json"}})");
   Write(tmp_.file("nowhere.json"), R"({"firebase": {"remoteTemplate": "missing.json"}})");
+  Write(tmp_.file("huge.json"), R"({"nativeWidth": 1000000000, "nativeHeight": 1000000000})");
+  Write(tmp_.file("notch.json"),
+        R"({"nativeWidth": 1280, "nativeHeight": 720, "cutout": {"left": 4096, "top": 4096, "right": 4096, "bottom": 4096}})");
+  Write(tmp_.file("typo.json"), R"({"consent": {"latencyy": 5}})");
+  Write(tmp_.file("dotted.json"), R"({"consent.latency": 5})");
   const struct {
     std::vector<std::string> args;
     int status;
@@ -82,6 +87,20 @@ TEST_F(CitydriveTest, BadInputFailsWithOneLineBeforeTheDataDirectoryIsTouched) {
        "citydrive: cannot read the script " + tmp_.file("missing.txt") + " (No such file or directory)"},
       {{"--script", tmp_.path().string()}, 2, "(it is a directory)"},
       {{"--seed", "many"}, 2, "citydrive: --seed needs a whole number"},
+      {{"--device", tmp_.file("huge.json")}, 2, "nativeWidth must be a whole number of pixels from 1 to 16384"},
+      {{"--device", tmp_.file("notch.json")},
+       2,
+       "cutout left and right (4096 + 4096 px) must leave more than half of the screen's 1280 px width"},
+      {{"--services", tmp_.file("typo.json")},
+       2,
+       "citydrive: --services " + tmp_.file("typo.json") + R"(: service profile: unknown key "consent.latencyy")"},
+      {{"--services", tmp_.file("dotted.json")}, 2, R"(: service profile: unknown key "consent.latency")"},
+      // One kind of fault, one status: a scene that does not exist is refused before anything runs.
+      {{"--scene", "Moon"}, 2, R"(citydrive: --scene "Moon": no scene of that name (scenes: )"},
+      {{"--list-controls", "Moon"}, 2, R"(citydrive: --list-controls "Moon": no scene of that name (scenes: )"},
+      {{"--scene", "Moon\x1b[2J\n"}, 2, R"(citydrive: --scene "Moon\x1b[2J\n": no scene)"},
+      {{"--log-file", data_ + "/settings.db"}, 2, "citydrive: --log-file " + data_ + "/settings.db is the stored settings database of "},
+      {{"--journal", data_ + "/../data/./settings.db-wal"}, 2, "citydrive: --journal " + data_ + "/../data/./settings.db-wal is the"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"--headless", "--data-dir", data_};
@@ -123,16 +142,43 @@ TEST_F(CitydriveTest, ALogFileThatCannotBeWrittenIsReportedOnce) {
   EXPECT_EQ(stderrText, "error: the log file could not be written: /dev/full\n");
 }
 
+// Only what a player could touch: on a first run the privacy panel covers the menu.
 TEST_F(CitydriveTest, ListControlsPrintsTheScreensControlsAlone) {
   Outcome menu = RunMain({"--list-controls", "Menu", "--data-dir", data_});
   EXPECT_EQ(menu.status, 0) << menu.err;
-  EXPECT_EQ(menu.out.rfind("controls of Menu:\n", 0), 0u) << menu.out;
-  EXPECT_NE(menu.out.find("\n  button PlayButton -> "), std::string::npos) << menu.out;
-  EXPECT_EQ(menu.out.find("scene loaded"), std::string::npos);  // the engine log stays in its file
-  Outcome unknown = RunMain({"--list-controls", "Moon", "--data-dir", data_});
-  EXPECT_EQ(unknown.status, 1);
-  EXPECT_EQ(unknown.err.rfind("citydrive: --list-controls Moon: unknown scene \"Moon\" (scenes: ", 0), 0u) << unknown.err;
-  EXPECT_EQ(LineCount(unknown.err), 1u);
+  EXPECT_EQ(menu.out,
+            "controls of Menu:\n"
+            "  button ReadPolicyButton -> ReadPolicy at 630,425 300x70\n"
+            "  button AcceptPolicyButton -> AcceptPolicy at 990,425 300x70\n");
+}
+
+// The log or journal written over the settings database would ruin it, however the path is spelt.
+TEST_F(CitydriveTest, ALogOrJournalOnTheStoreIsRefusedLeavingItIntact) {
+  {
+    StoredSettings s;
+    ASSERT_TRUE(StoredSettings::Open(data_ + "/settings.db", s).ok());
+    s.SetInt("PrivacyAccepted", 1);
+  }
+  fs::create_symlink(data_ + "/settings.db", tmp_.file("link.log"));
+  fs::create_hard_link(data_ + "/settings.db", tmp_.file("hard.jsonl"));
+  const std::pair<const char*, std::string> cases[] = {
+      {"--log-file", data_ + "/settings.db"},
+      {"--log-file", tmp_.file("link.log")},
+      {"--journal", tmp_.file("hard.jsonl")},
+      {"--journal", tmp_.file("./data//settings.db")},
+      {"--log-file", data_ + "/settings.db.lock"},
+  };
+  for (const auto& [option, path] : cases) {
+    SCOPED_TRACE(path);
+    Outcome r = RunMain({"--headless", "--data-dir", data_, option, path});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, std::string("citydrive: ") + option + " " + path + " is the stored settings database of " + data_ +
+                         "; name another file\n");
+    StoredSettings s;
+    ASSERT_TRUE(StoredSettings::Open(data_ + "/settings.db", s).ok());
+    EXPECT_EQ(s.GetInt("PrivacyAccepted"), 1);
+  }
+  EXPECT_FALSE(fs::exists(data_ + "/citydrive.log"));
 }
 
 TEST_F(CitydriveTest, LockedDatabaseEndsTheRunWithOneLineTouchingNothing) {
@@ -151,6 +197,32 @@ TEST_F(CitydriveTest, LockedDatabaseEndsTheRunWithOneLineTouchingNothing) {
     EXPECT_FALSE(fs::exists(data_ + "/journal.jsonl"));
     EXPECT_TRUE(fs::exists(data_ + "/settings.db"));
   }
+}
+
+// A read-only data directory has no place for the lock (here the lock's place is taken by a
+// folder, which root cannot write through either): the settings are read without it.
+TEST_F(CitydriveTest, SettingsAreShownWithoutTheLockWhereItCannotBeTaken) {
+  data_ = tmp_.file("data %41 #1 ?");  // read through an address where these characters mean more
+  std::string expected;
+  {
+    StoredSettings s;
+    ASSERT_TRUE(StoredSettings::Open(data_ + "/settings.db", s).ok());
+    s.SetFloat("sensitivity", 7.77f);
+    s.Commit();
+    expected = engine::SettingsToJson(s) + "\n";
+  }
+  fs::remove(data_ + "/settings.db.lock");
+  fs::create_directory(data_ + "/settings.db.lock");
+  const std::string cannotLock = "citydrive: stored settings cannot be locked: " + data_ + "/settings.db.lock (Is a directory)";
+  Outcome shown = RunMain({"settings", "--data-dir", data_});
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_EQ(shown.out, expected);
+  EXPECT_EQ(shown.err, cannotLock + "; reading the settings without the lock\n");
+  // Clearing needs the lock: nothing may remove what a running copy could be writing.
+  Outcome cleared = RunMain({"settings", "--clear", "--data-dir", data_});
+  EXPECT_EQ(cleared.status, 1);
+  EXPECT_EQ(cleared.err, cannotLock + "\n");
+  EXPECT_TRUE(fs::exists(data_ + "/settings.db"));
 }
 
 TEST_F(CitydriveTest, SettingsCommandShowsAndClearsTheStoredData) {

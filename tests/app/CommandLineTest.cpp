@@ -45,6 +45,18 @@ TEST(CommandLine, ReadsEveryOption) {
          o.seed = 7;
        })},
       {{"--list-controls", "Menu"}, With([](CommandLine& o) { o.listControls = "Menu"; })},
+      {{"--screenshot", "2", "late.png", "--screenshot", "0.5", "early.png"}, With([](CommandLine& o) {
+         o.screenshots = {{2, "late.png"}, {0.5, "early.png"}};  // each is taken
+       })},
+      // The bounds themselves are accepted.
+      {{"--frame-dt", "0.0001", "--monkey", "2592000"}, With([](CommandLine& o) {
+         o.frameDt = 0.0001;
+         o.monkeySeconds = 2592000;
+       })},
+      {{"--frame-dt", "1", "--monkey", "0"}, With([](CommandLine& o) {
+         o.frameDt = 1;
+         o.monkeySeconds = 0;
+       })},
       {{"settings"}, With([](CommandLine& o) { o.mode = CommandLine::Mode::Settings; })},
       {{"settings", "--data-dir", "/d", "--clear"}, With([](CommandLine& o) {
          o.mode = CommandLine::Mode::Settings;
@@ -77,7 +89,12 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLine) {
       {{"--frame-dt", "2"}, "--frame-dt must be from 0.0001 to 1 second"},
       {{"--frame-dt", "nan"}, "--frame-dt needs a number"},
       {{"--max-seconds", "-3"}, "--max-seconds must not be negative"},
-      {{"--monkey", "-1"}, "--monkey needs a time of 0 seconds or more"},
+      {{"--monkey", "-1"}, "--monkey needs a time from 0 to 2592000 seconds (30 days)"},
+      {{"--monkey", "1e308"}, "--monkey needs a time from 0 to 2592000 seconds (30 days)"},
+      {{"--monkey", "2592000.5"}, "--monkey needs a time from 0 to 2592000 seconds (30 days)"},
+      {{"--frame-dt", "1.0001"}, "--frame-dt must be from 0.0001 to 1 second"},
+      {{"--max-seconds", "\x1b[2J"}, R"(--max-seconds needs a number, not "\x1b[2J")"},
+      {{"\tplay"}, R"(unexpected argument "\tplay")"},
       {{"--monkey", "60", "--script", "s.txt"}, "--script cannot be combined with --monkey"},
       {{"--list-controls", "Menu", "--script", "s.txt"}, "--script cannot be combined with --list-controls"},
       {{"--list-controls", "Menu", "--monkey", "1"}, "--list-controls cannot be combined with --monkey"},

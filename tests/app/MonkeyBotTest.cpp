@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -21,14 +22,24 @@ class MonkeyBotTest : public testing::Test {
   Outcome Play(uint64_t seed, double seconds, bool withBoom) {
     engine::Engine e;
     e.scenes().Register("Screen", [&](engine::Scene& s) {
-      auto* play = s.CreateObject("PlayButton").AddComponent<engine::Button>();
+      // The bot uses what a player could touch: controls drawn side by side on a canvas.
+      engine::SceneObject& canvas = s.CreateObject("Canvas");
+      canvas.AddComponent<engine::Canvas>();
+      canvas.AddComponent<engine::RectTransform>()->Fill();
+      float x = -300;
+      auto control = [&](const char* name) -> engine::SceneObject& {
+        engine::SceneObject& o = s.CreateObject(name, &canvas.transform());
+        o.AddComponent<engine::RectTransform>()->anchoredPosition = {x += 150, 0};
+        return o;
+      };
+      auto* play = control("PlayButton").AddComponent<engine::Button>();
       play->onClick.AddListener(play, [this] { ++taps_; }, engine::ListenerInfo{"Play", ""});
       if (withBoom) {
-        auto* boom = s.CreateObject("Boom").AddComponent<engine::Button>();
+        auto* boom = control("Boom").AddComponent<engine::Button>();
         boom->onClick.AddListener(boom, [] { engine::Log::Error("boom"); }, engine::ListenerInfo{"Explode", ""});
       }
-      s.CreateObject("Volume").AddComponent<engine::Slider>();
-      s.CreateObject("Code").AddComponent<engine::InputField>();
+      control("Volume").AddComponent<engine::Slider>();
+      control("Code").AddComponent<engine::InputField>();
     });
     app::HeadlessRun run(e, 1.0 / 60, std::nullopt);
     e.scenes().StartWith("Screen");

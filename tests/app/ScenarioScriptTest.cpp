@@ -66,6 +66,7 @@ TEST(ScenarioScript, ParsesEachCommandAndArgumentForm) {
       {"walk-to Car 3", cmd::WalkTo{"Car", 3}},
       {"face Car", cmd::Face{"Car"}},
       {"list-controls", cmd::ListControls{}},
+      {"list-controls --within 20", cmd::ListControls{20}},
       {"quit", cmd::Quit{}},
   };
   for (const GoodLine& c : cases) {
@@ -108,6 +109,7 @@ TEST(ScenarioScript, RejectsMalformedLinesNamingTheLineAndKeepingNothing) {
       {"walk-to Car 1 2", R"(unexpected "2")"},
       {"face", "missing NAME"},
       {"list-controls all", R"(unexpected "all")"},
+      {"list-controls --within 4000", "--within SECONDS must be from 0 to 3600"},
       {"wait 1 2", R"(unexpected "2" after the arguments)"},
       {"frames 1.5", "N must be a whole number"},
       {"frames -2", "N must be a whole number"},
@@ -135,6 +137,10 @@ TEST(ScenarioScript, RejectsMalformedLinesNamingTheLineAndKeepingNothing) {
       {"load", "missing SCENE"},
       {"load Menu Game", R"(unexpected "Game")"},
       {"quit now", R"(unexpected "now")"},
+      // What a file holds never reaches the terminal raw.
+      {"\x1b[2Jjump", R"(unknown command "\x1b[2Jjump")"},
+      {"key \"Ctrl\x07\"", R"(unknown key "Ctrl\x07")"},
+      {"quit \"now\\\"\"", R"(unexpected "\"now\\\"\"" after the arguments)"},
   };
   for (const BadLine& c : cases) {
     SCOPED_TRACE(c.line);
@@ -167,6 +173,16 @@ TEST(ScenarioScript, SkipsCommentsAndBlankLinesKeepingLineNumbers) {
 
   EXPECT_TRUE(ParseScript("").ok());
   EXPECT_TRUE(ParseScript("\n\n# only comments\n").commands.empty());
+}
+
+// Editors that save UTF-8 may start the file with a byte-order mark; only a leading one is skipped.
+TEST(ScenarioScript, ALeadingByteOrderMarkIsNoPartOfTheFirstCommand) {
+  app::ParseResult r = ParseScript("\xEF\xBB\xBFwait 1\nquit\n");
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.commands.size(), 2u);
+  EXPECT_TRUE(r.commands[0].action == ScriptAction(cmd::Wait{1}));
+  EXPECT_EQ(r.commands[0].line, 1);
+  EXPECT_EQ(ParseScript("wait 1\n\xEF\xBB\xBFquit\n").error, "script line 2: unknown command \"\xEF\xBB\xBFquit\"");
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "app/ScriptRunner.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GenericInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/AnalyticsJournal.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -96,8 +98,20 @@ class ScriptRunnerTest : public testing::Test {
   int64_t frames() { return engine_.time().frameCount; }
 
   void Build(engine::Scene& s) {
-    auto button = [&](const char* name, const char* method, const char* arg) {
-      auto* b = s.CreateObject(name).AddComponent<engine::Button>();
+    // The controls stand in a row on a canvas in screen pixels, 100 px squares 200 px apart,
+    // the first centred at (360, 840).
+    engine::SceneObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>()->scaleMode = engine::Canvas::ScaleMode::ConstantPixelSize;
+    canvas.AddComponent<engine::RectTransform>()->Fill();
+    float x = -600;
+    auto element = [&](const char* name) -> engine::SceneObject& {
+      engine::SceneObject& o = s.CreateObject(name, &canvas.transform());
+      o.AddComponent<engine::RectTransform>()->anchoredPosition = {x, 300};
+      x += 200;
+      return o;
+    };
+    auto button = [&](const char* name, const char* method, const char* arg, bool drawn = true) {
+      auto* b = (drawn ? element(name) : s.CreateObject(name)).AddComponent<engine::Button>();
       b->onClick.AddListener(
           b, [this, arg] { clicks_.push_back(arg); }, engine::ListenerInfo{method, arg});
       return b;
@@ -105,9 +119,17 @@ class ScriptRunnerTest : public testing::Test {
     button("PlayButton", "CarSelect", "3");
     button("Car4", "CarSelect", "4");
     button("Locked", "Buy", "1")->interactable = false;
-    s.CreateObject("Name").AddComponent<engine::InputField>();
-    s.CreateObject("Volume").AddComponent<engine::Slider>();
-    s.CreateObject("Quality").AddComponent<engine::Dropdown>()->options = {"Low", "High"};
+    element("Name").AddComponent<engine::InputField>();
+    element("Volume").AddComponent<engine::Slider>();
+    element("Quality").AddComponent<engine::Dropdown>()->options = {"Low", "High"};
+    // Drawn after the row, so over it: a dimmed panel that takes every touch while it is up.
+    engine::SceneObject& cover = s.CreateObject("Cover", &canvas.transform());
+    cover.AddComponent<engine::RectTransform>()->Fill();
+    cover.AddComponent<engine::Image>()->color = {0, 0, 0, 0.5f};
+    cover.SetActive(false);
+    cover_ = cover;
+    // A button no canvas draws: no touch can reach it.
+    button("Offscreen", "CarSelect", "9", false);
     s.CreateObject("Wheel").AddComponent<DragProbe>();
     s.CreateObject("Probe").AddComponent<KeyProbe>();
     s.CreateObject("Timeline").AddComponent<Timeline>()->actions = &timeline_;
@@ -128,6 +150,7 @@ class ScriptRunnerTest : public testing::Test {
   std::unique_ptr<app::HeadlessRun> run_;
   std::unique_ptr<app::ScriptRunner> runner_;
   std::vector<std::string> clicks_;
+  engine::Ref<engine::SceneObject> cover_;
   std::vector<std::pair<int64_t, std::function<void()>>> timeline_;
 };
 
@@ -297,11 +320,76 @@ TEST_F(ScriptRunnerTest, ListControlsNamesUsableControlsTheirOperationsAndRects)
   ASSERT_EQ(Run("list-controls"), "");
   EXPECT_EQ(listing.str(),
             "controls of Test:\n"
-            "  button PlayButton -> CarSelect(3)\n"
-            "  button Car4 -> CarSelect(4)\n"
-            "  input Name\n"
-            "  slider Volume\n"
-            "  dropdown Quality\n");
+            "  button PlayButton -> CarSelect(3) at 310,790 100x100\n"
+            "  button Car4 -> CarSelect(4) at 510,790 100x100\n"
+            "  input Name at 910,790 100x100\n"
+            "  slider Volume at 1110,790 100x100\n"
+            "  dropdown Quality at 1310,790 100x100\n");
+
+  // Only what a touch reaches: nothing under the cover, nothing off the screen.
+  cover_->SetActive(true);
+  engine_.Find("Car4")->GetComponent<engine::RectTransform>()->anchoredPosition = {-2000, 0};
+  listing.str("");
+  ASSERT_EQ(Run("list-controls"), "");
+  EXPECT_EQ(listing.str(), "controls of Test:\n");
+
+  // With --within it waits for a control to come on screen, and lists an empty screen at the end of it.
+  int64_t start = frames();
+  listing.str("");
+  ASSERT_EQ(Run("list-controls --within 0.2"), "");
+  EXPECT_EQ(listing.str(), "controls of Test:\n");
+  EXPECT_EQ(frames() - start, 12);
+  start = frames();
+  timeline_.push_back({start + 30, [this] { cover_->SetActive(false); }});
+  listing.str("");
+  ASSERT_EQ(Run("list-controls --within 10"), "");
+  EXPECT_EQ(frames() - start, 30);
+  EXPECT_EQ(listing.str().rfind("controls of Test:\n  button PlayButton -> CarSelect(3) at 310,790 100x100\n", 0), 0u)
+      << listing.str();
+}
+
+// A tap is a player's touch: a button under a cover, or one no canvas draws, is out of its reach.
+TEST_F(ScriptRunnerTest, TapFailsOnAButtonNoTouchCanReachNamingWhy) {
+  Start();
+  cover_->SetActive(true);
+  engine_.Find("Car4")->GetComponent<engine::RectTransform>()->anchoredPosition = {-2000, 0};
+  const std::pair<const char*, const char*> failures[] = {
+      {"tap PlayButton",
+       R"(script line 1: the button "PlayButton" named or bound to "PlayButton" is out of a touch's reach: covered by "Cover")"},
+      {"tap-if-present CarSelect 3",
+       R"(script line 1: the button "PlayButton" named or bound to "CarSelect" with argument "3" is out of a touch's reach: covered by "Cover")"},
+      {"tap CarSelect 4",
+       R"(script line 1: the button "Car4" named or bound to "CarSelect" with argument "4" is out of a touch's reach: not on the screen)"},
+      {"tap Offscreen",
+       R"(script line 1: the button "Offscreen" named or bound to "Offscreen" is out of a touch's reach: not on the screen (drawn by no canvas))"},
+  };
+  for (const auto& [script, error] : failures) EXPECT_EQ(Run(script), error);
+  EXPECT_TRUE(clicks_.empty());
+  // Once the cover goes, the touch reaches the button.
+  cover_->SetActive(false);
+  EXPECT_EQ(Run("tap PlayButton"), "");
+  EXPECT_EQ(clicks_, std::vector<std::string>{"3"});
+}
+
+// The pointer presses as a touch: a press and release on a button clicks it, a slider follows
+// the finger, and a press off the controls holds the look pad instead.
+TEST_F(ScriptRunnerTest, PointerCommandsTouchTheControlsUnderThem) {
+  Start();
+  ASSERT_EQ(Run("pointer down 360 840\npointer up 365 845"), "");
+  EXPECT_EQ(clicks_, std::vector<std::string>{"3"});
+  ASSERT_EQ(Run("pointer down 560 840\npointer move 900 500\npointer up 900 500"), "");
+  EXPECT_EQ(clicks_, std::vector<std::string>{"3"}) << "released off the button: no click";
+  ASSERT_EQ(Run("pointer down 1110 840\npointer move 1185 840\npointer up 1185 840"), "");
+  EXPECT_FLOAT_EQ(Get<engine::Slider>("Volume").value(), 0.75f);
+
+  ASSERT_EQ(Run("pointer down 960 200\nframes 1"), "");
+  EXPECT_TRUE(engine_.input().GetButton(engine::kLookPadButton));
+  ASSERT_EQ(Run("pointer up 960 200\nframes 1"), "");
+  EXPECT_FALSE(engine_.input().GetButton(engine::kLookPadButton));
+  ASSERT_EQ(Run("pointer down 360 840\nframes 1"), "");
+  EXPECT_FALSE(engine_.input().GetButton(engine::kLookPadButton)) << "a press on a control is the control's";
+  ASSERT_EQ(Run("pointer up 360 840"), "");
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"3", "3"}));
 }
 
 // Expectations count unscaled seconds whatever the frames' length: 10 s of 0.1 ms model frames.

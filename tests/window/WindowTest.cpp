@@ -77,8 +77,7 @@ class WindowTest : public ::testing::Test {
   // pixels when there is no window (the test then returns).
   Image Shoot(const std::string& name, double at, double seconds, window::WindowOptions options = {}) {
     const std::string file = dir_.file(name);
-    options.screenshotAt = at;
-    options.screenshotFile = file;
+    options.screenshots = {{at, file}};
     Open(options);
     if (!window_) return {};
     Run(seconds);
@@ -396,7 +395,7 @@ TEST_F(WindowTest, AResizedWindowKeepsThePicturesAspect) {
   b.AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
 
   const std::string shot = dir_.file("resized.png");
-  Open({.screenshotAt = 0.4, .screenshotFile = shot, .screenshotWindow = true});
+  Open({.screenshots = {{0.4, shot}}, .screenshotWindow = true});
   if (!window_) return;
   window_->Resize(600, 600);
   Run(0.6);
