@@ -12,12 +12,10 @@ RoutineScheduler::~RoutineScheduler() {
 
 // Inlined into the frame pass: a call per resume would cost as much as the resume.
 [[gnu::always_inline]] inline void RoutineScheduler::resume(Entry e, int64_t frame) {
-  uint32_t outer = running_;
-  running_ = e.slot;
+  slots_[e.slot].resuming = true;
   slots_[e.slot].handle.resume();
-  running_ = outer;
   Slot& s = slots_[e.slot];  // the routine may have started others, moving the slots
-  if (s.generation != e.generation) return;
+  s.resuming = false;
   if (s.stopRequested || s.handle.done()) {
     free(e.slot);
     return;
@@ -63,7 +61,9 @@ void RoutineScheduler::free(uint32_t idx) {
 
 void RoutineScheduler::Stop(RoutineHandle h) {
   if (!Running(h)) return;
-  if (h.slot() == running_) {
+  // A frame on the stack (this routine's, or one that started the routine now running) is
+  // freed once its resume returns.
+  if (slots_[h.slot()].resuming) {
     slots_[h.slot()].stopRequested = true;
     return;
   }
@@ -105,10 +105,9 @@ void RoutineScheduler::ResumeFrame(int64_t frame, double scaledNow, double realN
       go = s.suspendedFrame < frame;  // the common wait runs no game code
     } else {
       // A condition is game code: it may stop this very routine, whose frame holds it.
-      uint32_t outer = running_;
-      running_ = e.slot;
+      slots_[e.slot].resuming = true;
       go = ready(s, frame, scaledNow, realNow);
-      running_ = outer;
+      slots_[e.slot].resuming = false;
       if (slots_[e.slot].stopRequested) {
         free(e.slot);
         continue;

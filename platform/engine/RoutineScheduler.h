@@ -30,6 +30,7 @@ class RoutineScheduler {
     int64_t suspendedFrame = 0;
     uint32_t generation = 1;
     bool live = false;
+    bool resuming = false;  // its frame is on the stack: a stop waits for the resume to return
     bool stopRequested = false;
   };
   struct Entry {
@@ -44,7 +45,6 @@ class RoutineScheduler {
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   std::vector<Entry> waiting_, endOfFrame_, scratch_;
-  uint32_t running_ = UINT32_MAX;  // slot being resumed; it is freed when it suspends
   size_t live_ = 0;
 };
 
