@@ -139,7 +139,7 @@ void Engine::RunFrame(double unscaledDt) {
   forEachRunnable(guiHooks_, [](Component* c) { c->OnImmediateGui(); });
   overlays_.Update(unscaledDt);
   // 10.
-  routines_->ResumeEndOfFrame(t.frameCount);
+  routines_->ResumeEndOfFrame();
   // 11.
   endOfFrame();
 }
