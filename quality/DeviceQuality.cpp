@@ -10,7 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/StoredSettings.h"
 #include "platform/engine/Time.h"
-#include "quality/NumberFormat.h"
+#include "quality/TextLine.h"
 
 namespace quality {
 
@@ -203,9 +203,13 @@ int DeviceQuality::GetLevelSetting() const { return engine::Settings().GetInt(kL
 void DeviceQuality::ShowFpsInCorner() {
   engine::Text* t = fpsText.get();
   if (!t) return;
-  t->text = "MS:" + ShortestText(msec) + " FPS:" + RoundedText(currentFrameRate, 0) + " :  Level " +
-            std::to_string(counter) + " : (" + ShortestText(screenWidth) + "x" + ShortestText(screenHeight) +
-            ") : " + std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height());
+  TextLine line;
+  line << "MS:";
+  line.Shortest(msec) << " FPS:";
+  line.Rounded(currentFrameRate, 0) << " :  Level " << counter << " : (";
+  line.Shortest(screenWidth) << "x";
+  line.Shortest(screenHeight) << ") : " << engine::Screen::width() << "x" << engine::Screen::height();
+  line.SetIfChanged(t->text);
 }
 
 }  // namespace quality

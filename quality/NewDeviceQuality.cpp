@@ -7,7 +7,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "quality/NumberFormat.h"
+#include "quality/TextLine.h"
 
 namespace quality {
 
@@ -49,10 +49,15 @@ void NewDeviceQuality::OnFrame() {
     engine::Screen::SetResolution(static_cast<int>(std::floor(screenWidth * s)),
                                   static_cast<int>(std::floor(screenHeight * s)), true);
   }
-  if (engine::Text* t = fpsText.get())
-    t->text = "MS:" + ShortestText(engine::Time::deltaTime() * 1000.f) + " FPS:" + RoundedText(rate, 0) +
-              " : Level " + std::to_string(counter) + " : (" + ShortestText(screenWidth) + "x" +
-              ShortestText(screenHeight) + ")";
+  if (engine::Text* t = fpsText.get()) {
+    TextLine line;
+    line << "MS:";
+    line.Shortest(engine::Time::deltaTime() * 1000.f) << " FPS:";
+    line.Rounded(rate, 0) << " : Level " << counter << " : (";
+    line.Shortest(screenWidth) << "x";
+    line.Shortest(screenHeight) << ")";
+    line.SetIfChanged(t->text);
+  }
 }
 
 void NewDeviceQuality::CounterUpdate(AdjustmentType adjustmentType) {

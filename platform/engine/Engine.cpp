@@ -24,6 +24,15 @@ inline void forEachRunnable(std::vector<Component*>& list, F&& f) {
 }
 }  // namespace
 
+template <class F>
+inline void Engine::forEachSubsystem(F&& f) {
+  // A pass may make a subsystem (a click while rendering makes the audio mixer): indexed, as
+  // the list may move, and up to the count it began with, so the new one joins from the next pass.
+  const size_t n = subsystems_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Subsystem* s = subsystems_[i]) f(*s);
+}
+
 Engine::Engine()
     : settings_(std::make_unique<StoredSettings>()),
       routines_(std::make_unique<RoutineScheduler>()),
@@ -70,7 +79,10 @@ Reachability Engine::reachability() const {
   return r;
 }
 
-void Engine::RemoveSubsystem(Subsystem* s) { std::erase(subsystems_, s); }
+void Engine::RemoveSubsystem(Subsystem* s) {
+  // Emptied in place, so that a pass under way keeps its places; the end of the frame closes the gap.
+  std::replace(subsystems_.begin(), subsystems_.end(), s, static_cast<Subsystem*>(nullptr));
+}
 
 void Engine::Post(std::function<void()> fn) {
   std::lock_guard<std::mutex> lock(postMutex_);
@@ -116,16 +128,16 @@ void Engine::RunFrame(double unscaledDt) {
   delayed_->RunDue(t.time);
   routines_->ResumeFrame(t.frameCount, t.time, t.realtimeSinceStartup);
   // 7.
-  for (Subsystem* s : subsystems_) s->Animate(t.deltaTime);
+  forEachSubsystem([&t](Subsystem& s) { s.Animate(t.deltaTime); });
   // 8.
   forEachRunnable(late_, [](Component* c) { c->OnLateFrame(); });
   // 9.
-  for (Subsystem* s : subsystems_) s->Render();
+  forEachSubsystem([](Subsystem& s) { s.Render(); });
   gui_.BeginFrame();
   forEachRunnable(guiHooks_, [](Component* c) { c->OnImmediateGui(); });
   overlays_.Update(unscaledDt);
   // 10.
-  routines_->ResumeEndOfFrame(t.frameCount);
+  routines_->ResumeEndOfFrame();
   // 11.
   endOfFrame();
 }
@@ -159,7 +171,7 @@ void Engine::physics() {
     t.inPhysicsStep = true;
     t.fixedTime += t.fixedDeltaTime;
     forEachRunnable(physics_, [](Component* c) { c->OnPhysicsStep(); });
-    for (Subsystem* s : subsystems_) s->PhysicsStep(t.fixedDeltaTime);
+    forEachSubsystem([&t](Subsystem& s) { s.PhysicsStep(t.fixedDeltaTime); });
     t.inPhysicsStep = false;
     t.physicsAccumulator -= t.fixedDeltaTime;
     ++steps;
@@ -191,6 +203,7 @@ void Engine::collectGarbage() {
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     listsDirty_ = false;
   }
+  std::erase(subsystems_, nullptr);
   componentGraveyard_.clear();
   graveyard_.clear();
   retiredScenes_.clear();
@@ -261,7 +274,7 @@ void Engine::onDeactivated(SceneObject& o) {
     disable(c);
     routines_->StopAll(c);
   }
-  for (Subsystem* s : subsystems_) s->ObjectDeactivated(o);
+  forEachSubsystem([&o](Subsystem& s) { s.ObjectDeactivated(o); });
 }
 
 void Engine::retireComponent(Component& c) {
@@ -273,7 +286,7 @@ void Engine::retireComponent(Component& c) {
   c.markDead();
   if (routines_) routines_->StopAll(c);
   if (delayed_) delayed_->Cancel(c, nullptr);
-  for (Subsystem* s : subsystems_) s->ComponentDestroyed(c);
+  forEachSubsystem([&c](Subsystem& s) { s.ComponentDestroyed(c); });
   listsDirty_ = true;
 }
 

@@ -15,6 +15,8 @@
 //   9. rendering and the immediate-mode interface;
 //  10. routines waiting for the end of the frame;
 //  11. deferred destruction, scene activation, the stored-settings commit.
+// Any pass may make a subsystem (`system<T>()`) or remove one: the pass under way goes on over
+// the list it began with, and a new subsystem joins from the next pass (or the next frame).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -109,10 +111,13 @@ class Engine {
   /// flags); it outlives the engine's objects, so their destroyed hooks may still use it.
   EngineContext& context() { return context_; }
 
+  /// Safe from inside any pass: the subsystem joins from the next pass.
   void AddSubsystem(Subsystem* s) { subsystems_.push_back(s); }
+  /// Safe from inside any pass: it is called no more from then on.
   void RemoveSubsystem(Subsystem* s);
   /// The engine's one instance of a system (the physics world, the animation system),
-  /// made on first use with `T(Engine&)` and kept until the engine ends.
+  /// made on first use with `T(Engine&)` and kept until the engine ends. It may be made from
+  /// inside any pass (a click while rendering makes the audio mixer); it joins from the next one.
   template <class T>
   T& system() {
     for (auto& s : ownedSystems_)
@@ -199,6 +204,9 @@ class Engine {
 
  private:
   void retireComponent(Component& c);
+  /// Calls `f` on each subsystem the list held when the pass began.
+  template <class F>
+  void forEachSubsystem(F&& f);
   void startPending();
   void physics();
   void endOfFrame();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -31,12 +30,22 @@ bool GenericInput::isAxis() const {
   return (device == Device::Joystick && joystickAxis) || (device == Device::Mobile && mobileAxis);
 }
 
+std::optional<KeyCode> GenericInput::key() const {
+  // Some 450 reads a frame: the name compares in a few bytes, the lookup walks every key name.
+  const std::string& n = name();
+  if (n != resolvedName_) {
+    resolvedName_ = n;
+    resolvedKey_ = KeyFromName(n);
+  }
+  return resolvedKey_;
+}
+
 bool GenericInput::GetButton() const {
   const std::string& n = name();
   if (n.empty()) return false;
   if (isAxis()) return GetAxis() != 0;
   const InputState& in = Engine::Get().input();
-  if (auto key = KeyFromName(n)) return in.GetKey(*key);
+  if (auto k = key()) return in.GetKey(*k);
   return in.GetButton(n);
 }
 
@@ -58,7 +67,7 @@ bool GenericInput::GetButtonDown() {
     return axisDown_;
   }
   const InputState& in = Engine::Get().input();
-  if (auto key = KeyFromName(n)) return in.GetKeyDown(*key);
+  if (auto k = key()) return in.GetKeyDown(*k);
   return in.GetButtonDown(n);
 }
 
@@ -70,7 +79,7 @@ bool GenericInput::GetButtonUp() {
     return axisUp_;
   }
   const InputState& in = Engine::Get().input();
-  if (auto key = KeyFromName(n)) return in.GetKeyUp(*key);
+  if (auto k = key()) return in.GetKeyUp(*k);
   return in.GetButtonUp(n);
 }
 
@@ -79,7 +88,7 @@ float GenericInput::GetAxis() const {
   if (n.empty()) return 0;
   const InputState& in = Engine::Get().input();
   if (!isAxis()) {
-    if (auto key = KeyFromName(n)) return in.GetKey(*key) ? 1.f : 0.f;
+    if (auto k = key()) return in.GetKey(*k) ? 1.f : 0.f;
     if (in.GetButton(n)) return 1;
   }
   return in.GetAxis(n);

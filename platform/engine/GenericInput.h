@@ -3,8 +3,11 @@
 // them: a keyboard name (a key such as "Mouse1" or "LeftShift", else a named axis or button
 // such as "Horizontal"), a joystick name and a mobile (on-screen control) name. The joystick
 // and mobile bindings may be axes read as buttons ("LT", "RT").
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/engine/Input.h"
 
 namespace engine {
 
@@ -44,6 +47,10 @@ class GenericInput {
  private:
   /// Reads an axis binding once a frame into its in-use state and edges.
   void track();
+  /// The key the current binding names, if it is one; looked up again only when the name changes.
+  std::optional<KeyCode> key() const;
+  mutable std::string resolvedName_;  // empty names no key, as the lookup would say
+  mutable std::optional<KeyCode> resolvedKey_;
   bool axisInUse_ = false, axisDown_ = false, axisUp_ = false;
   long long trackedFrame_ = -1;
 };

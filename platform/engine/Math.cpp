@@ -64,7 +64,7 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
   t = Mathf::Clamp01(t);
-  float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  float d = Dot(a, b);
   if (d < 0) {
     b = {-b.x, -b.y, -b.z, -b.w};
     d = -d;
@@ -79,8 +79,11 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
-  float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-  return 2.f * std::acos(std::min(d, 1.f)) * Mathf::Rad2Deg;
+  // The half angle of the relative rotation from its vector and scalar parts: the arc cosine of
+  // the dot product loses the small angles (0.04 degrees between rotations a float step apart).
+  const Quaternion r = Inverse(a) * b;
+  const float vector = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+  return 2.f * std::atan2(vector, std::fabs(r.w)) * Mathf::Rad2Deg;
 }
 
 Vector3 Quaternion::eulerAngles() const {

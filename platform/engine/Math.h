@@ -101,6 +101,9 @@ struct Quaternion {
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);
   static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+  /// The 4D dot product: +-1 for the same rotation, 0 for rotations 180 degrees apart.
+  static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  /// Unsigned angle in degrees of the rotation from a to b, in [0, 180]; exact near 0.
   static float Angle(Quaternion a, Quaternion b);
   /// Euler angles in degrees, each in [0, 360).
   Vector3 eulerAngles() const;

@@ -11,19 +11,20 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 // Inlined into the frame pass: a call per resume would cost as much as the resume.
-[[gnu::always_inline]] inline void RoutineScheduler::resume(Entry e, int64_t frame) {
-  uint32_t outer = running_;
-  running_ = e.slot;
+[[gnu::always_inline]] inline RoutineScheduler::After RoutineScheduler::resume(Entry e) {
+  slots_[e.slot].resuming = true;
   slots_[e.slot].handle.resume();
-  running_ = outer;
   Slot& s = slots_[e.slot];  // the routine may have started others, moving the slots
-  if (s.generation != e.generation) return;
+  s.resuming = false;
   if (s.stopRequested || s.handle.done()) {
     free(e.slot);
-    return;
+    return After::Gone;
   }
-  s.suspendedFrame = frame;
-  (s.handle.promise().wait.kind == WaitKind::EndOfFrame ? endOfFrame_ : waiting_).push_back(e);
+  return s.handle.promise().wait.kind == WaitKind::EndOfFrame ? After::WaitsEndOfFrame : After::Waits;
+}
+
+void RoutineScheduler::file(Entry e, After after) {
+  if (after != After::Gone) (after == After::WaitsEndOfFrame ? endOfFrame_ : waiting_).push_back(e);
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, int64_t frame) {
@@ -42,9 +43,11 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, int64_t
   s.owner = &owner;
   s.live = true;
   s.stopRequested = false;
+  // Only a routine started in a frame can be met again in that frame's pass.
+  s.suspendedFrame = frame;
   ++live_;
   uint32_t gen = s.generation;
-  resume({idx, gen}, frame);
+  file({idx, gen}, resume({idx, gen}));
   if (!slots_[idx].live || slots_[idx].generation != gen) return {};
   return RoutineHandle(idx, gen);
 }
@@ -63,7 +66,9 @@ void RoutineScheduler::free(uint32_t idx) {
 
 void RoutineScheduler::Stop(RoutineHandle h) {
   if (!Running(h)) return;
-  if (h.slot() == running_) {
+  // A frame on the stack (this routine's, or one that started the routine now running) is
+  // freed once its resume returns.
+  if (slots_[h.slot()].resuming) {
     slots_[h.slot()].stopRequested = true;
     return;
   }
@@ -96,8 +101,12 @@ bool RoutineScheduler::ready(const Slot& s, int64_t frame, double scaledNow, dou
 }
 
 void RoutineScheduler::ResumeFrame(int64_t frame, double scaledNow, double realNow) {
-  scratch_.swap(waiting_);
-  for (const Entry& e : scratch_) {
+  // Kept entries are packed in place; the routines the pass starts are filed after its first
+  // `n` entries, and wait for the next frame.
+  const size_t n = waiting_.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Entry e = waiting_[i];
     const Slot& s = slots_[e.slot];
     if (s.generation != e.generation) continue;  // freeing a slot moves its generation on
     bool go;
@@ -105,10 +114,9 @@ void RoutineScheduler::ResumeFrame(int64_t frame, double scaledNow, double realN
       go = s.suspendedFrame < frame;  // the common wait runs no game code
     } else {
       // A condition is game code: it may stop this very routine, whose frame holds it.
-      uint32_t outer = running_;
-      running_ = e.slot;
+      slots_[e.slot].resuming = true;
       go = ready(s, frame, scaledNow, realNow);
-      running_ = outer;
+      slots_[e.slot].resuming = false;
       if (slots_[e.slot].stopRequested) {
         free(e.slot);
         continue;
@@ -119,19 +127,20 @@ void RoutineScheduler::ResumeFrame(int64_t frame, double scaledNow, double realN
         w.operation.reset();
       }
     }
-    if (go)
-      resume(e, frame);
-    else
-      waiting_.push_back(e);
+    const After after = go ? resume(e) : After::Waits;
+    if (after == After::Waits)
+      waiting_[kept++] = e;
+    else if (after == After::WaitsEndOfFrame)
+      endOfFrame_.push_back(e);
   }
-  scratch_.clear();
+  waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept), waiting_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void RoutineScheduler::ResumeEndOfFrame(int64_t frame) {
+void RoutineScheduler::ResumeEndOfFrame() {
   scratch_.swap(endOfFrame_);
   for (const Entry& e : scratch_) {
     if (slots_[e.slot].generation != e.generation) continue;
-    resume(e, frame);
+    file(e, resume(e));
   }
   scratch_.clear();
 }

@@ -20,7 +20,7 @@ class RoutineScheduler {
   /// Step 6: routines waiting for the next frame, seconds, a condition or an operation.
   void ResumeFrame(int64_t frame, double scaledNow, double realNow);
   /// Step 10: routines waiting for the end of the frame.
-  void ResumeEndOfFrame(int64_t frame);
+  void ResumeEndOfFrame();
   size_t running() const { return live_; }
 
  private:
@@ -30,21 +30,25 @@ class RoutineScheduler {
     int64_t suspendedFrame = 0;
     uint32_t generation = 1;
     bool live = false;
+    bool resuming = false;  // its frame is on the stack: a stop waits for the resume to return
     bool stopRequested = false;
   };
   struct Entry {
     uint32_t slot;
     uint32_t generation;  // a stopped routine's slot may be reused while its entry waits
   };
+  /// Where a routine goes after a resume.
+  enum class After : uint8_t { Gone, Waits, WaitsEndOfFrame };
   bool ready(const Slot& s, int64_t frame, double scaledNow, double realNow) const;
-  /// Resumes and files the routine again, or frees it when it finished.
-  void resume(Entry e, int64_t frame);
+  /// Resumes the routine; frees it when it finished or was stopped.
+  After resume(Entry e);
+  /// Files the routine in the list of what it waits for.
+  void file(Entry e, After after);
   void free(uint32_t slot);
 
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   std::vector<Entry> waiting_, endOfFrame_, scratch_;
-  uint32_t running_ = UINT32_MAX;  // slot being resumed; it is freed when it suspends
   size_t live_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "quality/DeviceQuality.h"
 #include "quality/DynamicResolutionOptimizer.h"
 #include "quality/NewDeviceQuality.h"
 #include "quality/fps.h"
@@ -41,6 +42,30 @@ TEST(FpsTest, CounterLineSizeAndText) {
   EXPECT_EQ(labels[0].color.g, 0.2f);
   EXPECT_EQ(labels[0].text, "20.0 ms (50 fps)");
   EXPECT_EQ(fps::Line(0.0125f), "12.5 ms (80 fps)");
+}
+
+TEST(FrameCounterTest, TunersCornerLineFollowsTheFrameRateAndTheStep) {
+  DeviceQuality::OneTimeExecute = false;
+  engine::Engine engine;
+  engine.BeginBuild();
+  auto* t = engine.CreateObject("o").AddComponent<DeviceQuality>();
+  t->thisSceneType = DeviceQuality::SceneType::Gameplay;
+  t->fpsText = engine.CreateObject("text").AddComponent<engine::Text>();
+  engine.EndBuild();
+  // (frame length, frames, the line after them)
+  struct Case {
+    double frameSeconds;
+    int frames;
+    const char* line;
+  } cases[] = {
+      {0.02, 200, "MS:19.999992 FPS:50 :  Level 0 : (1920x1080) : 1920x1080"},
+      {0.025, 200, "MS:24.99999 FPS:40 :  Level 0 : (1920x1080) : 1920x1080"},
+      {0.1, 100, "MS:99.99801 FPS:10 :  Level 1 : (1920x1080) : 1824x1026"},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < c.frames; ++i) engine.RunFrame(c.frameSeconds);
+    EXPECT_EQ(t->fpsText->text, c.line) << c.frameSeconds;
+  }
 }
 
 TEST(NewDeviceQualityTest, StepsGeometricallyAfterFiveSecondsOutOfRange) {

@@ -89,5 +89,32 @@ TEST_F(GenericInputTest, KeyboardNamesThatAreNotKeysReadNamedAxes) {
   EXPECT_FALSE(none.GetButtonDown());
 }
 
+TEST_F(GenericInputTest, ABindingRenamedAfterItWasReadReadsItsNewName) {
+  GenericInput in("R", "LB", "Horizontal");
+  Queue({.type = InputEvent::Type::KeyDown, .key = KeyCode::R});
+  Queue({.type = InputEvent::Type::KeyDown, .key = KeyCode::Space});
+  Queue({.type = InputEvent::Type::Axis, .name = "Horizontal", .value = -0.5f});
+  Frames(1);
+  // (device, keyboard binding, held, axis): each read after a change of name or device.
+  struct Case {
+    GenericInput::Device device;
+    const char* keyboard;
+    bool held;
+    float axis;
+  } cases[] = {{GenericInput::Device::Keyboard, "R", true, 1},
+               {GenericInput::Device::Keyboard, "Space", true, 1},
+               {GenericInput::Device::Keyboard, "Horizontal", false, -0.5f},
+               {GenericInput::Device::Keyboard, "T", false, 0},
+               {GenericInput::Device::Mobile, "T", false, -0.5f},
+               {GenericInput::Device::Keyboard, "", false, 0},
+               {GenericInput::Device::Keyboard, "space", true, 1}};
+  for (const Case& c : cases) {
+    GenericInput::device = c.device;
+    in.keyboard = c.keyboard;
+    EXPECT_EQ(in.GetButton(), c.held) << c.keyboard;
+    EXPECT_EQ(in.GetAxis(), c.axis) << c.keyboard;
+  }
+}
+
 }  // namespace
 }  // namespace engine::test

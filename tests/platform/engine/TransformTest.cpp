@@ -24,6 +24,34 @@ TEST(Math, EulerRoundTripsAndYawTurnsRight) {
   }
 }
 
+TEST(Math, QuaternionAngleHoldsFromAFloatStepToAHalfTurn) {
+  const Quaternion a = Quaternion::Euler(10, 20, 30);
+  // A float step up or down in each part.
+  for (int part = 0; part < 4; ++part)
+    for (float towards : {-2.f, 2.f}) {
+      Quaternion step = a;
+      float* p[] = {&step.x, &step.y, &step.z, &step.w};
+      *p[part] = std::nextafter(*p[part], towards);
+      EXPECT_LT(Quaternion::Angle(a, step), 1e-5f) << "a float step apart in part " << part << " towards " << towards;
+    }
+  EXPECT_LT(Quaternion::Angle(a, a), 1e-5f);
+  EXPECT_LT(Quaternion::Angle(a, Quaternion{-a.x, -a.y, -a.z, -a.w}), 1e-5f) << "q and -q are one rotation";
+  // (degrees between them, tolerance in degrees)
+  struct Case {
+    float degrees, tolerance;
+  } cases[] = {{0.001f, 1e-5f}, {0.05f, 1e-5f}, {1, 1e-4f}, {90, 1e-3f}, {179.5f, 1e-2f}, {180, 1e-2f}};
+  for (const Case& c : cases) {
+    const Quaternion turned = a * Quaternion::AngleAxis(c.degrees, Vector3{1, 2, -1}.normalized());
+    EXPECT_NEAR(Quaternion::Angle(a, turned), c.degrees, c.tolerance) << c.degrees;
+    EXPECT_NEAR(Quaternion::Angle(turned, a), c.degrees, c.tolerance) << c.degrees;
+  }
+  // The dot product is the cosine of half the angle between them.
+  for (float degrees : {0.f, 120.f, 180.f, 300.f})
+    EXPECT_NEAR(Quaternion::Dot(a, a * Quaternion::AngleAxis(degrees, Vector3{1, 2, -1}.normalized())),
+                std::cos(degrees * Mathf::Deg2Rad / 2), 1e-6f)
+        << degrees;
+}
+
 TEST(Math, LookRotationFacesTarget) {
   for (Vector3 dir : {Vector3{1, 0, 0}, Vector3{0, 0, -1}, Vector3{1, 1, 1}, Vector3{0, 1, 0}}) {
     ExpectNear(Quaternion::LookRotation(dir) * Vector3::forward(), dir.normalized());
