@@ -76,12 +76,12 @@ void BuildGame(engine::Scene& scene) {
   pauseBike.object().SetActive(false);
   ui->pauseBtnBike = pauseBike.object();
 
-  engine::SceneObject& sliderObject = MakeElement(scene, canvas, "SensitivitySlider", At({0, 1}, 160, -50, 260, 30));
+  engine::SceneObject& sliderObject = MakeElement(scene, canvas, "SensitivitySlider", At({0, 1}, 160, -60, 260, 30));
   sliderObject.AddComponent<engine::Image>()->color = {0.2f, 0.2f, 0.2f, 0.8f};
   auto* slider = sliderObject.AddComponent<engine::Slider>();
   slider->minValue = 1;
   slider->maxValue = 10;
-  slider->valueText = MakeText(scene, canvas, "SensitivityValue", At({0, 1}, 330, -50, 70, 40), "", 26);
+  slider->valueText = MakeText(scene, canvas, "SensitivityValue", At({0, 1}, 330, -60, 70, 40), "", 26);
   // The settings panel's sensitivity, as in the menu: it starts at the stored value and stores each change.
   auto* settings = sliderObject.AddComponent<flow::SettingsController>();
   settings->playsMenuMusic = false;
