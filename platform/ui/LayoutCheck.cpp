@@ -144,16 +144,12 @@ class Checker {
   }
 
   void CheckText(const UiElement& e, const Text& t) {
-    const float size = TextPixelSize(t);
-    const std::vector<std::string> lines = WrapText(t.text, size, e.rect.width, EstimateTextWidth);
-    float widest = 0;
-    for (const std::string& l : lines) widest = std::max(widest, EstimateTextWidth(l, size));
-    const float height = static_cast<float>(lines.size()) * size * kTextLineHeight;
-    if (widest > e.rect.width + kSlack || height > e.rect.height + kSlack) {
+    const Rect ink = Ink(e, t);
+    if (ink.width > e.rect.width + kSlack || ink.height > e.rect.height + kSlack) {
       char s[128];
-      std::snprintf(s, sizeof s, " (%.0f x %.0f needed at %.0f px, %.0f x %.0f given)", static_cast<double>(widest),
-                    static_cast<double>(height), static_cast<double>(size), static_cast<double>(e.rect.width),
-                    static_cast<double>(e.rect.height));
+      std::snprintf(s, sizeof s, " (%.0f x %.0f needed at %.0f px, %.0f x %.0f given)", static_cast<double>(ink.width),
+                    static_cast<double>(ink.height), static_cast<double>(TextPixelSize(t)),
+                    static_cast<double>(e.rect.width), static_cast<double>(e.rect.height));
       Report(e, "text \"" + t.text + "\" does not fit" + s);
     }
   }
