@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/ui/Widgets.h"
 #include "platform/window/InputMapper.h"
 #include "platform/window/OverlayRenderer.h"
 #include "platform/window/PictureCache.h"
@@ -214,6 +215,49 @@ struct Window::Impl {
     input.Handle(e, pointer);
   }
 
+  // A small element the player reads or uses; a panel or a background as large as a quarter of the screen is not.
+  bool Content(const engine::UiElement& e) const {
+    if (e.alpha <= 0 || e.rect.width * e.rect.height >= static_cast<float>(targetW) * static_cast<float>(targetH) / 4)
+      return false;
+    const auto* text = e.object->GetComponent<engine::Text>();
+    return (text && text->enabled() && !text->text.empty()) || e.object->GetComponent<engine::Selectable>() ||
+           e.object->GetComponent<engine::Image>();
+  }
+
+  // The colliders' label, in the first corner of the screen where it covers nothing the game shows.
+  void DrawCollidersLabel(const std::vector<engine::UiElement>& elements) const {
+    static constexpr const char* kLabel = "F3: physics colliders";
+    constexpr float kMargin = 8, kPad = 4;
+    const float w = static_cast<float>(targetW), h = static_cast<float>(targetH);
+    const ImVec2 text = ImGui::CalcTextSize(kLabel);
+    const float bw = text.x + 2 * kPad, bh = text.y + 2 * kPad;
+    const auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+      return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    // Screen pixels, origin bottom left: bottom left, bottom right, top right, top left.
+    const engine::Rect corners[] = {{kMargin, kMargin, bw, bh},
+                                    {w - kMargin - bw, kMargin, bw, bh},
+                                    {w - kMargin - bw, h - kMargin - bh, bw, bh},
+                                    {kMargin, h - kMargin - bh, bw, bh}};
+    engine::Rect place = corners[0];
+    for (const engine::Rect& c : corners) {
+      bool free = true;
+      for (const engine::UiElement& e : elements) free = free && !(Content(e) && overlaps(c, e.rect));
+      for (const engine::AdView& v : engine.overlays().adViews()) {
+        const engine::Rect down = v.PixelRect(w, h, engine.screen().dpi);
+        free = free && !overlaps(c, {down.x, h - down.y - down.height, down.width, down.height});
+      }
+      if (free) {
+        place = c;
+        break;
+      }
+    }
+    ImDrawList& dl = *ImGui::GetForegroundDrawList();
+    const ImVec2 top{place.x, h - place.y - place.height};
+    dl.AddRectFilled(top, {top.x + bw, top.y + bh}, IM_COL32(0, 0, 0, 160));
+    dl.AddText({top.x + kPad, top.y + kPad}, IM_COL32(80, 255, 100, 255), kLabel);
+  }
+
   void TakeScreenshot(GLuint framebuffer, int w, int h) {
     screenshotTaken = true;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -240,8 +284,7 @@ struct Window::Impl {
     pictures->Prepare(*scene, elements);
     UiRenderer::Draw(engine, elements, ui, *pictures, pointer);
     OverlayRenderer::Draw(engine);
-    if (showColliders)
-      ImGui::GetForegroundDrawList()->AddText({8, 8}, IM_COL32(80, 255, 100, 255), "F3: physics colliders");
+    if (showColliders) DrawCollidersLabel(elements);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
