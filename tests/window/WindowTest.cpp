@@ -446,6 +446,54 @@ TEST_F(WindowTest, AnImageShowsAPictureOfItsModel) {
   EXPECT_EQ(blue, 0) << "the image's own colour gives way to the picture";
 }
 
+// A low sun over a plain ground: the ground is lit evenly, without the speckles of a surface shadowing
+// itself, while the box on it still casts its long shadow; hard and soft shadows alike.
+TEST_F(WindowTest, ALowSunLightsTheGroundEvenlyAndTheBoxStillCastsItsShadow) {
+  engine_.screen().width = 640;
+  engine_.screen().height = 360;
+  engine_.renderSettings().ambientLight = {0.1f, 0.1f, 0.1f};
+  engine::SceneObject& cam = MainCamera();
+  cam.transform().setPosition({0, 12, -2});
+  cam.transform().LookAt({0, 0, 6});
+  engine::SceneObject& sun = engine_.CreateObject("Sun");
+  sun.transform().setEulerAngles({6, 0, 0});
+  auto* light = sun.AddComponent<engine::Light>();
+  light->type = engine::Light::Type::Directional;
+  light->setIntensity(4);
+  const auto shape = [&](const char* name, engine::PrimitiveShape kind, engine::Vector3 at, engine::Vector3 scale) {
+    engine::SceneObject& o = engine_.CreateObject(name);
+    o.transform().setPosition(at);
+    o.transform().setLocalScale(scale);
+    auto* r = o.AddComponent<engine::MeshRenderer>();
+    r->shape = kind;
+    r->setSharedMaterial(engine::Material::Create(name));
+    r->sharedMaterial()->setColor({0.8f, 0.8f, 0.8f});
+  };
+  shape("Ground", engine::PrimitiveShape::Plane, {0, 0, 0}, {5, 1, 5});
+  shape("Box", engine::PrimitiveShape::Box, {0, 0.5f, 0}, {1, 1, 1});
+  for (engine::Light::Shadows kind : {engine::Light::Shadows::Hard, engine::Light::Shadows::Soft}) {
+    const bool hard = kind == engine::Light::Shadows::Hard;
+    SCOPED_TRACE(hard ? "hard" : "soft");
+    light->shadows = kind;
+    window_.reset();
+    const Image img = Shoot(hard ? "hard.png" : "soft.png", 0.1, 0.2);
+    if (!window_) return;
+    ASSERT_TRUE(img.data) << "no screenshot";
+    // Lit ground is about 0.8 x (0.1 + 4 sin 6 degrees), 106 of 255; in shadow, 20.
+    const auto dark = [&](int x, int y) { return img.at(x, y).g < 60; };
+    int speckles = 0, open = 0;
+    for (int y = 20; y < 340; ++y)
+      for (int x : {40, 80, 120, 160, 480, 520, 560, 600}) {
+        speckles += dark(x, y);
+        ++open;
+      }
+    EXPECT_EQ(speckles, 0) << "of " << open << " pixels of open ground";
+    int shadowed = 0;
+    for (int y = 80; y < 180; ++y) shadowed += dark(320, y);
+    EXPECT_GT(shadowed, 90) << "the box's shadow runs away from the sun";
+  }
+}
+
 TEST_F(WindowTest, F11AndAltEnterToggleFullScreen) {
   engine_.screen().width = 640;
   engine_.screen().height = 360;
