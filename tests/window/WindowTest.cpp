@@ -494,6 +494,48 @@ TEST_F(WindowTest, ALowSunLightsTheGroundEvenlyAndTheBoxStillCastsItsShadow) {
   }
 }
 
+// A list of pictures shows whole from its first frame, not a few pictures a frame.
+TEST_F(WindowTest, AListOfPicturesShowsWholeInItsFirstFrame) {
+  engine_.screen().width = 640;
+  engine_.screen().height = 360;
+  MainCamera();
+  engine::SceneObject& canvas = PixelCanvas();
+  std::vector<engine::RectTransform*> cells;
+  for (int i = 0; i < 30; ++i) {
+    engine::SceneObject& model = engine_.CreateObject("Model" + std::to_string(i));
+    model.transform().setPosition({50, 0, 0});
+    model.transform().setLocalScale({4, 1.5f, 2});
+    auto* r = model.AddComponent<engine::MeshRenderer>();
+    r->setSharedMaterial(engine::Material::Create("Red"));
+    r->sharedMaterial()->setColor({1, 0, 0});
+    model.SetActive(false);
+    engine::SceneObject& cell = engine_.CreateObject("Cell" + std::to_string(i), &canvas.transform());
+    auto* rt = cell.AddComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->anchoredPosition = {10.f + static_cast<float>(i % 6) * 105, 10.f + static_cast<float>(i / 6) * 68};
+    rt->sizeDelta = {100, 40};
+    auto* image = cell.AddComponent<engine::Image>();
+    image->color = {0, 0, 1};
+    image->picture = model;
+    cells.push_back(rt);
+  }
+  const Image img = Shoot("list.png", 0, 0.05);
+  if (!window_) return;
+  ASSERT_TRUE(img.data) << "no screenshot";
+  int shown = 0;
+  for (const engine::RectTransform* rt : cells) {
+    const engine::Rect r = rt->ScreenRect();
+    int red = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+        const Pixel p = img.at(x, y);
+        red += p.r > 120 && p.g < 60 && p.b < 60;
+      }
+    shown += red > 200;
+  }
+  EXPECT_EQ(shown, 30) << "pictures in the first frame";
+}
+
 TEST_F(WindowTest, F11AndAltEnterToggleFullScreen) {
   engine_.screen().width = 640;
   engine_.screen().height = 360;
