@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Widgets.h"
 #include "platform/window/SceneRenderer.h"
@@ -14,8 +13,6 @@ namespace window {
 namespace {
 
 constexpr int kWidth = 320, kHeight = static_cast<int>(kWidth / PictureCache::kAspect);
-// Pictures made ahead each frame, so a long list held for later does not stall one.
-constexpr int kAheadPerFrame = 4;
 
 }  // namespace
 
@@ -33,61 +30,44 @@ unsigned PictureCache::Texture(const engine::SceneObject& model) const {
   return 0;
 }
 
-void PictureCache::Render(SceneRenderer& renderer, engine::SceneObject& model) {
-  if (!bound_) {
-    bound_ = true;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
-    glGetIntegerv(GL_VIEWPORT, viewport_);
-  }
-  if (!fbo_) {
-    glGenFramebuffers(1, &fbo_);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kWidth, kHeight);
-  }
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  renderer.DrawModel(model, kWidth, kHeight);
-  entries_.push_back({&model, texture});
-}
-
-void PictureCache::Prepare(SceneRenderer& renderer, engine::Engine& engine,
-                           const std::vector<engine::UiElement>& elements) {
+void PictureCache::Prepare(SceneRenderer& renderer, const std::vector<engine::UiElement>& elements) {
   std::erase_if(entries_, [](const Entry& e) {
     if (e.model) return false;
     glDeleteTextures(1, &e.texture);
     return true;
   });
-  const auto wanted = [this](const engine::Image* img) -> engine::SceneObject* {
+  int made = 0;
+  GLint target = 0, viewport[4] = {};
+  // A list on screen shows whole: every picture it lacks is made now, not a few a frame.
+  for (const engine::UiElement& el : elements) {
+    const auto* img = el.object->GetComponent<engine::Image>();
     engine::SceneObject* model = img && img->enabled() ? img->picture.get() : nullptr;
-    return model && !Texture(*model) ? model : nullptr;
-  };
-  // A list on screen shows whole: every picture it lacks is made now.
-  for (const engine::UiElement& el : elements)
-    if (engine::SceneObject* model = wanted(el.object->GetComponent<engine::Image>())) Render(renderer, *model);
-  if (aheadOf_ != &engine.scenes().activeScene()) {
-    aheadOf_ = &engine.scenes().activeScene();
-    ahead_.clear();
-    for (const engine::Image* img : engine.FindObjectsOfType<engine::Image>(true))
-      if (engine::SceneObject* model = wanted(img)) ahead_.push_back(model);
-    std::ranges::reverse(ahead_);  // taken from the back: in hierarchy order
-  }
-  for (int made = 0; made < kAheadPerFrame && !ahead_.empty(); ahead_.pop_back())
-    if (engine::SceneObject* model = ahead_.back().get(); model && !Texture(*model)) {
-      Render(renderer, *model);
-      ++made;
+    if (!model || Texture(*model)) continue;
+    if (!made++) {
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+      glGetIntegerv(GL_VIEWPORT, viewport);
     }
-  if (!bound_) return;
-  bound_ = false;
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target_));
-  glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    if (!fbo_) {
+      glGenFramebuffers(1, &fbo_);
+      glGenRenderbuffers(1, &depth_);
+      glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kWidth, kHeight);
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    renderer.DrawModel(*model, kWidth, kHeight);
+    entries_.push_back({model, texture});
+  }
+  if (!made) return;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 }  // namespace window

@@ -281,7 +281,7 @@ struct Window::Impl {
     io.MousePos = {pointer.x, static_cast<float>(targetH) - pointer.y};
     ImGui::NewFrame();
     const std::vector<engine::UiElement> elements = engine::UiLayout::Collect(engine);
-    pictures->Prepare(*scene, engine, elements);
+    pictures->Prepare(*scene, elements);
     UiRenderer::Draw(engine, elements, ui, *pictures, pointer);
     OverlayRenderer::Draw(engine);
     if (showColliders) DrawCollidersLabel(elements);
