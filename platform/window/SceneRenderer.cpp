@@ -493,9 +493,6 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gl.shadowFbo);
     glViewport(0, 0, kShadowSize, kShadowSize);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // Depths pushed back by their slope as well, for surfaces the light grazes.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2, 2);
     glUseProgram(gl.depthProgram);
     gl.SetMat4(gl.depthProgram, "uLightViewProj", lightViewProj);
     for (const Drawable& d : drawables) {
@@ -503,7 +500,6 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
       glBindVertexArray(d.mesh->vao);
       glDrawArrays(GL_TRIANGLES, 0, d.mesh->count);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
   }
