@@ -224,32 +224,35 @@ struct Window::Impl {
            e.object->GetComponent<engine::Image>();
   }
 
-  // The colliders' label, in the first corner of the screen where it covers nothing the game shows.
+  // The colliders' label, by an edge of the screen where it covers least of what the game shows: the
+  // first place that covers nothing, corners first.
   void DrawCollidersLabel(const std::vector<engine::UiElement>& elements) const {
     static constexpr const char* kLabel = "F3: physics colliders";
     constexpr float kMargin = 8, kPad = 4;
     const float w = static_cast<float>(targetW), h = static_cast<float>(targetH);
     const ImVec2 text = ImGui::CalcTextSize(kLabel);
     const float bw = text.x + 2 * kPad, bh = text.y + 2 * kPad;
-    const auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
-      return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    const auto covered = [](const engine::Rect& a, const engine::Rect& b) {
+      return std::max(0.f, std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x)) *
+             std::max(0.f, std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y));
     };
-    // Screen pixels, origin bottom left: bottom left, bottom right, top right, top left.
-    const engine::Rect corners[] = {{kMargin, kMargin, bw, bh},
-                                    {w - kMargin - bw, kMargin, bw, bh},
-                                    {w - kMargin - bw, h - kMargin - bh, bw, bh},
-                                    {kMargin, h - kMargin - bh, bw, bh}};
-    engine::Rect place = corners[0];
-    for (const engine::Rect& c : corners) {
-      bool free = true;
-      for (const engine::UiElement& e : elements) free = free && !(Content(e) && overlaps(c, e.rect));
+    // Screen pixels, origin bottom left: the four corners, then the middles of the bottom and top edges.
+    const float left = kMargin, right = w - kMargin - bw, centre = (w - bw) / 2, low = kMargin, high = h - kMargin - bh;
+    const engine::Rect places[] = {{left, low, bw, bh},  {right, low, bw, bh},  {right, high, bw, bh},
+                                   {left, high, bw, bh}, {centre, low, bw, bh}, {centre, high, bw, bh}};
+    engine::Rect place = places[0];
+    float least = -1;
+    for (const engine::Rect& p : places) {
+      float area = 0;
+      for (const engine::UiElement& e : elements)
+        if (Content(e)) area += covered(p, e.rect);
       for (const engine::AdView& v : engine.overlays().adViews()) {
         const engine::Rect down = v.PixelRect(w, h, engine.screen().dpi);
-        free = free && !overlaps(c, {down.x, h - down.y - down.height, down.width, down.height});
+        area += covered(p, {down.x, h - down.y - down.height, down.width, down.height});
       }
-      if (free) {
-        place = c;
-        break;
+      if (least < 0 || area < least) {
+        place = p;
+        least = area;
       }
     }
     ImDrawList& dl = *ImGui::GetForegroundDrawList();

@@ -313,31 +313,39 @@ TEST_F(WindowTest, EscapePausesTheGameAndResumesIt) {
   EXPECT_FALSE(ui->pausePanelPlayer->activeSelf()) << "Escape on the pause panel resumes";
 }
 
-// F3's colliders label goes where it hides none of the HUD: no control or text has a pixel of it.
+// F3's colliders label goes where it hides none of the HUD: no control, text or small image has a
+// pixel of it, in the open world and on the test track (whose bottom corners hold the map and the speed).
 TEST_F(WindowTest, TheCollidersLabelCoversNothingOfTheHud) {
-  StartGame(engine_);
-  const std::string file = dir_.file("colliders.png");
-  Open({.screenshotAt = 0.3, .screenshotFile = file});
-  if (!window_) return;
-  PressKey(SDL_SCANCODE_F3);
-  Run(0.5);
-  const Image img = Load(file);
-  ASSERT_TRUE(img.data) << "no screenshot";
-  const auto label = [](Pixel p) { return std::abs(p.r - 80) <= 10 && p.g >= 245 && std::abs(p.b - 100) <= 10; };
-  int shown = 0;
-  for (int y = 0; y < img.height; ++y)
-    for (int x = 0; x < img.width; ++x) shown += label(img.at(x, y));
-  EXPECT_GT(shown, 50) << "no label";
-  const float screen = static_cast<float>(img.width) * static_cast<float>(img.height);
-  for (const engine::UiElement& e : engine::UiLayout::Collect(engine_)) {
-    const auto* text = e.object->GetComponent<engine::Text>();
-    const bool content = (text && !text->text.empty()) || e.object->GetComponent<engine::Selectable>();
-    if (!content || e.rect.width * e.rect.height >= screen / 4) continue;
-    int under = 0;
-    for (int y = std::max(0, static_cast<int>(e.rect.y)); y < std::min(img.height, static_cast<int>(e.rect.y + e.rect.height)); ++y)
-      for (int x = std::max(0, static_cast<int>(e.rect.x)); x < std::min(img.width, static_cast<int>(e.rect.x + e.rect.width)); ++x)
-        under += label(img.at(x, y));
-    EXPECT_EQ(under, 0) << "the label lies over " << e.object->name();
+  scenes::RegisterScenes(engine_.scenes());
+  for (const char* scene : {scenes::kGameScene, "VehicleTestTrack"}) {
+    SCOPED_TRACE(scene);
+    engine_.scenes().StartWith(scene);
+    for (int i = 0; i < 60 * 7; ++i) engine_.RunFrame(1.0 / 60);
+    window_.reset();
+    const std::string file = dir_.file(std::string(scene) + ".png");
+    Open({.screenshotAt = 0.3, .screenshotFile = file});
+    if (!window_) return;
+    PressKey(SDL_SCANCODE_F3);
+    Run(0.5);
+    const Image img = Load(file);
+    ASSERT_TRUE(img.data) << "no screenshot";
+    const auto label = [](Pixel p) { return std::abs(p.r - 80) <= 10 && p.g >= 245 && std::abs(p.b - 100) <= 10; };
+    int shown = 0;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) shown += label(img.at(x, y));
+    EXPECT_GT(shown, 50) << "no label";
+    const float screen = static_cast<float>(img.width) * static_cast<float>(img.height);
+    for (const engine::UiElement& e : engine::UiLayout::Collect(engine_)) {
+      const auto* text = e.object->GetComponent<engine::Text>();
+      const bool content = (text && !text->text.empty()) || e.object->GetComponent<engine::Selectable>() ||
+                           e.object->GetComponent<engine::Image>();
+      if (!content || e.alpha <= 0 || e.rect.width * e.rect.height >= screen / 4) continue;
+      int under = 0;
+      for (int y = std::max(0, static_cast<int>(e.rect.y)); y < std::min(img.height, static_cast<int>(e.rect.y + e.rect.height)); ++y)
+        for (int x = std::max(0, static_cast<int>(e.rect.x)); x < std::min(img.width, static_cast<int>(e.rect.x + e.rect.width)); ++x)
+          under += label(img.at(x, y));
+      EXPECT_EQ(under, 0) << "the label lies over " << e.object->name();
+    }
   }
 }
 
