@@ -106,6 +106,8 @@ TEST_F(GameSceneTest, TheHudSliderStartsAtTheStoredSensitivityAndStoresItsChange
   ASSERT_NE(camera, nullptr);
   auto* slider = engine.Find("SensitivitySlider")->GetComponent<engine::Slider>();
   EXPECT_FLOAT_EQ(slider->value(), 7.77f);
+  ASSERT_TRUE(slider->valueText);
+  EXPECT_EQ(slider->valueText->text, "7.8") << "the slider shows its value";
   EXPECT_FLOAT_EQ(camera->customSensitivity, 7.77f / 4);
   slider->SetValue(9.43f);
   Run(0.05f);

@@ -130,12 +130,15 @@ TEST_F(ScreenFitTest, LayoutCheckReportsEachKindOfFault) {
   Button& top = MakeButton(canvas, "TopCorner", {1, 1}, {-60, -40}, {100, 60});
   Text& label = *Element(canvas, "Label", {0.5f, 0}, {0, 100}, {120, 30}).object().AddComponent<Text>();
   label.text = "A label far too long for its box";
+  MakeButton(canvas, "Pinned", {0.5f, 0.5f}, {0, -300}, {200, 80});
+  Element(canvas, "Sticker", {0.5f, 0.5f}, {80, -300}, {100, 100}).object().AddComponent<Image>();
   Banner(1920, 50, 0.5f, 0);
   std::vector<LayoutViolation> found = CheckLayout(engine, 1920, 1080);
   std::vector<std::string> names;
   for (const LayoutViolation& v : found) names.push_back(v.element + ": " + v.problem.substr(0, v.problem.find(" at ")));
   EXPECT_EQ(names, (std::vector<std::string>{"OffScreen: lies off the screen", "Under: is under the control Over",
-                                             "Label: text \"A label far too long for its box\" does not fit (110 x 48 needed"}))
+                                             "Label: text \"A label far too long for its box\" does not fit (110 x 48 needed",
+                                             "Pinned: is partly under Sticker"}))
       << Describe(found);
   // Without the safe area, the corner button lies under the banner.
   canvas.GetComponent<engine::Canvas>()->keepToSafeArea = false;
