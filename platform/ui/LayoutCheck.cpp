@@ -132,7 +132,7 @@ class Checker {
     const Rect ink = Ink(e, t);
     for (size_t j = i + 1; j < elements_.size(); ++j) {
       const UiElement& a = elements_[j];
-      if (UiLayout::Within(*a.object, *e.object) || a.alpha <= 0 || !Overlap(ink, a.rect)) continue;
+      if (UiLayout::Within(*a.object, *e.object) || !Overlap(ink, a.rect)) continue;
       if (Opaque(a)) {
         if (Inside(ink, a.rect)) return;
         Report(e, "shows partly from under " + a.object->name() + Where(ink));

@@ -215,10 +215,8 @@ struct Window::Impl {
     input.Handle(e, pointer);
   }
 
-  // A small element the player reads or uses; a panel or a background as large as a quarter of the screen is not.
-  bool Content(const engine::UiElement& e) const {
-    if (e.alpha <= 0 || e.rect.width * e.rect.height >= static_cast<float>(targetW) * static_cast<float>(targetH) / 4)
-      return false;
+  // What the game shows: a text, a control or an image (a background covers every place alike).
+  static bool Content(const engine::UiElement& e) {
     const auto* text = e.object->GetComponent<engine::Text>();
     return (text && text->enabled() && !text->text.empty()) || e.object->GetComponent<engine::Selectable>() ||
            e.object->GetComponent<engine::Image>();

@@ -231,7 +231,7 @@ TEST_F(SelectionTest, SkinIndexWrapsAndTheSuperheroNeedsItsAd) {
 
 // A press on the shown character turns it with the pointer's travel; its hint gives way while it turns.
 TEST_F(SelectionTest, DraggingTheCharacterTurnsItAndTheHintWaitsTillTheRelease) {
-  Frames(60 * 4);  // the cover is gone, the camera on the character
+  Frames(1);  // the drag's component has started; the camera looks at the character from the first frame
   engine::SceneObject* hint = engine::FindActiveByName(engine, "DragToRotateHint");
   ASSERT_NE(hint, nullptr);
   engine::SceneObject* character = engine.Find("Gangster");

@@ -91,6 +91,16 @@ class WindowTest : public ::testing::Test {
     cam.AddComponent<engine::Camera>();
     return cam;
   }
+  // A light grey shape of the scene.
+  void Shape(const char* name, engine::PrimitiveShape kind, engine::Vector3 at, engine::Vector3 scale) {
+    engine::SceneObject& o = engine_.CreateObject(name);
+    o.transform().setPosition(at);
+    o.transform().setLocalScale(scale);
+    auto* r = o.AddComponent<engine::MeshRenderer>();
+    r->shape = kind;
+    r->setSharedMaterial(engine::Material::Create(name));
+    r->sharedMaterial()->setColor({0.8f, 0.8f, 0.8f});
+  }
   // A canvas in screen pixels, as the checks below count them.
   engine::SceneObject& PixelCanvas() {
     engine::SceneObject& canvas = engine_.CreateObject("Canvas");
@@ -468,17 +478,8 @@ TEST_F(WindowTest, ALowSunLightsTheGroundEvenlyAndTheBoxStillCastsItsShadow) {
   auto* light = sun.AddComponent<engine::Light>();
   light->type = engine::Light::Type::Directional;
   light->setIntensity(4);
-  const auto shape = [&](const char* name, engine::PrimitiveShape kind, engine::Vector3 at, engine::Vector3 scale) {
-    engine::SceneObject& o = engine_.CreateObject(name);
-    o.transform().setPosition(at);
-    o.transform().setLocalScale(scale);
-    auto* r = o.AddComponent<engine::MeshRenderer>();
-    r->shape = kind;
-    r->setSharedMaterial(engine::Material::Create(name));
-    r->sharedMaterial()->setColor({0.8f, 0.8f, 0.8f});
-  };
-  shape("Ground", engine::PrimitiveShape::Plane, {0, 0, 0}, {5, 1, 5});
-  shape("Box", engine::PrimitiveShape::Box, {0, 0.5f, 0}, {1, 1, 1});
+  Shape("Ground", engine::PrimitiveShape::Plane, {0, 0, 0}, {5, 1, 5});
+  Shape("Box", engine::PrimitiveShape::Box, {0, 0.5f, 0}, {1, 1, 1});
   for (engine::Light::Shadows kind : {engine::Light::Shadows::Hard, engine::Light::Shadows::Soft}) {
     const bool hard = kind == engine::Light::Shadows::Hard;
     SCOPED_TRACE(hard ? "hard" : "soft");
@@ -500,6 +501,33 @@ TEST_F(WindowTest, ALowSunLightsTheGroundEvenlyAndTheBoxStillCastsItsShadow) {
     for (int y = 80; y < 180; ++y) shadowed += dark(320, y);
     EXPECT_GT(shadowed, 90) << "the box's shadow runs away from the sun";
   }
+}
+
+// Under a high sun, what the camera looks at far ahead still casts its shadow: the shadow map lies
+// where the camera looks, not behind it.
+TEST_F(WindowTest, AHighSunShadowsWhatLiesFarAhead) {
+  engine_.screen().width = 640;
+  engine_.screen().height = 360;
+  engine_.renderSettings().ambientLight = {0.1f, 0.1f, 0.1f};
+  engine::SceneObject& cam = MainCamera();
+  cam.transform().setPosition({0, 3, -25});
+  cam.transform().LookAt({0, 0, 0});
+  engine::SceneObject& sun = engine_.CreateObject("Sun");
+  sun.transform().setEulerAngles({60, 90, 0});  // falling steeply, towards +x
+  auto* light = sun.AddComponent<engine::Light>();
+  light->type = engine::Light::Type::Directional;
+  light->shadows = engine::Light::Shadows::Hard;
+  Shape("Ground", engine::PrimitiveShape::Plane, {0, 0, 0}, {5, 1, 5});
+  Shape("Pillar", engine::PrimitiveShape::Box, {0, 2, 0}, {1, 4, 1});
+  const Image img = Shoot("ahead.png", 0.1, 0.2);
+  if (!window_) return;
+  ASSERT_TRUE(img.data) << "no screenshot";
+  const auto g = [&](engine::Vector3 world) {
+    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
+    return img.at(static_cast<int>(p.x), static_cast<int>(p.y)).g;
+  };
+  // The shadow falls 4 / tan 60 degrees, 2.3 m, beside the pillar on the side away from the sun.
+  EXPECT_LT(g({1.8f, 0, 0}), g({-1.8f, 0, 0}) / 2) << "the ground beside the pillar, in its shadow and in the sun";
 }
 
 // A list of pictures shows whole from its first frame, not a few pictures a frame.

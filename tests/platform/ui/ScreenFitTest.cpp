@@ -170,10 +170,12 @@ TEST_F(ScreenFitTest, LayoutCheckReportsEachKindOfFault) {
 // see-through panel, it is reported; wholly under a solid one, or under a bare veil, it is not.
 TEST_F(ScreenFitTest, LayoutCheckReportsATextThatShowsFromUnderAnother) {
   SceneObject& canvas = Canvas(1920, 1080);
-  const auto label = [&](SceneObject& parent, const char* name, Vector2 pos, Vector2 size, const char* text) {
+  const auto label = [&](SceneObject& parent, const char* name, Vector2 pos, Vector2 size, const char* text,
+                         Text::Alignment alignment = Text::Alignment::MiddleCenter) {
     Text& t = *Element(parent, name, {0.5f, 0.5f}, pos, size).object().AddComponent<Text>();
     t.text = text;
     t.fontSize = 30;
+    t.alignment = alignment;
   };
   const auto image = [&](const char* name, Vector2 pos, Vector2 size, float alpha) -> SceneObject& {
     SceneObject& o = Element(canvas, name, {0.5f, 0.5f}, pos, size).object();
@@ -190,6 +192,13 @@ TEST_F(ScreenFitTest, LayoutCheckReportsATextThatShowsFromUnderAnother) {
   image("Corner", {-850, -200}, {80, 80}, 1);
   label(canvas, "Quiet", {300, -200}, {300, 50}, "Quiet");
   image("BareVeil", {300, -200}, {400, 100}, 0.5f);
+  // Drawn at their rectangles' corners: solid images over the rest of the rectangles leave them whole.
+  label(canvas, "HighLeft", {-600, -400}, {400, 160}, "Up", Text::Alignment::UpperLeft);
+  image("BelowIt", {-595, -440}, {390, 80}, 1);
+  image("RightOfIt", {-410, -400}, {20, 160}, 1);
+  label(canvas, "LowRight", {300, -400}, {400, 160}, "Down", Text::Alignment::LowerRight);
+  image("AboveIt", {305, -360}, {390, 80}, 1);
+  image("LeftOfIt", {110, -400}, {20, 160}, 1);
   const std::vector<LayoutViolation> found = CheckLayout(engine, 1920, 1080);
   std::vector<std::string> names;
   for (const LayoutViolation& v : found) names.push_back(v.element + ": " + v.problem.substr(0, v.problem.find(" at ")));
