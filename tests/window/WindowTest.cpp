@@ -101,6 +101,22 @@ class WindowTest : public ::testing::Test {
     r->setSharedMaterial(engine::Material::Create(name));
     r->sharedMaterial()->setColor({0.8f, 0.8f, 0.8f});
   }
+  // A 640x360 screen of a wide ground under a dim sky, the camera at `eye` looking at `at`, and the sun
+  // turned by `sun` (Euler angles).
+  engine::Light& SunOverGround(engine::Vector3 eye, engine::Vector3 at, engine::Vector3 sun) {
+    engine_.screen().width = 640;
+    engine_.screen().height = 360;
+    engine_.renderSettings().ambientLight = {0.1f, 0.1f, 0.1f};
+    engine::SceneObject& cam = MainCamera();
+    cam.transform().setPosition(eye);
+    cam.transform().LookAt(at);
+    engine::SceneObject& o = engine_.CreateObject("Sun");
+    o.transform().setEulerAngles(sun);
+    auto* light = o.AddComponent<engine::Light>();
+    light->type = engine::Light::Type::Directional;
+    Shape("Ground", engine::PrimitiveShape::Plane, {0, 0, 0}, {5, 1, 5});
+    return *light;
+  }
   // A canvas in screen pixels, as the checks below count them.
   engine::SceneObject& PixelCanvas() {
     engine::SceneObject& canvas = engine_.CreateObject("Canvas");
@@ -467,23 +483,13 @@ TEST_F(WindowTest, AnImageShowsAPictureOfItsModel) {
 // A low sun over a plain ground: the ground is lit evenly, without the speckles of a surface shadowing
 // itself, while the box on it still casts its long shadow; hard and soft shadows alike.
 TEST_F(WindowTest, ALowSunLightsTheGroundEvenlyAndTheBoxStillCastsItsShadow) {
-  engine_.screen().width = 640;
-  engine_.screen().height = 360;
-  engine_.renderSettings().ambientLight = {0.1f, 0.1f, 0.1f};
-  engine::SceneObject& cam = MainCamera();
-  cam.transform().setPosition({0, 12, -2});
-  cam.transform().LookAt({0, 0, 6});
-  engine::SceneObject& sun = engine_.CreateObject("Sun");
-  sun.transform().setEulerAngles({6, 0, 0});
-  auto* light = sun.AddComponent<engine::Light>();
-  light->type = engine::Light::Type::Directional;
-  light->setIntensity(4);
-  Shape("Ground", engine::PrimitiveShape::Plane, {0, 0, 0}, {5, 1, 5});
+  engine::Light& light = SunOverGround({0, 12, -2}, {0, 0, 6}, {6, 0, 0});
+  light.setIntensity(4);
   Shape("Box", engine::PrimitiveShape::Box, {0, 0.5f, 0}, {1, 1, 1});
   for (engine::Light::Shadows kind : {engine::Light::Shadows::Hard, engine::Light::Shadows::Soft}) {
     const bool hard = kind == engine::Light::Shadows::Hard;
     SCOPED_TRACE(hard ? "hard" : "soft");
-    light->shadows = kind;
+    light.shadows = kind;
     window_.reset();
     const Image img = Shoot(hard ? "hard.png" : "soft.png", 0.1, 0.2);
     if (!window_) return;
@@ -506,18 +512,8 @@ TEST_F(WindowTest, ALowSunLightsTheGroundEvenlyAndTheBoxStillCastsItsShadow) {
 // Under a high sun, what the camera looks at far ahead still casts its shadow: the shadow map lies
 // where the camera looks, not behind it.
 TEST_F(WindowTest, AHighSunShadowsWhatLiesFarAhead) {
-  engine_.screen().width = 640;
-  engine_.screen().height = 360;
-  engine_.renderSettings().ambientLight = {0.1f, 0.1f, 0.1f};
-  engine::SceneObject& cam = MainCamera();
-  cam.transform().setPosition({0, 3, -25});
-  cam.transform().LookAt({0, 0, 0});
-  engine::SceneObject& sun = engine_.CreateObject("Sun");
-  sun.transform().setEulerAngles({60, 90, 0});  // falling steeply, towards +x
-  auto* light = sun.AddComponent<engine::Light>();
-  light->type = engine::Light::Type::Directional;
-  light->shadows = engine::Light::Shadows::Hard;
-  Shape("Ground", engine::PrimitiveShape::Plane, {0, 0, 0}, {5, 1, 5});
+  // Falling steeply, towards +x.
+  SunOverGround({0, 3, -25}, {0, 0, 0}, {60, 90, 0}).shadows = engine::Light::Shadows::Hard;
   Shape("Pillar", engine::PrimitiveShape::Box, {0, 2, 0}, {1, 4, 1});
   const Image img = Shoot("ahead.png", 0.1, 0.2);
   if (!window_) return;
