@@ -356,10 +356,25 @@ TEST_F(WindowTest, TheCollidersLabelCoversNothingOfTheHud) {
     const Image img = Load(file);
     ASSERT_TRUE(img.data) << "no screenshot";
     const auto label = [](Pixel p) { return std::abs(p.r - 80) <= 10 && p.g >= 245 && std::abs(p.b - 100) <= 10; };
-    int shown = 0;
+    int shown = 0, x0 = img.width, x1 = 0, y0 = img.height, y1 = 0;
     for (int y = 0; y < img.height; ++y)
-      for (int x = 0; x < img.width; ++x) shown += label(img.at(x, y));
-    EXPECT_GT(shown, 50) << "no label";
+      for (int x = 0; x < img.width; ++x)
+        if (label(img.at(x, y))) {
+          ++shown;
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    ASSERT_GT(shown, 50) << "no label";
+    // It reads on a dark backing: between its letters the scene is darker than just beside them.
+    const auto greenBetween = [&](int from, int to) {
+      double sum = 0;
+      int n = 0;
+      for (int y = y0; y <= y1; ++y)
+        for (int x = std::max(0, from); x <= std::min(img.width - 1, to); ++x)
+          if (const Pixel p = img.at(x, y); p.g < 150) sum += p.g, ++n;
+      return n ? sum / n : 0.0;
+    };
+    const double inside = greenBetween(x0, x1), beside = x0 > 30 ? greenBetween(x0 - 20, x0 - 12) : greenBetween(x1 + 12, x1 + 20);
+    EXPECT_LT(inside, beside * 0.75) << "no backing under the label";
     const float screen = static_cast<float>(img.width) * static_cast<float>(img.height);
     for (const engine::UiElement& e : engine::UiLayout::Collect(engine_)) {
       const auto* text = e.object->GetComponent<engine::Text>();
