@@ -25,7 +25,7 @@ void EnableSource(const engine::Ref<engine::AudioSource>& source, bool on) {
 }  // namespace
 
 void SettingsController::OnStarted() {
-  if (AudioManager* audio = AudioManager::instance()) audio->PlayMenuBGM();
+  if (AudioManager* audio = AudioManager::instance(); audio && playsMenuMusic) audio->PlayMenuBGM();
   struct Stored {
     const char* key;
     void (SettingsController::*enable)();

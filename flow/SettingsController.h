@@ -11,6 +11,8 @@ class SettingsController : public engine::Component {
   engine::Ref<engine::Slider> sensitivitySlider;
   engine::Ref<engine::SceneObject> musicEnabled, musicDisabled, sfxEnabled, sfxDisabled, shadowsEnabled,
       shadowsDisabled;
+  /// The menu's panel starts the menu music; a panel placed in play leaves that scene's music on.
+  bool playsMenuMusic = true;
 
   void OnStarted() override;
 

@@ -1,5 +1,7 @@
 #include "flow/FailScreen.h"
+#include "flow/FirstSessionStats.h"
 #include "flow/RemoveToast.h"
+#include "flow/SettingsController.h"
 #include "flow/UIManager.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Material.h"
@@ -41,6 +43,8 @@ engine::SceneObject& MakePausePanel(engine::Scene& scene, engine::SceneObject& c
 }  // namespace
 
 void BuildGame(engine::Scene& scene) {
+  // A run started here, past the splash, stores the first session's settings as the splash would.
+  scene.CreateObject("FirstSessionStats").AddComponent<flow::FirstSessionStats>();
   MakeMainCamera(scene, {0, 3, -10}).transform().LookAt({0, 0, 0});
   engine::SceneObject& ground = scene.CreateObject("Ground");
   ground.transform().setLocalScale({50, 1, 50});
@@ -72,13 +76,17 @@ void BuildGame(engine::Scene& scene) {
   pauseBike.object().SetActive(false);
   ui->pauseBtnBike = pauseBike.object();
 
-  engine::SceneObject& sliderObject = MakeElement(scene, canvas, "SensitivitySlider", At({0, 1}, 160, -50, 260, 30));
+  engine::SceneObject& sliderObject = MakeElement(scene, canvas, "SensitivitySlider", At({0, 1}, 160, -60, 260, 30));
   sliderObject.AddComponent<engine::Image>()->color = {0.2f, 0.2f, 0.2f, 0.8f};
   auto* slider = sliderObject.AddComponent<engine::Slider>();
   slider->minValue = 1;
   slider->maxValue = 10;
-  slider->valueText = MakeText(scene, canvas, "SensitivityValue", At({0, 1}, 330, -50, 70, 40), "", 26);
-  slider->SetValue(4);
+  slider->valueText = MakeText(scene, canvas, "SensitivityValue", At({0, 1}, 330, -60, 70, 40), "", 26);
+  // The settings panel's sensitivity, as in the menu: it starts at the stored value and stores each change.
+  auto* settings = sliderObject.AddComponent<flow::SettingsController>();
+  settings->playsMenuMusic = false;
+  settings->sensitivitySlider = slider;
+  slider->onValueChanged.AddListener(settings, &flow::SettingsController::OnSensitivityChange, "OnSensitivityChange");
   ui->sensitivitySlider = slider;
 
   engine::SceneObject& pausePlayer = MakePausePanel(scene, canvas, ui, "PausePanelPlayer", "");

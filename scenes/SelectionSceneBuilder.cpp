@@ -175,16 +175,17 @@ void BuildSelection(engine::Scene& scene) {
   orbit->distance = 4.5f;
 
   engine::SceneObject& canvas = MakeCanvas(scene, "SelectionCanvas");
-  engine::SceneObject& hint = MakeText(scene, canvas, "DragToRotateHint", Centered(0, -200, 600, 50),
-                                       "Drag to rotate", 26).object();
-  auto* drag = scene.CreateObject("RotateGun").AddComponent<flow::RotateGun>();
-  drag->gunObject = &skins->players[0]->transform();
-  drag->rotateToViewObject = hint;
 
   // Skin choice first, then the vehicles; each screen's title at the top, Back in the top left corner.
   engine::SceneObject& skinPanel = MakeElement(scene, canvas, "SkinPanel", FullScreen());
   engine::SceneObject& vehiclePanel = MakeElement(scene, canvas, "VehiclePanel", FullScreen());
   vehiclePanel.SetActive(false);
+  // The drag turns the character, so its hint goes with the skin choice, under the character's feet.
+  engine::SceneObject& hint = MakeText(scene, skinPanel, "DragToRotateHint", Centered(0, -300, 600, 50),
+                                       "Drag to rotate", 26).object();
+  auto* drag = scene.CreateObject("RotateGun").AddComponent<flow::RotateGun>();
+  drag->gunObject = &skins->players[0]->transform();
+  drag->rotateToViewObject = hint;
   MakeText(scene, skinPanel, "SkinTitle", At({0.5f, 1}, 0, -70, 620, 90), "Choose your character", 48);
   engine::Button& left = MakeButton(scene, skinPanel, "SkinLeftButton", At({0, 0.5f}, 90, 0, 100, 100), "<");
   Bind(left, skins, &flow::PlayerSelection::SwitchToLeftPlayer, "SwitchToLeftPlayer");

@@ -173,7 +173,9 @@ void BuildSplash(engine::Scene& scene) {
 
   engine::SceneObject& consentCanvas = MakeCanvas(scene, "PrivacyCanvas", 10);
   engine::SceneObject& panel = MakeElement(scene, consentCanvas, "PrivacyPolicyPanel", FullScreen());
-  panel.AddComponent<engine::Image>()->color = {0, 0, 0, 0.85f};
+  // Solid: the splash and the loading screen wait under it until it is answered, and their texts would
+  // run into its own.
+  panel.AddComponent<engine::Image>()->color = {0.02f, 0.03f, 0.05f, 1};
   auto* consent = panel.AddComponent<flow::PrivacyPolicyHandler>();
   consent->url = "https://citydrive.example/privacy";
   MakeText(scene, panel, "PrivacyText", Centered(0, 120, 900, 200),

@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/engine/Engine.h"
@@ -12,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kSlack = 0.5f;
+// An image at least this strong hides what lies under it.
+constexpr float kSolid = 0.95f;
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width - kSlack && b.x < a.x + a.width - kSlack && a.y < b.y + b.height - kSlack &&
@@ -33,6 +36,33 @@ std::string Where(const Rect& r) {
 bool Usable(const UiElement& e) {
   const auto* s = e.object->GetComponent<Selectable>();
   return s && s->enabled() && s->IsInteractable() && e.blocksRaycasts && e.alpha > 0;
+}
+
+const Text* ShownText(const UiElement& e) {
+  const auto* t = e.object->GetComponent<Text>();
+  return t && t->enabled() && !t->text.empty() && e.alpha > 0 ? t : nullptr;
+}
+
+// Nothing drawn under it shows through: a whole-coloured image at full strength.
+bool Opaque(const UiElement& e) {
+  const auto* img = e.object->GetComponent<Image>();
+  return img && img->enabled() && img->color.a * e.alpha >= kSolid &&
+         (img->type == Image::Type::Simple || img->fillAmount() >= 1);
+}
+
+// Where the text's lines are drawn inside its rectangle, by its alignment.
+Rect Ink(const UiElement& e, const Text& t) {
+  const float size = TextPixelSize(t);
+  const std::vector<std::string> lines = WrapText(t.text, size, e.rect.width, EstimateTextWidth);
+  float width = 0;
+  for (const std::string& l : lines) width = std::max(width, EstimateTextWidth(l, size));
+  const float height = static_cast<float>(lines.size()) * size * kTextLineHeight;
+  const int a = static_cast<int>(t.alignment);
+  const int column = a % 3, row = a / 3;  // left, centre, right; upper, middle, lower
+  const float x = column == 0 ? e.rect.x : column == 1 ? e.rect.x + (e.rect.width - width) / 2 : e.rect.x + e.rect.width - width;
+  const float top = e.rect.y + e.rect.height;
+  const float y = row == 0 ? top - height : row == 1 ? e.rect.y + (e.rect.height - height) / 2 : e.rect.y;
+  return {x, y, width, height};
 }
 
 bool Visible(const UiElement& e) {
@@ -73,7 +103,11 @@ class Checker {
       const UiElement& a = elements_[j];
       if (UiLayout::Within(*a.object, *e.object) || !a.blocksRaycasts || !UiLayout::CatchesPointer(*a.object)) continue;
       if (!Overlap(a.rect, e.rect)) continue;
-      if (Inside(e.rect, a.rect) && !Usable(a)) return;
+      if (Inside(e.rect, a.rect) && !Usable(a)) {
+        // Out of play; a text still shows through a see-through panel.
+        if (const Text* t = ShownText(e)) CheckDrawnOver(i, *t);
+        return;
+      }
       over.push_back(&a);
     }
     if (!Inside(e.rect, screen_)) Report(e, "lies off the screen" + Where(e.rect));
@@ -84,20 +118,38 @@ class Checker {
     if (usable)
       for (const UiElement* a : over)
         Report(e, (Usable(*a) ? "is under the control " : "is partly under ") + a->object->name());
-    if (const auto* t = e.object->GetComponent<Text>(); t && t->enabled() && !t->text.empty()) CheckText(e, *t);
+    if (const Text* t = ShownText(e)) {
+      CheckText(e, *t);
+      CheckDrawnOver(i, *t);
+    }
+  }
+
+  // A text is read whole or not at all: a solid element above it that covers part of it lets the rest
+  // show through its edges or gaps, and a text drawn above it (through a see-through panel, or none)
+  // runs into it. Up to the first solid element that covers it whole.
+  void CheckDrawnOver(size_t i, const Text& t) {
+    const UiElement& e = elements_[i];
+    const Rect ink = Ink(e, t);
+    for (size_t j = i + 1; j < elements_.size(); ++j) {
+      const UiElement& a = elements_[j];
+      if (UiLayout::Within(*a.object, *e.object) || !Overlap(ink, a.rect)) continue;
+      if (Opaque(a)) {
+        if (Inside(ink, a.rect)) return;
+        Report(e, "shows partly from under " + a.object->name() + Where(ink));
+        return;
+      }
+      if (const Text* above = ShownText(a); above && Overlap(ink, Ink(a, *above)))
+        Report(e, "lies under the text of " + a.object->name() + Where(ink));
+    }
   }
 
   void CheckText(const UiElement& e, const Text& t) {
-    const float size = TextPixelSize(t);
-    const std::vector<std::string> lines = WrapText(t.text, size, e.rect.width, EstimateTextWidth);
-    float widest = 0;
-    for (const std::string& l : lines) widest = std::max(widest, EstimateTextWidth(l, size));
-    const float height = static_cast<float>(lines.size()) * size * kTextLineHeight;
-    if (widest > e.rect.width + kSlack || height > e.rect.height + kSlack) {
+    const Rect ink = Ink(e, t);
+    if (ink.width > e.rect.width + kSlack || ink.height > e.rect.height + kSlack) {
       char s[128];
-      std::snprintf(s, sizeof s, " (%.0f x %.0f needed at %.0f px, %.0f x %.0f given)", static_cast<double>(widest),
-                    static_cast<double>(height), static_cast<double>(size), static_cast<double>(e.rect.width),
-                    static_cast<double>(e.rect.height));
+      std::snprintf(s, sizeof s, " (%.0f x %.0f needed at %.0f px, %.0f x %.0f given)", static_cast<double>(ink.width),
+                    static_cast<double>(ink.height), static_cast<double>(TextPixelSize(t)),
+                    static_cast<double>(e.rect.width), static_cast<double>(e.rect.height));
       Report(e, "text \"" + t.text + "\" does not fit" + s);
     }
   }

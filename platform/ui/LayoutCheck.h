@@ -16,7 +16,8 @@ struct LayoutViolation {
 /// Every problem of the active UI at `width` x `height` pixels (the screen is put back
 /// afterwards): a usable control or a visible text that leaves the screen, enters the
 /// cut-out or lies under an ad view; a control under another control, or partly under
-/// any element that takes the pointer; a text too big for its rectangle. An element that
+/// any element that takes the pointer; a text too big for its rectangle, partly under a
+/// solid element (showing through its edges or gaps) or under another text. An element that
 /// a panel above covers completely is out of play and not checked.
 std::vector<LayoutViolation> CheckLayout(Engine& engine, int width, int height);
 

@@ -13,7 +13,6 @@ namespace window {
 namespace {
 
 constexpr int kWidth = 320, kHeight = static_cast<int>(kWidth / PictureCache::kAspect);
-constexpr int kPerFrame = 4;
 
 }  // namespace
 
@@ -39,10 +38,11 @@ void PictureCache::Prepare(SceneRenderer& renderer, const std::vector<engine::Ui
   });
   int made = 0;
   GLint target = 0, viewport[4] = {};
+  // A list on screen shows whole: every picture it lacks is made now, not a few a frame.
   for (const engine::UiElement& el : elements) {
     const auto* img = el.object->GetComponent<engine::Image>();
     engine::SceneObject* model = img && img->enabled() ? img->picture.get() : nullptr;
-    if (!model || Texture(*model) || made == kPerFrame) continue;
+    if (!model || Texture(*model)) continue;
     if (!made++) {
       glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
       glGetIntegerv(GL_VIEWPORT, viewport);

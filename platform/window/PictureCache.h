@@ -24,8 +24,8 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  /// Renders the pictures the UI shows and has not got yet, a few a frame so a long list
-  /// does not stall one; drops those of models that are gone. Needs the OpenGL context.
+  /// Renders every picture the UI shows and has not got yet, all in this frame so a list
+  /// shows whole; drops those of models that are gone. Needs the OpenGL context.
   void Prepare(SceneRenderer& renderer, const std::vector<engine::UiElement>& elements);
   /// The OpenGL texture of the model's picture, or 0 while there is none.
   unsigned Texture(const engine::SceneObject& model) const;

@@ -192,6 +192,8 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel, uViewProj, uLightViewProj;
 uniform mat3 uNormal;
+uniform vec3 uToLight;
+uniform float uShadowOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vLight;
@@ -199,7 +201,11 @@ void main() {
   vec4 w = uModel * vec4(aPos, 1.0);
   vWorld = w.xyz;
   vNormal = uNormal * aNormal;
-  vLight = uLightViewProj * w;
+  // The shadow map is read a little off the surface, the more the steeper the light falls on it, so a
+  // surface never shadows itself between the map's texels.
+  vec3 n = normalize(vNormal);
+  float slope = 1.0 - abs(dot(n, uToLight));
+  vLight = uLightViewProj * vec4(w.xyz + n * uShadowOffset * (0.5 + slope), 1.0);
   gl_Position = uViewProj * w;
 }
 )";
@@ -213,17 +219,18 @@ uniform bool uLit;
 uniform vec3 uAmbient, uToLight, uLightColor, uCamera, uFogColor;
 uniform float uFogDensity;
 uniform int uShadows;
-uniform sampler2D uShadowMap;
+uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
+// Each lookup compares against the four nearest texels and blends them, so even a hard edge is not stepped.
 float lightReaching() {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (uShadows == 0 || p.z > 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
-  const float bias = 0.002;
-  if (uShadows == 1) return texture(uShadowMap, p.xy).r + bias < p.z ? 0.0 : 1.0;
-  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+  const float bias = 0.0002;
+  if (uShadows == 1) return texture(uShadowMap, vec3(p.xy, p.z - bias));
+  vec2 texel = 1.5 / vec2(textureSize(uShadowMap, 0));
   float lit = 0.0;
   for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y) lit += texture(uShadowMap, p.xy + vec2(x, y) * texel).r + bias < p.z ? 0.0 : 1.0;
+    for (int y = -1; y <= 1; ++y) lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
   return lit / 9.0;
 }
 void main() {
@@ -294,7 +301,9 @@ Mesh Upload(const std::vector<Vertex>& v, GLenum usage = GL_STATIC_DRAW) {
   return m;
 }
 
-constexpr int kShadowSize = 1024;
+constexpr int kShadowSize = 2048;
+// The side of the square the shadow map covers around what the camera looks at, in metres.
+constexpr float kShadowReach = 40;
 
 struct Drawable {
   Mat4 model;
@@ -347,8 +356,10 @@ SceneRenderer::SceneRenderer() : gl_(std::make_unique<Gl>()) {
   glGenTextures(1, &gl_->shadowMap);
   glBindTexture(GL_TEXTURE_2D, gl_->shadowMap);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenFramebuffers(1, &gl_->shadowFbo);
@@ -469,10 +480,10 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
   const int shadows = light ? static_cast<int>(light->shadows) : 0;
   Mat4 lightViewProj = Mat4::Identity();
   if (light) {
-    constexpr float reach = 40;
-    const Vector3 focus = ct.position() + ct.forward() * (reach / 2);
+    const Vector3 focus = ct.position() + ct.forward() * (kShadowReach / 2);
     const Quaternion q = light->transform().rotation();
-    lightViewProj = Orthographic(reach, reach, 0, 4 * reach) * View(focus - (q * Vector3::forward()) * (2 * reach), q);
+    lightViewProj = Orthographic(kShadowReach, kShadowReach, 0, 4 * kShadowReach) *
+                    View(focus - (q * Vector3::forward()) * (2 * kShadowReach), q);
   }
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -510,6 +521,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
   gl.SetColor3("uFogColor", rs.fogColor);
   glUniform1f(gl.Uniform(gl.program, "uFogDensity"), rs.fog ? rs.fogDensity : 0.f);
   glUniform1i(gl.Uniform(gl.program, "uShadows"), shadows);
+  glUniform1f(gl.Uniform(gl.program, "uShadowOffset"), 1.5f * kShadowReach / kShadowSize);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, gl.shadowMap);
   glUniform1i(gl.Uniform(gl.program, "uShadowMap"), 0);

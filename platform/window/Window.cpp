@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/ui/Widgets.h"
 #include "platform/window/InputMapper.h"
 #include "platform/window/OverlayRenderer.h"
 #include "platform/window/PictureCache.h"
@@ -218,6 +219,51 @@ struct Window::Impl {
     input.Handle(e, pointer);
   }
 
+  // What the game shows: a text, a control or an image (a background covers every place alike).
+  static bool Content(const engine::UiElement& e) {
+    const auto* text = e.object->GetComponent<engine::Text>();
+    return (text && text->enabled() && !text->text.empty()) || e.object->GetComponent<engine::Selectable>() ||
+           e.object->GetComponent<engine::Image>();
+  }
+
+  // The colliders' label, by an edge of the screen where it covers least of what the game shows: the
+  // first place that covers nothing, corners first.
+  void DrawCollidersLabel(const std::vector<engine::UiElement>& elements) const {
+    static constexpr const char* kLabel = "F3: physics colliders";
+    constexpr float kMargin = 8, kPad = 4;
+    const float w = static_cast<float>(targetW), h = static_cast<float>(targetH);
+    const ImVec2 text = ImGui::CalcTextSize(kLabel);
+    const float bw = text.x + 2 * kPad, bh = text.y + 2 * kPad;
+    const auto covered = [](const engine::Rect& a, const engine::Rect& b) {
+      return std::max(0.f, std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x)) *
+             std::max(0.f, std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y));
+    };
+    // Screen pixels, origin bottom left: the four corners, then the middles of the bottom and top edges.
+    const float left = kMargin, right = w - kMargin - bw, centre = (w - bw) / 2, low = kMargin, high = h - kMargin - bh;
+    const engine::Rect places[] = {{left, low, bw, bh},  {right, low, bw, bh},  {right, high, bw, bh},
+                                   {left, high, bw, bh}, {centre, low, bw, bh}, {centre, high, bw, bh}};
+    engine::Rect place = places[0];
+    float least = -1;
+    for (const engine::Rect& p : places) {
+      float area = 0;
+      for (const engine::UiElement& e : elements)
+        if (Content(e)) area += covered(p, e.rect);
+      for (const engine::AdView& v : engine.overlays().adViews()) {
+        const engine::Rect down = v.PixelRect(w, h, engine.screen().dpi);
+        area += covered(p, {down.x, h - down.y - down.height, down.width, down.height});
+      }
+      if (least < 0 || area < least) {
+        place = p;
+        least = area;
+      }
+    }
+    ImDrawList& dl = *ImGui::GetForegroundDrawList();
+    const ImVec2 top{place.x, h - place.y - place.height};
+    dl.AddRectFilled(top, {top.x + bw, top.y + bh}, IM_COL32(0, 0, 0, 160));
+    dl.AddText({top.x + kPad, top.y + kPad}, IM_COL32(80, 255, 100, 255), kLabel);
+  }
+
+
   // The screenshots whose time this frame has reached: those after the ones already taken.
   size_t DueScreenshots() const {
     size_t due = screenshotsTaken;
@@ -256,8 +302,7 @@ struct Window::Impl {
     pictures->Prepare(*scene, elements);
     UiRenderer::Draw(engine, elements, ui, *pictures, pointer);
     OverlayRenderer::Draw(engine);
-    if (showColliders)
-      ImGui::GetForegroundDrawList()->AddText({8, 8}, IM_COL32(80, 255, 100, 255), "F3: physics colliders");
+    if (showColliders) DrawCollidersLabel(elements);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 

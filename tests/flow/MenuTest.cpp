@@ -90,7 +90,9 @@ TEST_F(MenuTest, TheManagerSurvivesLoadsAndASecondCopyDoesNotReplaceIt) {
 
 TEST_F(MenuTest, FirstRunSettingsPanelShowsTheDefaults) {
   StartMenu();
+  engine::AudioMixer::Get().Clear();
   SettingsController& s = OpenSettings();
+  EXPECT_TRUE(Played("menuBgm")) << "the panel starts the menu music";
   EXPECT_TRUE(s.musicEnabled->activeSelf());
   EXPECT_FALSE(s.musicDisabled->activeSelf());
   EXPECT_TRUE(s.sfxEnabled->activeSelf());

@@ -131,6 +131,16 @@ TEST_F(ScreenLayoutTest, SplashConsentAndLoadingFitEveryScreen) {
   ExpectFits("the ad sample scene");
 }
 
+// Unanswered, the consent panel goes on into the loading screen and waits over it.
+TEST_F(ScreenLayoutTest, TheConsentPanelWaitsOverTheLoadingScreen) {
+  Start(scenes::kSplashScene, 0);
+  engine.scenes().LoadScene(scenes::kLoadingScene);
+  Frames(30);
+  ASSERT_EQ(engine.scenes().activeSceneName(), scenes::kLoadingScene);
+  ASSERT_NE(engine::FindActiveByName(engine, "PrivacyPolicyPanel"), nullptr);
+  ExpectFits("the consent panel over the loading screen");
+}
+
 TEST_F(ScreenLayoutTest, MenuPanelsFitEveryScreen) {
   Start(scenes::kMenuScene, 14);
   ExpectFits("the main menu");

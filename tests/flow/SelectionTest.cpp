@@ -3,6 +3,7 @@
 #include "flow/CarSelectionManager.h"
 #include "flow/PlayerSelection.h"
 #include "flow/RotateOnClick.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StoredSettings.h"
@@ -225,6 +226,27 @@ TEST_F(SelectionTest, SkinIndexWrapsAndTheSuperheroNeedsItsAd) {
   EXPECT_TRUE(Sent("btn_unlocked_player"));
   Reenter();
   EXPECT_FALSE(PlayerSelection::r_adWatched()) << "a new visit to the screen starts without it";
+}
+
+// A press on the shown character turns it with the pointer's travel; its hint gives way while it turns.
+TEST_F(SelectionTest, DraggingTheCharacterTurnsItAndTheHintWaitsTillTheRelease) {
+  Frames(1);  // the drag's component has started; the camera looks at the character from the first frame
+  engine::SceneObject* hint = engine::FindActiveByName(engine, "DragToRotateHint");
+  ASSERT_NE(hint, nullptr);
+  engine::SceneObject* character = engine.Find("Gangster");
+  ASSERT_NE(character, nullptr);
+  const engine::Vector3 at =
+      engine::Camera::main()->WorldToScreenPoint(character->transform().position() + engine::Vector3{0, 1, 0});
+  const auto pointer = [&](engine::InputEvent::Type type, float dx) {
+    engine.input().Queue({.type = type, .position = {at.x + dx, at.y}});
+    Frames(1);
+  };
+  pointer(engine::InputEvent::Type::PointerDown, 0);
+  EXPECT_FALSE(hint->activeSelf()) << "hidden while the character turns";
+  pointer(engine::InputEvent::Type::PointerMove, 90);
+  EXPECT_NEAR(engine::Quaternion::Angle(character->transform().rotation(), engine::Quaternion::identity()), 90.f, 1.f);
+  pointer(engine::InputEvent::Type::PointerUp, 90);
+  EXPECT_TRUE(hint->activeSelf()) << "back once released";
 }
 
 TEST(NlerpTest, TakesTheShorterArcAndClampsItsWeight) {

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "flow/AudioManager.h"
 #include "flow/StageOrbitCamera.h"
+#include "flow/StoredKeys.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Light.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/StoredSettings.h"
 #include "platform/packages/HumanoidRig.h"
 #include "platform/packages/vHealthController.h"
 #include "platform/packages/vShooterManager.h"
@@ -127,6 +131,42 @@ TEST_F(GameSceneTest, TheDriverPutsTheGunAwayAndHoldsTheWheelByItsRim) {
     const Vector3 rim = wheel->TransformPoint({side * 0.5f, 0, 0});
     EXPECT_LT(Vector3::Distance(hand, rim), 0.08f) << "the hand on side " << side << " holds the rim";
   }
+}
+
+// A run that starts in the open world, past the splash, meets the first session's settings as the menu
+// shows them: shadows off, the slider at the sensitivity that leaves the camera as it is.
+TEST_F(GameSceneTest, AFirstRunStartedInTheOpenWorldHasTheFirstSessionsSettings) {
+  Run(0.1f);
+  engine::SceneObject* sun = engine.Find("Directional Light");
+  ASSERT_NE(sun, nullptr);
+  EXPECT_EQ(sun->GetComponent<engine::Light>()->shadows, engine::Light::Shadows::None);
+  EXPECT_FLOAT_EQ(com::brennix::games::zvThirdPersonCamera::Instance()->customSensitivity, 1.f);
+}
+
+// The HUD's slider is the settings panel's sensitivity: it shows what the menu stored, stores what the
+// player sets in play, and the gameplay music plays on under it.
+TEST_F(GameSceneTest, TheHudSliderStartsAtTheStoredSensitivityAndStoresItsChanges) {
+  engine::StoredSettings& stored = engine::Settings();
+  stored.SetInt(flow::keys::FirstSession, 1);
+  stored.SetInt(flow::keys::PrivacyAccepted, 1);
+  stored.SetFloat(flow::keys::Sensitivity, 7.77f);
+  engine.scenes().StartWith(kSplashScene);  // its audio manager goes on into the open world
+  engine.scenes().LoadScene(kGameScene);
+  Run(1);
+  auto* camera = com::brennix::games::zvThirdPersonCamera::Instance();
+  ASSERT_NE(camera, nullptr);
+  auto* slider = engine.Find("SensitivitySlider")->GetComponent<engine::Slider>();
+  EXPECT_FLOAT_EQ(slider->value(), 7.77f);
+  ASSERT_TRUE(slider->valueText);
+  EXPECT_EQ(slider->valueText->text, "7.8") << "the slider shows its value";
+  EXPECT_FLOAT_EQ(camera->customSensitivity, 7.77f / 4);
+  slider->SetValue(9.43f);
+  Run(0.05f);
+  EXPECT_FLOAT_EQ(stored.GetFloat(flow::keys::Sensitivity), 9.43f);
+  EXPECT_FLOAT_EQ(camera->customSensitivity, 9.43f / 4);
+  flow::AudioManager* audio = flow::AudioManager::instance();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(audio->bgmAudioSource->clip(), audio->gameplayBgm) << "the open world's music, not the menu's";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/StoredSettings.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiQueries.h"
 #include "platform/ui/Widgets.h"
 #include "platform/window/Window.h"
@@ -88,6 +89,32 @@ class WindowTest : public ::testing::Test {
     cam.setTag(std::string(engine::Tags::MainCamera));
     cam.AddComponent<engine::Camera>();
     return cam;
+  }
+  // A light grey shape of the scene.
+  void Shape(const char* name, engine::PrimitiveShape kind, engine::Vector3 at, engine::Vector3 scale) {
+    engine::SceneObject& o = engine_.CreateObject(name);
+    o.transform().setPosition(at);
+    o.transform().setLocalScale(scale);
+    auto* r = o.AddComponent<engine::MeshRenderer>();
+    r->shape = kind;
+    r->setSharedMaterial(engine::Material::Create(name));
+    r->sharedMaterial()->setColor({0.8f, 0.8f, 0.8f});
+  }
+  // A 640x360 screen of a wide ground under a dim sky, the camera at `eye` looking at `at`, and the sun
+  // turned by `sun` (Euler angles).
+  engine::Light& SunOverGround(engine::Vector3 eye, engine::Vector3 at, engine::Vector3 sun) {
+    engine_.screen().width = 640;
+    engine_.screen().height = 360;
+    engine_.renderSettings().ambientLight = {0.1f, 0.1f, 0.1f};
+    engine::SceneObject& cam = MainCamera();
+    cam.transform().setPosition(eye);
+    cam.transform().LookAt(at);
+    engine::SceneObject& o = engine_.CreateObject("Sun");
+    o.transform().setEulerAngles(sun);
+    auto* light = o.AddComponent<engine::Light>();
+    light->type = engine::Light::Type::Directional;
+    Shape("Ground", engine::PrimitiveShape::Plane, {0, 0, 0}, {5, 1, 5});
+    return *light;
   }
   // A canvas in screen pixels, as the checks below count them.
   engine::SceneObject& PixelCanvas() {
@@ -348,6 +375,57 @@ TEST_F(WindowTest, EscapePausesTheGameAndResumesIt) {
   EXPECT_FALSE(ui->pausePanelPlayer->activeSelf()) << "Escape on the pause panel resumes";
 }
 
+// F3's colliders label goes where it hides none of the HUD: no control, text or small image has a
+// pixel of it, in the open world and on the test track (whose bottom corners hold the map and the speed).
+TEST_F(WindowTest, TheCollidersLabelCoversNothingOfTheHud) {
+  scenes::RegisterScenes(engine_.scenes());
+  for (const char* scene : {scenes::kGameScene, "VehicleTestTrack"}) {
+    SCOPED_TRACE(scene);
+    engine_.scenes().StartWith(scene);
+    for (int i = 0; i < 60 * 7; ++i) engine_.RunFrame(1.0 / 60);
+    window_.reset();
+    const std::string file = dir_.file(std::string(scene) + ".png");
+    Open({.screenshotAt = 0.3, .screenshotFile = file});
+    if (!window_) return;
+    PressKey(SDL_SCANCODE_F3);
+    Run(0.5);
+    const Image img = Load(file);
+    ASSERT_TRUE(img.data) << "no screenshot";
+    const auto label = [](Pixel p) { return std::abs(p.r - 80) <= 10 && p.g >= 245 && std::abs(p.b - 100) <= 10; };
+    int shown = 0, x0 = img.width, x1 = 0, y0 = img.height, y1 = 0;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x)
+        if (label(img.at(x, y))) {
+          ++shown;
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    ASSERT_GT(shown, 50) << "no label";
+    // It reads on a dark backing: between its letters the scene is darker than just beside them.
+    const auto greenBetween = [&](int from, int to) {
+      double sum = 0;
+      int n = 0;
+      for (int y = y0; y <= y1; ++y)
+        for (int x = std::max(0, from); x <= std::min(img.width - 1, to); ++x)
+          if (const Pixel p = img.at(x, y); p.g < 150) sum += p.g, ++n;
+      return n ? sum / n : 0.0;
+    };
+    const double inside = greenBetween(x0, x1), beside = x0 > 30 ? greenBetween(x0 - 20, x0 - 12) : greenBetween(x1 + 12, x1 + 20);
+    EXPECT_LT(inside, beside * 0.75) << "no backing under the label";
+    const float screen = static_cast<float>(img.width) * static_cast<float>(img.height);
+    for (const engine::UiElement& e : engine::UiLayout::Collect(engine_)) {
+      const auto* text = e.object->GetComponent<engine::Text>();
+      const bool content = (text && !text->text.empty()) || e.object->GetComponent<engine::Selectable>() ||
+                           e.object->GetComponent<engine::Image>();
+      if (!content || e.alpha <= 0 || e.rect.width * e.rect.height >= screen / 4) continue;
+      int under = 0;
+      for (int y = std::max(0, static_cast<int>(e.rect.y)); y < std::min(img.height, static_cast<int>(e.rect.y + e.rect.height)); ++y)
+        for (int x = std::max(0, static_cast<int>(e.rect.x)); x < std::min(img.width, static_cast<int>(e.rect.x + e.rect.width)); ++x)
+          under += label(img.at(x, y));
+      EXPECT_EQ(under, 0) << "the label lies over " << e.object->name();
+    }
+  }
+}
+
 // With the top banner showing, the HUD lays out below it: a click on the pause button is the
 // pause button's, never the banner's.
 TEST_F(WindowTest, ABannerNeverTakesAClickMeantForAGameControl) {
@@ -451,6 +529,94 @@ TEST_F(WindowTest, AnImageShowsAPictureOfItsModel) {
     }
   EXPECT_GT(red, 2000) << "the model's lit red body fills a good part of the picture";
   EXPECT_EQ(blue, 0) << "the image's own colour gives way to the picture";
+}
+
+// A low sun over a plain ground: the ground is lit evenly, without the speckles of a surface shadowing
+// itself, while the box on it still casts its long shadow; hard and soft shadows alike.
+TEST_F(WindowTest, ALowSunLightsTheGroundEvenlyAndTheBoxStillCastsItsShadow) {
+  engine::Light& light = SunOverGround({0, 12, -2}, {0, 0, 6}, {6, 0, 0});
+  light.setIntensity(4);
+  Shape("Box", engine::PrimitiveShape::Box, {0, 0.5f, 0}, {1, 1, 1});
+  for (engine::Light::Shadows kind : {engine::Light::Shadows::Hard, engine::Light::Shadows::Soft}) {
+    const bool hard = kind == engine::Light::Shadows::Hard;
+    SCOPED_TRACE(hard ? "hard" : "soft");
+    light.shadows = kind;
+    window_.reset();
+    const Image img = Shoot(hard ? "hard.png" : "soft.png", 0.1, 0.2);
+    if (!window_) return;
+    ASSERT_TRUE(img.data) << "no screenshot";
+    // Lit ground is about 0.8 x (0.1 + 4 sin 6 degrees), 106 of 255; in shadow, 20.
+    const auto dark = [&](int x, int y) { return img.at(x, y).g < 60; };
+    int speckles = 0, open = 0;
+    for (int y = 20; y < 340; ++y)
+      for (int x : {40, 80, 120, 160, 480, 520, 560, 600}) {
+        speckles += dark(x, y);
+        ++open;
+      }
+    EXPECT_EQ(speckles, 0) << "of " << open << " pixels of open ground";
+    int shadowed = 0;
+    for (int y = 80; y < 180; ++y) shadowed += dark(320, y);
+    EXPECT_GT(shadowed, 90) << "the box's shadow runs away from the sun";
+  }
+}
+
+// Under a high sun, what the camera looks at far ahead still casts its shadow: the shadow map lies
+// where the camera looks, not behind it.
+TEST_F(WindowTest, AHighSunShadowsWhatLiesFarAhead) {
+  // Falling steeply, towards +x.
+  SunOverGround({0, 3, -25}, {0, 0, 0}, {60, 90, 0}).shadows = engine::Light::Shadows::Hard;
+  Shape("Pillar", engine::PrimitiveShape::Box, {0, 2, 0}, {1, 4, 1});
+  const Image img = Shoot("ahead.png", 0.1, 0.2);
+  if (!window_) return;
+  ASSERT_TRUE(img.data) << "no screenshot";
+  const auto g = [&](engine::Vector3 world) {
+    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
+    return img.at(static_cast<int>(p.x), static_cast<int>(p.y)).g;
+  };
+  // The shadow falls 4 / tan 60 degrees, 2.3 m, beside the pillar on the side away from the sun.
+  EXPECT_LT(g({1.8f, 0, 0}), g({-1.8f, 0, 0}) / 2) << "the ground beside the pillar, in its shadow and in the sun";
+}
+
+// A list of pictures shows whole from its first frame, not a few pictures a frame.
+TEST_F(WindowTest, AListOfPicturesShowsWholeInItsFirstFrame) {
+  engine_.screen().width = 640;
+  engine_.screen().height = 360;
+  MainCamera();
+  engine::SceneObject& canvas = PixelCanvas();
+  std::vector<engine::RectTransform*> cells;
+  for (int i = 0; i < 30; ++i) {
+    engine::SceneObject& model = engine_.CreateObject("Model" + std::to_string(i));
+    model.transform().setPosition({50, 0, 0});
+    model.transform().setLocalScale({4, 1.5f, 2});
+    auto* r = model.AddComponent<engine::MeshRenderer>();
+    r->setSharedMaterial(engine::Material::Create("Red"));
+    r->sharedMaterial()->setColor({1, 0, 0});
+    model.SetActive(false);
+    engine::SceneObject& cell = engine_.CreateObject("Cell" + std::to_string(i), &canvas.transform());
+    auto* rt = cell.AddComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->anchoredPosition = {10.f + static_cast<float>(i % 6) * 105, 10.f + static_cast<float>(i / 6) * 68};
+    rt->sizeDelta = {100, 40};
+    auto* image = cell.AddComponent<engine::Image>();
+    image->color = {0, 0, 1};
+    image->picture = model;
+    cells.push_back(rt);
+  }
+  const Image img = Shoot("list.png", 0, 0.05);
+  if (!window_) return;
+  ASSERT_TRUE(img.data) << "no screenshot";
+  int shown = 0;
+  for (const engine::RectTransform* rt : cells) {
+    const engine::Rect r = rt->ScreenRect();
+    int red = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+        const Pixel p = img.at(x, y);
+        red += p.r > 120 && p.g < 60 && p.b < 60;
+      }
+    shown += red > 200;
+  }
+  EXPECT_EQ(shown, 30) << "pictures in the first frame";
 }
 
 TEST_F(WindowTest, F11AndAltEnterToggleFullScreen) {

@@ -130,12 +130,15 @@ TEST_F(ScreenFitTest, LayoutCheckReportsEachKindOfFault) {
   Button& top = MakeButton(canvas, "TopCorner", {1, 1}, {-60, -40}, {100, 60});
   Text& label = *Element(canvas, "Label", {0.5f, 0}, {0, 100}, {120, 30}).object().AddComponent<Text>();
   label.text = "A label far too long for its box";
+  MakeButton(canvas, "Pinned", {0.5f, 0.5f}, {0, -300}, {200, 80});
+  Element(canvas, "Sticker", {0.5f, 0.5f}, {80, -300}, {100, 100}).object().AddComponent<Image>();
   Banner(1920, 50, 0.5f, 0);
   std::vector<LayoutViolation> found = CheckLayout(engine, 1920, 1080);
   std::vector<std::string> names;
   for (const LayoutViolation& v : found) names.push_back(v.element + ": " + v.problem.substr(0, v.problem.find(" at ")));
   EXPECT_EQ(names, (std::vector<std::string>{"OffScreen: lies off the screen", "Under: is under the control Over",
-                                             "Label: text \"A label far too long for its box\" does not fit (110 x 48 needed"}))
+                                             "Label: text \"A label far too long for its box\" does not fit (110 x 48 needed",
+                                             "Pinned: is partly under Sticker"}))
       << Describe(found);
   // Without the safe area, the corner button lies under the banner.
   canvas.GetComponent<engine::Canvas>()->keepToSafeArea = false;
@@ -161,6 +164,46 @@ TEST_F(ScreenFitTest, LayoutCheckReportsEachKindOfFault) {
   MakeButton(panel.object(), "Close", {0.5f, 0.5f}, {0, 0}, {200, 80});
   EXPECT_TRUE(CheckLayout(engine, 1920, 1080).empty()) << Describe(CheckLayout(engine, 1920, 1080));
   EXPECT_EQ(engine.screen().width, 1920) << "the screen is put back";
+}
+
+// A text shows whole or not at all: partly under a solid element, or under another text through a
+// see-through panel, it is reported; wholly under a solid one, or under a bare veil, it is not.
+TEST_F(ScreenFitTest, LayoutCheckReportsATextThatShowsFromUnderAnother) {
+  SceneObject& canvas = Canvas(1920, 1080);
+  const auto label = [&](SceneObject& parent, const char* name, Vector2 pos, Vector2 size, const char* text,
+                         Text::Alignment alignment = Text::Alignment::MiddleCenter) {
+    Text& t = *Element(parent, name, {0.5f, 0.5f}, pos, size).object().AddComponent<Text>();
+    t.text = text;
+    t.fontSize = 30;
+    t.alignment = alignment;
+  };
+  const auto image = [&](const char* name, Vector2 pos, Vector2 size, float alpha) -> SceneObject& {
+    SceneObject& o = Element(canvas, name, {0.5f, 0.5f}, pos, size).object();
+    o.AddComponent<Image>()->color = {1, 1, 1, alpha};
+    return o;
+  };
+  label(canvas, "Gapped", {-600, 300}, {400, 50}, "Drag to rotate");
+  image("Tile", {-700, 300}, {100, 100}, 1);
+  label(canvas, "Hidden", {0, 300}, {300, 50}, "Hidden");
+  image("Cover", {0, 300}, {400, 100}, 1);
+  label(canvas, "Dimmed", {600, 300}, {300, 50}, "Under the veil");
+  label(image("Veil", {600, 300}, {500, 300}, 0.85f), "Notice", {0, 0}, {400, 50}, "Over the veil");
+  label(canvas, "Roomy", {-600, -200}, {600, 50}, "Hi");
+  image("Corner", {-850, -200}, {80, 80}, 1);
+  label(canvas, "Quiet", {300, -200}, {300, 50}, "Quiet");
+  image("BareVeil", {300, -200}, {400, 100}, 0.5f);
+  // Drawn at their rectangles' corners: solid images over the rest of the rectangles leave them whole.
+  label(canvas, "HighLeft", {-600, -400}, {400, 160}, "Up", Text::Alignment::UpperLeft);
+  image("BelowIt", {-595, -440}, {390, 80}, 1);
+  image("RightOfIt", {-410, -400}, {20, 160}, 1);
+  label(canvas, "LowRight", {300, -400}, {400, 160}, "Down", Text::Alignment::LowerRight);
+  image("AboveIt", {305, -360}, {390, 80}, 1);
+  image("LeftOfIt", {110, -400}, {20, 160}, 1);
+  const std::vector<LayoutViolation> found = CheckLayout(engine, 1920, 1080);
+  std::vector<std::string> names;
+  for (const LayoutViolation& v : found) names.push_back(v.element + ": " + v.problem.substr(0, v.problem.find(" at ")));
+  EXPECT_EQ(names, (std::vector<std::string>{"Gapped: shows partly from under Tile", "Dimmed: lies under the text of Notice"}))
+      << Describe(found);
 }
 
 TEST_F(ScreenFitTest, EscapeClicksTheTopMostBackButtonAndTabMovesAFocus) {
