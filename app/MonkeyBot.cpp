@@ -146,11 +146,9 @@ void MonkeyBot::Relaunched(const std::string& reason) {
 std::string MonkeyBot::Play(HeadlessRun& run) {
   run_ = &run;
   sessionStart_ = played_ - run.elapsed();
-  if (!started_) {
-    started_ = true;
-    // The splash hands on to the menu by itself: a run from it roams.
-    if (const std::string& first = run.engine().scenes().activeSceneName(); first != scenes::kSplashScene) home_ = first;
-  }
+  // Every launch starts in the same scene. The splash hands on to the menu by itself: a run from it roams.
+  const std::string& first = run.engine().scenes().activeSceneName();
+  home_ = first == scenes::kSplashScene ? std::string() : first;
   std::string failure;
   while (!done() && failure.empty()) {
     SampleMemory();
@@ -232,7 +230,7 @@ void MonkeyBot::Act() {
   }
   // Weighted kinds of move, at home and elsewhere; none is a plain wait, as is a move with nothing
   // to act on. At home a player mostly plays: the screen's buttons (some of which leave) are tapped
-  // less, and another scene is loaded about once in two minutes.
+  // less, and another scene is loaded about once in five minutes.
   struct Kind {
     int home, elsewhere;
     bool (MonkeyBot::*move)();

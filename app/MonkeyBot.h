@@ -36,7 +36,7 @@ class MonkeyBot {
   MonkeyBot(uint64_t seed, double seconds, std::ostream& out);
 
   /// Plays one launch of the game until the bot's time is up or the game quits; "" or the failure.
-  /// The scene active at the first launch is the one the bot stays in (none for the splash).
+  /// The scene the launch starts in is the one the bot stays in (none for the splash).
   std::string Play(HeadlessRun& run);
   /// The bot's seconds of unscaled time are used up.
   bool done() const { return played_ >= seconds_ - 1e-9; }
@@ -113,7 +113,6 @@ class MonkeyBot {
   int sampleMinute_ = 0;
   std::vector<Later> later_;
   std::string lastAction_ = "start";
-  bool started_ = false;
   std::string home_;                // "" when the bot roams from the splash
   std::optional<double> backHome_;  // when the bot loads home_ again, while away
   std::optional<Errand> errand_;
