@@ -137,8 +137,8 @@ TEST_F(MonkeyBotTest, StartedOnAScreenItStaysThereAndComesBackAfterLeaving) {
 }
 
 // In the open world the bot plays as a person would: it walks to a vehicle's door and gets in
-// with E, drives toward something and gets there, gets out with Q and walks on, and the open
-// world keeps most of the run.
+// with the rider's enter key, drives toward something and gets there, gets out with the exit
+// key and walks on, and the open world keeps most of the run.
 TEST(MonkeyBotGameTest, InTheOpenWorldItWalksToADoorGetsInDrivesAndGetsOut) {
   testsupport::TempDir tmp;
   std::ostringstream out, err;
@@ -146,7 +146,7 @@ TEST(MonkeyBotGameTest, InTheOpenWorldItWalksToADoorGetsInDrivesAndGetsOut) {
             0)
       << err.str();
   const std::string actions = out.str();
-  EXPECT_TRUE(std::regex_search(actions, std::regex(R"(: walk to (EntryTrigger_Driver_Driver of \w+)\n(?:.*\n)*?.*: at \1: keydown E\n(?:.*\n)*?.*: drive to (\w+)\n(?:.*\n)*?.*: at \2\n(?:.*\n)*?.*: get out: keydown Q\n(?:.*\n)*?.*: walk to )")))
+  EXPECT_TRUE(std::regex_search(actions, std::regex(R"(: walk to (EntryTrigger_Driver_Driver of \w+)\n(?:.*\n)*?.*: at \1: keydown \w+\n(?:.*\n)*?.*: drive to (\w+)\n(?:.*\n)*?.*: at \2\n(?:.*\n)*?.*: get out: keydown \w+\n(?:.*\n)*?.*: walk to )")))
       << actions;
   std::smatch share;
   ASSERT_TRUE(std::regex_search(actions, share, std::regex(R"(: scene Game ([0-9.]+) %)"))) << actions;
