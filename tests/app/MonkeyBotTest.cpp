@@ -131,14 +131,29 @@ TEST_F(MonkeyBotTest, StartedOnAScreenItStaysThereAndComesBackAfterLeaving) {
   EXPECT_GT(away, 0);
   EXPECT_GE(home / (home + away), 0.8) << o.actions;
   EXPECT_NE(o.actions.find(": tap Leave\n"), std::string::npos);
-  EXPECT_NE(o.actions.find(": load Screen (back)\n"), std::string::npos);
+  EXPECT_EQ(o.sceneSeconds.size(), 2u) << "each scene once";
+  // A stay elsewhere lasts a few seconds, as a player's would, until the stays have used most of
+  // their tenth of the run.
+  const std::regex trip(R"(monkey ([0-9.]+): (?:tap Leave|load Elsewhere)\n(?:(?!.*\(back\)).*\n)*?monkey ([0-9.]+): load Screen \(back\)\n)");
+  int trips = 0;
+  double stays = 0;
+  for (auto m = std::sregex_iterator(o.actions.begin(), o.actions.end(), trip); m != std::sregex_iterator(); ++m) {
+    const double left = std::stod((*m)[1]), back = std::stod((*m)[2]);
+    if (stays < 100) {
+      EXPECT_GE(back - left, 2) << "left at " << left;
+    }
+    stays += back - left;
+    ++trips;
+  }
+  EXPECT_GT(trips, 2);
   EXPECT_NE(o.actions.find(": scene Screen "), std::string::npos);
   EXPECT_NE(o.actions.find(": scene Elsewhere "), std::string::npos);
 }
 
 // In the open world the bot plays as a person would: it walks to a vehicle's door and gets in
-// with the rider's enter key, drives toward something and gets there, gets out with the exit
-// key and walks on, and the open world keeps most of the run.
+// with the rider's enter key, drives toward something and gets there (each errand ending where
+// it began, not cut short), stops on the handbrake, gets out with the exit key and walks on, and
+// the open world keeps most of the run.
 TEST(MonkeyBotGameTest, InTheOpenWorldItWalksToADoorGetsInDrivesAndGetsOut) {
   testsupport::TempDir tmp;
   std::ostringstream out, err;
@@ -146,7 +161,7 @@ TEST(MonkeyBotGameTest, InTheOpenWorldItWalksToADoorGetsInDrivesAndGetsOut) {
             0)
       << err.str();
   const std::string actions = out.str();
-  EXPECT_TRUE(std::regex_search(actions, std::regex(R"(: walk to (EntryTrigger_Driver_Driver of \w+)\n(?:.*\n)*?.*: at \1: keydown \w+\n(?:.*\n)*?.*: drive to (\w+)\n(?:.*\n)*?.*: at \2\n(?:.*\n)*?.*: get out: keydown \w+\n(?:.*\n)*?.*: walk to )")))
+  EXPECT_TRUE(std::regex_search(actions, std::regex(R"(: walk to (EntryTrigger_Driver_Driver of \w+)\n(?:(?!.*: (?:stop:|not at |walk to )).*\n)*?.*: at \1: keydown \w+\n(?:.*\n)*?.*: drive to (\w+)\n(?:(?!.*: (?:stop:|not at |drive to )).*\n)*?.*: at \2\n(?:(?!.*: (?:drive to |walk to |get out|stop:|at |not at )).*\n)*?.*: keyup Space\n(?:.*\n)*?.*: get out: keydown \w+\n(?:.*\n)*?.*: walk to )")))
       << actions;
   std::smatch share;
   ASSERT_TRUE(std::regex_search(actions, share, std::regex(R"(: scene Game ([0-9.]+) %)"))) << actions;
