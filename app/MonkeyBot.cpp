@@ -7,17 +7,27 @@
 #include <unistd.h>
 
 #include "app/HeadlessRun.h"
+#include "app/PlayerSteering.h"
 #include "app/ScreenControls.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/packages/CarController.h"
+#include "platform/packages/MotorbikeController.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Widgets.h"
+#include "riding/zvVehicleEntryTrigger.h"
+#include "riding/zvVehicleRider.h"
 #include "scenes/Scenes.h"
 
 namespace app {
 namespace {
 
+using com::brennix::games::zvVehicleEntryTrigger;
+using com::brennix::games::zvVehicleRider;
 using engine::InputEvent;
+using engine::Vector3;
 
 // What a player types: cheat-like codes, digits, words, nothing, too much, other scripts.
 constexpr const char* kTexts[] = {"0592#", "108#", "123", "#", "*#06#", "", "hello", "  ", "9999999999",
@@ -39,6 +49,39 @@ long ResidentKilobytes() {
     std::fclose(f);
   }
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The vehicle in the player's control: a car's or a bike's controller, or null.
+engine::Component* Controlled(engine::Component* c) {
+  if (auto* car = dynamic_cast<packages::CarController*>(c)) return car->canControl() ? car : nullptr;
+  if (auto* bike = dynamic_cast<packages::MotorbikeController*>(c)) return bike->isRidden() ? bike : nullptr;
+  return nullptr;
+}
+
+float ForwardKmh(engine::Component& vehicle) {
+  if (auto* car = dynamic_cast<packages::CarController*>(&vehicle)) return car->forwardSpeed();
+  return static_cast<packages::MotorbikeController&>(vehicle).forwardSpeed();
+}
+
+// What a player heads for: a solid object smaller than a city block, with the distance that counts as there.
+struct Destination {
+  engine::Ref<engine::SceneObject> object;
+  float reach;
+};
+
+std::vector<Destination> DestinationsAround(engine::Engine& e, Vector3 from, float nearest, float farthest, float margin) {
+  std::vector<Destination> out;
+  e.visitObjects([&](engine::SceneObject& o) {
+    if (!o.activeInHierarchy()) return true;
+    const auto* c = o.GetComponent<engine::Collider>();
+    if (!c || !c->enabled() || c->isTrigger()) return true;
+    const engine::Bounds b = c->bounds();
+    const float size = std::max(b.extents.x, b.extents.z);
+    const float distance = GroundOffset(from, o.transform().position()).magnitude();
+    if (size < 30 && distance >= nearest && distance <= farthest) out.push_back({&o, size + margin});
+    return true;
+  });
+  return out;
 }
 
 }  // namespace
@@ -94,57 +137,129 @@ void MonkeyBot::SampleMemory() {
 
 void MonkeyBot::Relaunched(const std::string& reason) {
   Say("the game quit" + (reason.empty() ? std::string() : " (" + reason + ")") + "; launching it again");
-  // Held keys, pending releases and focus belong to the engine that went away.
+  // Held keys, pending releases, focus and errands belong to the engine that went away.
   later_.clear();
+  errand_.reset();
+  backHome_.reset();
 }
 
 std::string MonkeyBot::Play(HeadlessRun& run) {
   run_ = &run;
   sessionStart_ = played_ - run.elapsed();
-  while (!done()) {
+  // Every launch starts in the same scene. The splash hands on to the menu by itself: a run from it roams.
+  const std::string& first = run.engine().scenes().activeSceneName();
+  home_ = first == scenes::kSplashScene ? std::string() : first;
+  std::string failure;
+  while (!done() && failure.empty()) {
     SampleMemory();
-    if (std::string error = ErrorLine(); !error.empty())
-      return "monkey: an error line at " + Fixed(played_) + " s, after \"" + lastAction_ + "\": " + error;
+    if (std::string error = ErrorLine(); !error.empty()) {
+      failure = error;
+      break;
+    }
     RunDue();
     Act();
     const double wait = std::min(Seconds(0.05, 1.5), seconds_ - played_);
-    const bool on = run.RunFor(std::max(wait, 0.0));
-    played_ = sessionStart_ + run.elapsed();
-    if (!on) break;
+    if (!PlayFor(std::max(wait, 0.0))) break;
   }
-  if (std::string error = ErrorLine(); !error.empty())
-    return "monkey: an error line at " + Fixed(played_) + " s, after \"" + lastAction_ + "\": " + error;
-  if (done()) Say("done: " + Fixed(seconds_) + " s played");
+  // The last stretch, after the last action, is read too.
+  if (failure.empty()) failure = ErrorLine();
+  if (!failure.empty()) failure = "monkey: an error line at " + Fixed(played_) + " s, after \"" + lastAction_ + "\": " + failure;
+  if (done() && failure.empty()) Say("done: " + Fixed(seconds_) + " s played");
+  if (done() || !failure.empty()) ReportScenes();
   run_ = nullptr;
-  return {};
+  return failure;
+}
+
+bool MonkeyBot::PlayFor(double seconds) {
+  HeadlessRun& run = *run_;
+  const double end = run.elapsed() + seconds;
+  while (run.elapsed() < end - 1e-9) {
+    Steer();
+    // A frame counts for the scene it started in; a scene name changes only on activation.
+    const std::string& scene = run.engine().scenes().activeSceneName();
+    if (sceneSeconds_.empty() || sceneSeconds_[sceneIndex_].first != scene) {
+      sceneIndex_ = 0;
+      while (sceneIndex_ < sceneSeconds_.size() && sceneSeconds_[sceneIndex_].first != scene) ++sceneIndex_;
+      if (sceneIndex_ == sceneSeconds_.size()) sceneSeconds_.emplace_back(scene, 0);
+    }
+    const double before = run.elapsed();
+    const bool on = run.Step();
+    sceneSeconds_[sceneIndex_].second += run.elapsed() - before;
+    played_ = sessionStart_ + run.elapsed();
+    if (!on) return false;
+  }
+  return !run.over();
+}
+
+void MonkeyBot::ReportScenes() {
+  double total = 0;
+  for (const auto& [scene, seconds] : sceneSeconds_) total += seconds;
+  if (total <= 0) return;
+  std::vector<std::pair<std::string, double>> shares = sceneSeconds_;
+  std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  for (const auto& [scene, seconds] : shares)
+    Say("scene " + scene + " " + Fixed(100 * seconds / total, 1) + " % (" + Fixed(seconds) + " s)");
+}
+
+bool MonkeyBot::AtHome() const { return !home_.empty() && run_->engine().scenes().activeSceneName() == home_; }
+
+void MonkeyBot::GoHome() {
+  double away = 0;
+  for (const auto& [scene, seconds] : sceneSeconds_)
+    if (scene != home_) away += seconds;
+  // A stay elsewhere is short, and all of them together stay within a tenth of the run.
+  if (!backHome_) backHome_ = played_ + std::min(Seconds(2, 15), std::max(0.0, 0.1 * seconds_ - away));
+  if (played_ < *backHome_ - 1e-9) return;
+  lastAction_ = "load " + home_;
+  Say(lastAction_ + " (back)");
+  run_->engine().scenes().LoadSceneAsync(home_);
+  // Asked again if something else is loaded meanwhile.
+  backHome_ = played_ + 10;
 }
 
 void MonkeyBot::Act() {
+  if (AtHome()) {
+    backHome_.reset();
+  } else if (!home_.empty()) {
+    GoHome();
+  }
   // An overlay (a full-screen ad, a system dialog) covers the game: only it can be answered.
   if (!run_->engine().overlays().open().empty()) {
     if (Pick(2) == 0) AnswerOverlay();
     return;
   }
-  // Weighted kinds of move; one with nothing to act on gives way to a plain wait.
+  // Weighted kinds of move, at home and elsewhere; none is a plain wait, as is a move with nothing
+  // to act on. At home a player mostly plays: the screen's buttons (some of which leave) are tapped
+  // less, and another scene is loaded about once in five minutes.
   struct Kind {
-    int weight;
+    int home, elsewhere;
     bool (MonkeyBot::*move)();
   };
   static constexpr Kind kKinds[] = {
-      {30, &MonkeyBot::TapControl}, {8, &MonkeyBot::SlideOrTypeOrChoose}, {4, &MonkeyBot::Drag},
-      {8, &MonkeyBot::Touch},       {12, &MonkeyBot::MoveAndLook},        {12, &MonkeyBot::PressKey},
-      {1, &MonkeyBot::SwitchScene}, {2, &MonkeyBot::LoseFocus},           {3, &MonkeyBot::Network},
-      {6, &MonkeyBot::AnswerOverlay},
+      {40, 10, nullptr},
+      {24, 30, &MonkeyBot::TapControl},
+      {16, 8, &MonkeyBot::SlideOrTypeOrChoose},
+      {8, 4, &MonkeyBot::Drag},
+      {16, 8, &MonkeyBot::Touch},
+      {32, 12, &MonkeyBot::MoveAndLook},
+      {40, 12, &MonkeyBot::PressKey},
+      {1, 1, &MonkeyBot::SwitchScene},
+      {4, 2, &MonkeyBot::LoseFocus},
+      {8, 3, &MonkeyBot::Network},
+      {12, 6, &MonkeyBot::AnswerOverlay},
+      {240, 10, &MonkeyBot::RunErrand},
   };
-  int total = 10;  // the weight of waiting
-  for (const Kind& k : kKinds) total += k.weight;
+  const bool home = AtHome();
+  int total = 0;
+  for (const Kind& k : kKinds) total += home ? k.home : k.elsewhere;
   int roll = static_cast<int>(Pick(static_cast<size_t>(total)));
   for (const Kind& k : kKinds) {
-    if (roll < k.weight) {
-      (this->*k.move)();
+    const int weight = home ? k.home : k.elsewhere;
+    if (roll < weight) {
+      if (k.move) (this->*k.move)();
       return;
     }
-    roll -= k.weight;
+    roll -= weight;
   }
 }
 
@@ -343,6 +458,115 @@ bool MonkeyBot::AnswerOverlay() {
   Say(lastAction_);
   overlays.ClickAdView(v.id);
   return true;
+}
+
+bool MonkeyBot::RunErrand() {
+  if (errand_) return false;
+  engine::Engine& e = run_->engine();
+  engine::Component* vehicle = nullptr;
+  e.visitObjects([&](engine::SceneObject& o) {
+    if (!o.activeInHierarchy()) return true;
+    for (const auto& c : o.components())
+      if ((vehicle = Controlled(c.get()))) break;
+    return vehicle == nullptr;
+  });
+  engine::SceneObject* player = e.FindWithTag("Player");
+  zvVehicleRider* rider = player ? player->GetComponent<zvVehicleRider>() : nullptr;
+  // Now and then the player gets out: a driver mostly at a walk, since a drive ends braking; a
+  // passenger, who has nothing else to do, sooner.
+  if (rider && rider->isOnAction && Pick(vehicle ? 4 : 2) == 0) {
+    const std::optional<engine::KeyCode> key = engine::KeyFromName(rider->exitInput.name());
+    if (!key) return false;
+    lastAction_ = "get out: keydown " + rider->exitInput.name();
+    Say(lastAction_);
+    Press(*key, 0.1);
+    return true;
+  }
+  if (vehicle) {
+    const std::vector<Destination> there = DestinationsAround(e, vehicle->transform().position(), 15, 150, 4);
+    if (there.empty()) return false;
+    const Destination& d = there[Pick(there.size())];
+    errand_ = Errand{&vehicle->object(), d.object, vehicle, d.object->name(), d.reach, played_ + Seconds(5, 25)};
+    lastAction_ = "drive to " + errand_->targetName;
+  } else {
+    // On foot: boarding or leaving takes its time.
+    if (!player || (rider && rider->isOnAction)) return false;
+    const Vector3 at = player->transform().position();
+    std::vector<engine::Ref<engine::SceneObject>> doors;
+    if (rider)
+      for (zvVehicleEntryTrigger* t : e.FindObjectsOfType<zvVehicleEntryTrigger>()) doors.emplace_back(&t->object());
+    // A vehicle's door half the time, when there is one and the player can get in.
+    const std::optional<engine::KeyCode> enter = rider ? engine::KeyFromName(rider->enterInput.name()) : std::nullopt;
+    if (!doors.empty() && enter && Pick(2) == 0) {
+      engine::SceneObject& door = *doors[Pick(doors.size())];
+      errand_ = Errand{player, &door, nullptr, door.name() + " of " + door.transform().root().object().name(), 0.6f,
+                       played_ + Seconds(10, 30), enter};
+    } else {
+      const std::vector<Destination> there = DestinationsAround(e, at, 3, 40, 1);
+      if (there.empty()) return false;
+      const Destination& d = there[Pick(there.size())];
+      errand_ = Errand{player, d.object, nullptr, d.object->name(), d.reach, played_ + Seconds(5, 20)};
+    }
+    lastAction_ = "walk to " + errand_->targetName;
+  }
+  errand_->lastCheck = errand_->mover->transform().position();
+  errand_->nextCheck = played_ + 1.5;
+  Say(lastAction_);
+  return true;
+}
+
+void MonkeyBot::Steer() {
+  if (!errand_) return;
+  Errand& t = *errand_;
+  engine::Engine& e = run_->engine();
+  engine::SceneObject* mover = t.mover.get();
+  engine::SceneObject* target = t.target.get();
+  if (!mover || !mover->activeInHierarchy()) return EndErrand(t.vehicle ? "stop: the vehicle went away" : "stop: the player went away");
+  if (!target || !target->activeInHierarchy()) return EndErrand("stop: " + t.targetName + " went away");
+  if (t.vehicle && !Controlled(t.vehicle.get())) return EndErrand("stop: out of the vehicle");
+  const Vector3 to = GroundOffset(mover->transform().position(), target->transform().position());
+  const float distance = to.magnitude();
+  if (distance <= t.reach || played_ >= t.until - 1e-9) {
+    const std::optional<engine::KeyCode> enter = distance <= t.reach ? t.enterKey : std::nullopt;
+    const bool driving = t.vehicle.get() != nullptr;
+    EndErrand((distance <= t.reach ? "at " : "not at ") + t.targetName + (enter ? ": keydown " + std::string(engine::KeyName(*enter)) : ""));
+    if (enter) Press(*enter, 0.1);
+    // A driver stops on the handbrake.
+    if (driving) Press(engine::KeyCode::Space, 1);
+    return;
+  }
+  // Little progress since the last check: something is in the way, so step aside or back out for a moment.
+  if (played_ >= t.nextCheck) {
+    const Vector3 moved = GroundOffset(t.lastCheck, mover->transform().position());
+    if (moved.magnitude() < (t.vehicle ? 1.f : 0.3f)) t.freeUntil = played_ + (t.vehicle ? 2 : 0.8);
+    t.lastCheck = mover->transform().position();
+    t.nextCheck = played_ + 1.5;
+  }
+  const Vector3 way = to / distance;
+  const bool freeing = played_ < t.freeUntil;
+  if (!t.vehicle) return WalkAlong(e, freeing ? Vector3::Cross(Vector3::up(), way) : way);
+  Vector3 forward = mover->transform().forward();
+  forward.y = 0;
+  if (forward.sqrMagnitude() < 1e-6f) return;
+  forward = forward.normalized();
+  const float angle = std::atan2(Vector3::Dot(way, Vector3::Cross(Vector3::up(), forward)), Vector3::Dot(way, forward));
+  const float steer = engine::Mathf::Clamp(angle / 0.5f, -1, 1);
+  // A sharp turn at speed is taken off the throttle; backing out steers the other way.
+  const float throttle = std::abs(angle) > 1.2f && ForwardKmh(*t.vehicle) > 30 ? 0.f : 1.f;
+  SetMoveAxes(e, freeing ? -steer : steer, freeing ? -1 : throttle);
+}
+
+void MonkeyBot::EndErrand(const std::string& why) {
+  SetMoveAxes(run_->engine(), 0, 0);
+  errand_.reset();
+  lastAction_ = why;
+  Say(why);
+}
+
+void MonkeyBot::Press(engine::KeyCode k, double hold) {
+  run_->engine().input().Queue({.type = InputEvent::Type::KeyDown, .key = k});
+  At(hold, "keyup " + std::string(engine::KeyName(k)),
+     [this, k] { run_->engine().input().Queue({.type = InputEvent::Type::KeyUp, .key = k}); });
 }
 
 }  // namespace app

@@ -1,15 +1,14 @@
 #include "app/ScriptRunner.h"
 
-#include <cmath>
 #include <functional>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
 
 #include "app/HeadlessRun.h"
+#include "app/PlayerSteering.h"
 #include "app/Quoted.h"
 #include "app/ScreenControls.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GenericInput.h"
 #include "platform/engine/Log.h"
@@ -214,22 +213,13 @@ struct ScriptRunner::Executor {
     for (;;) {
       engine::SceneObject* target = engine::FindActiveByName(engine, c.target);
       if (!target) throw Failed{"walk-to: the object " + Quoted(c.target) + " went away"};
-      engine::SceneObject& walker = Player();
-      engine::Vector3 to = target->transform().position() - walker.transform().position();
-      to.y = 0;
+      const engine::Vector3 to = GroundOffset(Player().transform().position(), target->transform().position());
       const float distance = to.magnitude();
       if (distance <= c.distance) return true;
       if (self.run_.elapsed() >= end - 1e-9)
         throw Failed{"walk-to " + Quoted(c.target) + ": still " + Metres(distance) + " away after " +
                      std::to_string(static_cast<int>(kWalkSeconds)) + " s"};
-      // The move axes are read relative to the camera's view, flattened onto the ground.
-      engine::Vector3 forward = engine::Vector3::forward();
-      if (engine::Camera* cam = engine::Camera::main()) forward = cam->transform().forward();
-      forward.y = 0;
-      forward = forward.sqrMagnitude() > 1e-6f ? forward.normalized() : engine::Vector3::forward();
-      const engine::Vector3 right = engine::Vector3::Cross(engine::Vector3::up(), forward);
-      const engine::Vector3 dir = to / distance;
-      SetMoveAxes(engine, engine::Vector3::Dot(dir, right), engine::Vector3::Dot(dir, forward));
+      WalkAlong(engine, to / distance);
       if (!self.run_.Step()) return false;
     }
   }
@@ -237,11 +227,7 @@ struct ScriptRunner::Executor {
   bool operator()(const cmd::Face& c) {
     engine::SceneObject* target = engine::FindActiveByName(engine, c.target);
     if (!target) throw Failed{"no active object " + Quoted(c.target)};
-    engine::SceneObject& walker = Player();
-    const engine::Vector3 to = target->transform().position() - walker.transform().position();
-    if (to.x * to.x + to.z * to.z > 1e-8f)
-      walker.transform().setRotation(engine::Quaternion::Euler(0, std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg, 0));
-    if (engine::Camera* cam = engine::Camera::main()) cam->object().SendMessage("SnapBehindTarget");
+    FaceTowards(Player(), target->transform().position());
     return true;
   }
 
@@ -271,11 +257,6 @@ struct ScriptRunner::Executor {
     engine::SceneObject* p = engine.FindWithTag("Player");
     if (!p) throw Failed{"no active object tagged \"Player\""};
     return *p;
-  }
-
-  static void SetMoveAxes(engine::Engine& e, float horizontal, float vertical) {
-    e.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Horizontal", .value = horizontal});
-    e.input().Queue({.type = engine::InputEvent::Type::Axis, .name = "Vertical", .value = vertical});
   }
 
   // Runs frames until `seen` holds, for at most `within` (else kExpectSeconds) of unscaled time.

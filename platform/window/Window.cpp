@@ -260,7 +260,8 @@ struct Window::Impl {
     ImDrawList& dl = *ImGui::GetForegroundDrawList();
     const ImVec2 top{place.x, h - place.y - place.height};
     dl.AddRectFilled(top, {top.x + bw, top.y + bh}, IM_COL32(0, 0, 0, 160));
-    dl.AddText({top.x + kPad, top.y + kPad}, IM_COL32(80, 255, 100, 255), kLabel);
+    // Light blue, apart from the green of the collider lines it names.
+    dl.AddText({top.x + kPad, top.y + kPad}, IM_COL32(120, 230, 255, 255), kLabel);
   }
 
 

@@ -45,7 +45,6 @@ TEST(FpsTest, CounterLineSizeAndText) {
 }
 
 TEST(FrameCounterTest, TunersCornerLineFollowsTheFrameRateAndTheStep) {
-  DeviceQuality::OneTimeExecute = false;
   engine::Engine engine;
   engine.BeginBuild();
   auto* t = engine.CreateObject("o").AddComponent<DeviceQuality>();

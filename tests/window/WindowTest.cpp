@@ -385,13 +385,13 @@ TEST_F(WindowTest, TheCollidersLabelCoversNothingOfTheHud) {
     for (int i = 0; i < 60 * 7; ++i) engine_.RunFrame(1.0 / 60);
     window_.reset();
     const std::string file = dir_.file(std::string(scene) + ".png");
-    Open({.screenshotAt = 0.3, .screenshotFile = file});
+    Open({.screenshots = {{0.3, file}}});
     if (!window_) return;
     PressKey(SDL_SCANCODE_F3);
     Run(0.5);
     const Image img = Load(file);
     ASSERT_TRUE(img.data) << "no screenshot";
-    const auto label = [](Pixel p) { return std::abs(p.r - 80) <= 10 && p.g >= 245 && std::abs(p.b - 100) <= 10; };
+    const auto label = [](Pixel p) { return std::abs(p.r - 120) <= 12 && std::abs(p.g - 230) <= 12 && p.b >= 245; };
     int shown = 0, x0 = img.width, x1 = 0, y0 = img.height, y1 = 0;
     for (int y = 0; y < img.height; ++y)
       for (int x = 0; x < img.width; ++x)
