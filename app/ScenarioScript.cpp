@@ -298,6 +298,21 @@ const std::vector<CommandSyntax>& Syntax() {
          }
          return ScriptAction(std::move(w));
        }},
+      {"drive-to", "drive-to NAME [DIST] [KMH]",
+       "drive the player's vehicle on W, S, A and D at about KMH km/h (default 30) to within DIST metres "
+       "(default 5) of NAME, for up to 60 s; the keys are released on arrival",
+       [](Args& a) {
+         cmd::DriveTo d{a.Word("NAME")};
+         if (std::optional<std::string> w = a.OptionalWord()) {
+           d.distance = a.FloatFrom(*w, "DIST");
+           if (!(d.distance > 0)) a.Fail("DIST must be above 0");
+         }
+         if (std::optional<std::string> w = a.OptionalWord()) {
+           d.kmh = a.FloatFrom(*w, "KMH");
+           if (!(d.kmh > 0)) a.Fail("KMH must be above 0");
+         }
+         return ScriptAction(std::move(d));
+       }},
       {"face", "face NAME", "turn the \"Player\"-tagged object towards NAME and the camera behind it",
        [](Args& a) { return ScriptAction(cmd::Face{a.Word("NAME")}); }},
       {"list-controls", "list-controls [--within S]",

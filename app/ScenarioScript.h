@@ -111,6 +111,13 @@ struct WalkTo {
   float distance = 1.5f;
   bool operator==(const WalkTo&) const = default;
 };
+/// Drives the player's vehicle on W, S, A and D until it is within `distance` of `target`.
+struct DriveTo {
+  std::string target;
+  float distance = 5;
+  float kmh = 30;
+  bool operator==(const DriveTo&) const = default;
+};
 /// Turns the "Player"-tagged object towards `target` and the main camera behind it.
 struct Face {
   std::string target;
@@ -130,7 +137,7 @@ struct Quit {
 using ScriptAction = std::variant<cmd::Wait, cmd::Frames, cmd::Tap, cmd::Key, cmd::Type, cmd::Slide, cmd::Choose,
                                   cmd::Drag, cmd::Pointer, cmd::Axis, cmd::SetReachability, cmd::Focus, cmd::Load,
                                   cmd::ExpectLog, cmd::ExpectNoLog, cmd::ExpectEvent, cmd::ExpectActive,
-                                  cmd::ExpectNear, cmd::WalkTo, cmd::Face, cmd::ListControls, cmd::Quit>;
+                                  cmd::ExpectNear, cmd::WalkTo, cmd::DriveTo, cmd::Face, cmd::ListControls, cmd::Quit>;
 
 struct ScriptCommand {
   int line;  // 1-based, for error messages
@@ -150,6 +157,8 @@ inline constexpr double kMaxWaitSeconds = 3600;
 inline constexpr double kExpectSeconds = 10;
 /// How long `walk-to` may take, in unscaled seconds.
 inline constexpr double kWalkSeconds = 60;
+/// How long `drive-to` may take, in unscaled seconds.
+inline constexpr double kDriveSeconds = 60;
 
 ParseResult ParseScript(std::string_view text);
 /// One line per command: its usage and what it does, for --help.

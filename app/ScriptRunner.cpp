@@ -13,6 +13,8 @@
 #include "platform/engine/GenericInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/packages/CarController.h"
+#include "platform/packages/VehicleSceneManager.h"
 #include "platform/services/AnalyticsJournal.h"
 #include "platform/ui/UiQueries.h"
 #include "platform/ui/Widgets.h"
@@ -36,6 +38,47 @@ std::string Metres(float m) {
   out << std::setprecision(3) << m << " m";
   return out.str();
 }
+
+// How drive-to steers: degrees off the nose that start and end a turn, seconds it looks ahead,
+// the bearing beyond which it takes a turn at half speed, and the km/h over the speed it brakes at.
+constexpr float kSteerOn = 3, kSteerOff = 1, kSteerLead = 0.3f, kSharpTurn = 35, kBrakeMargin = 6;
+
+// The driving keys drive-to holds, pressed and released through the input queue as the
+// window's keys are; whatever is still held is released when it ends.
+class DriverKeys {
+ public:
+  explicit DriverKeys(engine::Engine& e) : engine_(e) {}
+  DriverKeys(const DriverKeys&) = delete;
+  DriverKeys& operator=(const DriverKeys&) = delete;
+  ~DriverKeys() {
+    for (engine::KeyCode k : kKeys) Set(k, false);
+  }
+
+  bool held(engine::KeyCode k) const { return held_[Index(k)]; }
+  void Set(engine::KeyCode k, bool down) {
+    if (held(k) == down) return;
+    held_[Index(k)] = down;
+    using Type = engine::InputEvent::Type;
+    engine_.input().Queue({.type = down ? Type::KeyDown : Type::KeyUp, .key = k});
+  }
+  /// -1 holds A, 1 holds D, 0 neither.
+  void Steer(int direction) {
+    Set(engine::KeyCode::A, direction < 0);
+    Set(engine::KeyCode::D, direction > 0);
+  }
+  int steer() const { return held(engine::KeyCode::D) - held(engine::KeyCode::A); }
+
+ private:
+  static constexpr engine::KeyCode kKeys[] = {engine::KeyCode::W, engine::KeyCode::S, engine::KeyCode::A,
+                                              engine::KeyCode::D};
+  static size_t Index(engine::KeyCode k) {
+    size_t i = 0;
+    while (kKeys[i] != k) ++i;
+    return i;
+  }
+  engine::Engine& engine_;
+  bool held_[std::size(kKeys)] = {};
+};
 
 }  // namespace
 
@@ -224,6 +267,47 @@ struct ScriptRunner::Executor {
     }
   }
 
+  // A driver on the keyboard: W up to the speed and off above it, S when well over it, and A
+  // or D held while the target is more than a few degrees off the nose, judged a moment ahead
+  // because the keys' axis ramps and the wheels follow it with a lag.
+  bool operator()(const cmd::DriveTo& c) {
+    if (!engine::FindActiveByName(engine, c.target)) throw Failed{"no active object " + Quoted(c.target)};
+    const double end = self.run_.elapsed() + kDriveSeconds;
+    DriverKeys keys{engine};
+    float lastBearing = 0;
+    bool first = true;
+    for (;;) {
+      engine::SceneObject* target = engine::FindActiveByName(engine, c.target);
+      if (!target) throw Failed{"drive-to: the object " + Quoted(c.target) + " went away"};
+      packages::CarController& car = PlayerVehicle();
+      const engine::Transform& t = car.transform();
+      engine::Vector3 to = target->transform().position() - t.position();
+      to.y = 0;
+      const float distance = to.magnitude();
+      if (distance <= c.distance) return true;
+      if (self.run_.elapsed() >= end - 1e-9)
+        throw Failed{"drive-to " + Quoted(c.target) + ": still " + Metres(distance) + " away after " +
+                     std::to_string(static_cast<int>(kDriveSeconds)) + " s"};
+      const engine::Vector3 f = t.forward();
+      // Positive when the target is to the right of the nose.
+      const float bearing =
+          std::atan2(f.z * to.x - f.x * to.z, f.x * to.x + f.z * to.z) * engine::Mathf::Rad2Deg;
+      const float dt = engine.time().deltaTime;
+      const float turning = first || dt <= 0 ? 0.f : (bearing - lastBearing) / dt;
+      lastBearing = bearing;
+      first = false;
+      const float ahead = bearing + turning * kSteerLead;
+      const int steer = ahead > kSteerOn ? 1 : ahead < -kSteerOn ? -1 : 0;
+      if (steer != 0 || std::abs(ahead) < kSteerOff || keys.steer() * ahead <= 0) keys.Steer(steer);
+      // Sharp turns are taken slower.
+      const float want = std::abs(bearing) > kSharpTurn ? c.kmh / 2 : c.kmh;
+      const float kmh = car.forwardSpeed();
+      keys.Set(engine::KeyCode::W, kmh < want - 2 || (keys.held(engine::KeyCode::W) && kmh < want));
+      keys.Set(engine::KeyCode::S, kmh > want + kBrakeMargin || (keys.held(engine::KeyCode::S) && kmh > want));
+      if (!self.run_.Step()) return false;
+    }
+  }
+
   bool operator()(const cmd::Face& c) {
     engine::SceneObject* target = engine::FindActiveByName(engine, c.target);
     if (!target) throw Failed{"no active object " + Quoted(c.target)};
@@ -257,6 +341,13 @@ struct ScriptRunner::Executor {
     engine::SceneObject* p = engine.FindWithTag("Player");
     if (!p) throw Failed{"no active object tagged \"Player\""};
     return *p;
+  }
+
+  packages::CarController& PlayerVehicle() {
+    packages::VehicleSceneManager* m = packages::VehicleSceneManager::Find();
+    packages::CarController* car = m ? m->activePlayerVehicle.get() : nullptr;
+    if (!car) throw Failed{"no player vehicle"};
+    return *car;
   }
 
   // Runs frames until `seen` holds, for at most `within` (else kExpectSeconds) of unscaled time.

@@ -135,23 +135,25 @@ void Enclosure(engine::Scene& scene, SceneObject& track) {
   }
 }
 
-// Reset points along the road in the direction of travel (up the x > 0 straight, down the other),
-// clear of the ramp, the crates and the cones; the world floor puts what falls back at the nearest.
+// Reset points along the road, named ResetPoint1.. in the order of travel from the start (up the
+// x > 0 straight, round the far end, down the other, round the near end), clear of the ramp, the
+// crates and the cones; the world floor puts what falls back at the nearest.
 void ResetPoints(engine::Scene& scene, SceneObject& track) {
+  int n = 0;
   const auto point = [&](Vector3 at, float heading) {
-    SceneObject& o = scene.CreateObject("ResetPoint", &track.transform());
+    SceneObject& o = scene.CreateObject("ResetPoint" + std::to_string(++n), &track.transform());
     o.transform().SetPositionAndRotation(at + Vector3{0, 0.5f, 0}, engine::Quaternion::Euler(0, heading, 0));
     o.AddComponent<engine::ResetPoint>();
   };
+  // Round (0, +-kHalfLength), from the x > 0 side at the far end and towards it at the near one.
+  const auto bend = [&](float end, int i) {
+    const float a = engine::Mathf::PI * static_cast<float>(i) / 6;
+    point({kHalfWidth * std::cos(a), 0, end * (kHalfLength + kHalfWidth * std::sin(a))}, end * -a * engine::Mathf::Rad2Deg);
+  };
   for (float z : {-100.f, -5.f, 60.f, 100.f}) point({kHalfWidth, 0, z}, 0);
+  for (int i = 1; i < 6; ++i) bend(1, i);
   for (float z : {100.f, 60.f, -25.f, -100.f}) point({-kHalfWidth, 0, z}, 180);
-  for (float end : {-1.f, 1.f})
-    for (int i = 1; i < 6; ++i) {
-      // Round (0, +-kHalfLength): from the x > 0 side at the far end, towards it at the near one.
-      const float a = engine::Mathf::PI * static_cast<float>(i) / 6;
-      const float heading = end * -a * engine::Mathf::Rad2Deg;
-      point({kHalfWidth * std::cos(a), 0, end * (kHalfLength + kHalfWidth * std::sin(a))}, heading);
-    }
+  for (int i = 5; i > 0; --i) bend(-1, i);
 }
 
 }  // namespace

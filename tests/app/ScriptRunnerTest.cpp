@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,9 +11,13 @@
 #include "platform/engine/GenericInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/packages/CarController.h"
+#include "platform/packages/VehicleSceneManager.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/services/AnalyticsJournal.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/VehicleTemplates.h"
 
 namespace {
 
@@ -67,6 +72,22 @@ class AxisWalker : public engine::Component {
   }
 };
 
+// What a driver's keys and the car do each frame.
+class DriveProbe : public engine::Component {
+ public:
+  std::vector<std::string> held;  // "W", "WD", "" ...
+  float topKmh = 0;
+  void OnFrame() override {
+    std::string keys;
+    for (KeyCode k : {KeyCode::W, KeyCode::S, KeyCode::A, KeyCode::D})
+      if (engine::Input::GetKey(k)) keys += engine::KeyName(k);
+    held.push_back(keys);
+    if (auto* m = packages::VehicleSceneManager::Find(); m && m->activePlayerVehicle)
+      topKmh = std::max(topKmh, m->activePlayerVehicle->speed());
+  }
+  bool Seen(const std::string& keys) const { return std::find(held.begin(), held.end(), keys) != held.end(); }
+};
+
 class SnapProbe : public engine::Component {
  public:
   int snaps = 0;
@@ -96,6 +117,26 @@ class ScriptRunnerTest : public testing::Test {
   }
 
   int64_t frames() { return engine_.time().frameCount; }
+
+  // A small car on wide ground at the origin, heading +Z, as the player's vehicle.
+  engine::SceneObject& AddCar() {
+    engine::Scene& s = engine_.scenes().activeScene();
+    engine::SceneObject& ground = s.CreateObject("Ground");
+    ground.transform().setPosition({0, -1, 0});
+    ground.AddComponent<engine::BoxCollider>()->setSize({2000, 2, 2000});
+    engine::SceneObject& car = scenes::BuildSmallCar(s, nullptr, "Car", {});
+    car.transform().setPosition({0, 0.3f, 0});
+    auto* controller = car.GetComponent<packages::CarController>();
+    packages::VehicleSceneManager::Instance().RegisterPlayerVehicle(controller);
+    controller->SetCanControl(true);
+    return car;
+  }
+
+  static float FlatDistance(engine::SceneObject& a, engine::SceneObject& b) {
+    engine::Vector3 to = a.transform().position() - b.transform().position();
+    to.y = 0;
+    return to.magnitude();
+  }
 
   void Build(engine::Scene& s) {
     // The controls stand in a row on a canvas in screen pixels, 100 px squares 200 px apart,
@@ -131,7 +172,9 @@ class ScriptRunnerTest : public testing::Test {
     // A button no canvas draws: no touch can reach it.
     button("Offscreen", "CarSelect", "9", false);
     s.CreateObject("Wheel").AddComponent<DragProbe>();
-    s.CreateObject("Probe").AddComponent<KeyProbe>();
+    engine::SceneObject& probe = s.CreateObject("Probe");
+    probe.AddComponent<KeyProbe>();
+    probe.AddComponent<DriveProbe>();
     s.CreateObject("Timeline").AddComponent<Timeline>()->actions = &timeline_;
     // The camera looks along +X and down a little: "Vertical" walks east.
     engine::SceneObject& cam = s.CreateObject("Main Camera");
@@ -275,6 +318,40 @@ TEST_F(ScriptRunnerTest, WalkToGivesUpAfterAMinuteOfUnscaledTime) {
   EXPECT_EQ(frames() - before, 3600);
   engine_.Find("Hero")->setTag("Untagged");
   EXPECT_EQ(Run("walk-to Kiosk"), R"(script line 1: no active object tagged "Player")");
+}
+
+// The car is driven on keys alone: W up to the speed, D to turn for a target off to the right
+// and behind the start, and every key let go on arrival.
+TEST_F(ScriptRunnerTest, DriveToSteersThePlayersVehicleOnKeysAndStopsWithinTheDistance) {
+  Start();
+  engine::SceneObject& car = AddCar();
+  engine::SceneObject& gate = *engine_.Find("Kiosk");
+  gate.transform().setPosition({45, 0, -20});
+  auto& probe = Get<DriveProbe>("Probe");
+  ASSERT_EQ(Run("drive-to Kiosk 4 30"), "");
+  EXPECT_LE(FlatDistance(car, gate), 4.f);
+  EXPECT_GT(FlatDistance(car, gate), 3.f);  // it ends on arrival, not later
+  EXPECT_TRUE(probe.Seen("W"));
+  EXPECT_TRUE(probe.Seen("WD"));
+  EXPECT_FALSE(probe.Seen("WA") || probe.Seen("A"));  // a right turn needs no left
+  EXPECT_GT(probe.topKmh, 25.f);
+  EXPECT_LT(probe.topKmh, 38.f);
+  ASSERT_EQ(Run("frames 1"), "");
+  EXPECT_EQ(probe.held.back(), "");
+}
+
+TEST_F(ScriptRunnerTest, DriveToFailsNamingTheLineWithoutATargetOrVehicleOrInTime) {
+  Start();
+  EXPECT_EQ(Run("frames 1\ndrive-to Kiosk"), R"(script line 2: no player vehicle)");
+  AddCar();
+  EXPECT_EQ(Run("drive-to Nowhere"), R"(script line 1: no active object "Nowhere")");
+  engine_.Find("Kiosk")->transform().setPosition({0, 0, 3000});
+  const int64_t before = frames();
+  EXPECT_THAT(Run("frames 1\ndrive-to Kiosk 5 20"),
+              testing::MatchesRegex(R"(script line 2: drive-to "Kiosk": still 2\.[0-9]+e\+03 m away after 60 s)"));
+  EXPECT_EQ(frames() - before, 1 + 3600);
+  ASSERT_EQ(Run("frames 1"), "");
+  EXPECT_EQ(Get<DriveProbe>("Probe").held.back(), "");
 }
 
 TEST_F(ScriptRunnerTest, FaceTurnsThePlayerAndSnapsTheCameraBehindIt) {

@@ -238,6 +238,26 @@ TEST_F(VehicleTestTrackTest, AVehicleBelowTheWorldIsPutBackOnTheRoad) {
   EXPECT_TRUE(engine::Log::Contains("PlayerVehicle fell below the world and is put back at ResetPoint"));
 }
 
+// The reset points are numbered in the order of travel: each lies on the road ahead of the one
+// before it, heading on towards the next, and the first is the one ahead of the start.
+TEST_F(VehicleTestTrackTest, ResetPointsAreNumberedInTheOrderOfTravelRoundTheRoad) {
+  ASSERT_NE(director, nullptr);
+  std::vector<engine::Transform*> points;
+  while (engine::SceneObject* o = engine.Find("ResetPoint" + std::to_string(points.size() + 1)))
+    points.push_back(&o->transform());
+  ASSERT_EQ(points.size(), 18u);
+  float sweep = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    SCOPED_TRACE(points[i]->object().name());
+    const Vector3 at = points[i]->position(), next = points[(i + 1) % points.size()]->position();
+    EXPECT_LT(director->oval.Offset(at), 1.f);
+    EXPECT_GT(Vector3::Dot(points[i]->forward(), (next - at).normalized()), 0.9f);
+    sweep += std::atan2(at.x * next.z - at.z * next.x, at.x * next.x + at.z * next.z);
+  }
+  EXPECT_NEAR(std::abs(sweep), 2 * engine::Mathf::PI, 1e-3f) << "once round";
+  EXPECT_LT(Vector3::Distance(points.front()->position(), director->startPosition), 12.f);
+}
+
 // Laps count at the start line only after a whole round; leaving the road is noted once each time.
 TEST_F(VehicleTestTrackTest, TheDirectorCountsLapsAndNotesEachTimeTheVehicleLeavesTheRoad) {
   ASSERT_NE(director, nullptr);
