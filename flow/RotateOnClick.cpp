@@ -31,21 +31,12 @@ engine::Vector2 PointerPosition() {
 
 }  // namespace
 
-engine::Quaternion Nlerp(engine::Quaternion a, engine::Quaternion b, float t) {
-  t = engine::Mathf::Clamp01(t);
-  const float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-  const float s = dot < 0 ? -1.f : 1.f;
-  engine::Quaternion q{a.x + (s * b.x - a.x) * t, a.y + (s * b.y - a.y) * t, a.z + (s * b.z - a.z) * t,
-                       a.w + (s * b.w - a.w) * t};
-  return q.normalized();
-}
-
 RotateOnClick* RotateOnClick::instance() { return Known::Get(); }
 
 void RotateOnClick::OnCreated() { Known::Set(this); }
 
 void RotateOnClick::StepTowards(engine::Transform& t, engine::Quaternion goal) const {
-  t.setRotation(Nlerp(t.rotation(), goal, rotationSpeed * engine::Time::deltaTime()));
+  t.setRotation(engine::Quaternion::Nlerp(t.rotation(), goal, rotationSpeed * engine::Time::deltaTime()));
 }
 
 void RotateOnClick::OnFrame() {

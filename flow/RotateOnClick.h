@@ -24,7 +24,4 @@ class RotateOnClick : public engine::Component {
   void StepTowards(engine::Transform& t, engine::Quaternion goal) const;
 };
 
-/// Normalised linear interpolation along the shorter arc, t clamped to [0, 1].
-engine::Quaternion Nlerp(engine::Quaternion a, engine::Quaternion b, float t);
-
 }  // namespace flow

@@ -90,8 +90,7 @@ void zvVehicleAssistant::OnPhysicsStep() {
     const engine::Vector3 p = tr->position();
     const engine::Quaternion q = tr->rotation();
     const bool still = groundReadAtRest_ && (p - groundReadPosition_).sqrMagnitude() < 1e-6f &&
-                       std::fabs(q.x * groundReadRotation_.x + q.y * groundReadRotation_.y + q.z * groundReadRotation_.z +
-                                 q.w * groundReadRotation_.w) > 0.999999f;
+                       std::fabs(engine::Quaternion::Dot(q, groundReadRotation_)) > 0.999999f;
     if (isOnAction || !still) {
       groundCaster.Cast(*tr, groundLayerMask, engine::QueryTriggerInteraction::Ignore, this, debugMode, -tr->up(), q, rb.get());
       groundReadPosition_ = p;

@@ -13,14 +13,6 @@ using engine::Quaternion;
 using engine::Vector3;
 using Mode = zvVehicleCamera::VehicleCameraMode;
 
-// Normalised linear interpolation along the shorter arc, weight clamped to [0, 1].
-Quaternion Nlerp(Quaternion a, Quaternion b, float t) {
-  t = engine::Mathf::Clamp01(t);
-  const float sign = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0 ? -1.f : 1.f;
-  const float s = 1 - t, u = t * sign;
-  return Quaternion{a.x * s + b.x * u, a.y * s + b.y * u, a.z * s + b.z * u, a.w * s + b.w * u}.normalized();
-}
-
 Quaternion LookRotation(engine::Vector2 look) { return Quaternion::Euler(look.y, look.x, 0); }
 
 // Offsets up to the dead range are dropped; the rest are capped at the range.
@@ -178,7 +170,7 @@ void zvVehicleCamera::CameraInput() {
 }
 
 void zvVehicleCamera::TurnLocallyTowardsLook(const zvCameraModeData& data) {
-  transform().setLocalRotation(Nlerp(transform().localRotation(), LookRotation(look),
+  transform().setLocalRotation(Quaternion::Nlerp(transform().localRotation(), LookRotation(look),
                                      data.rotationLimit.rotationSpeed * engine::Time::deltaTime()));
 }
 

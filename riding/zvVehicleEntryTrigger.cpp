@@ -18,7 +18,7 @@ float zvVehicleEntryTrigger::GetAngle(const engine::SceneObject& target) {
     angle = 0;
   } else {
     double c = std::clamp(static_cast<double>(engine::Vector3::Dot(d, f)) / m, -1.0, 1.0);
-    angle = static_cast<float>(std::acos(c) * 57.29578);
+    angle = static_cast<float>(std::acos(c)) * engine::Mathf::Rad2Deg;
   }
   return angle;
 }

@@ -62,6 +62,12 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return q.normalized();
 }
 
+Quaternion Quaternion::Nlerp(Quaternion a, Quaternion b, float t) {
+  t = Mathf::Clamp01(t);
+  const float u = Dot(a, b) < 0 ? -t : t, s = 1 - t;
+  return Quaternion{a.x * s + b.x * u, a.y * s + b.y * u, a.z * s + b.z * u, a.w * s + b.w * u}.normalized();
+}
+
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
   t = Mathf::Clamp01(t);
   float d = Dot(a, b);

@@ -13,6 +13,8 @@ inline constexpr float Rad2Deg = 180.f / PI;
 /// Metres per second to kilometres per hour, and back.
 inline constexpr float Ms2Kmh = 3.6f;
 inline constexpr float Kmh2Ms = 1.f / Ms2Kmh;
+/// Kilometres per hour to miles per hour.
+inline constexpr float Kmh2Mph = 0.621371f;
 inline constexpr float Epsilon = 1e-6f;
 /// Clamps v to [lo, hi].
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -100,6 +102,9 @@ struct Quaternion {
   /// Rotation whose forward is `forward` and whose up is as close to `up` as possible.
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+  /// Normalised linear interpolation along the shorter arc, t clamped to [0, 1]: cheaper than
+  /// Slerp and as good for the small steps of a smoothed turn.
+  static Quaternion Nlerp(Quaternion a, Quaternion b, float t);
   static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
   /// The 4D dot product: +-1 for the same rotation, 0 for rotations 180 degrees apart.
   static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }

@@ -11,7 +11,6 @@ namespace packages {
 
 namespace {
 
-constexpr float kKmhToMph = 0.621371f;
 
 // Sets the text only when it changes, so a steady speed formats into the stack and stores nothing.
 void Show(engine::Text* t, const char* text) {
@@ -33,7 +32,7 @@ void DashboardDisplay::OnFrame() {
   if (bike && !bike->isRidden()) bike = nullptr;
   if (!car && !bike) return;
   const bool mph = manager && manager->units == VehicleSceneManager::SpeedUnit::MilesPerHour;
-  const float speed = (car ? car->speed() : bike->speed()) * (mph ? kKmhToMph : 1.f);
+  const float speed = (car ? car->speed() : bike->speed()) * (mph ? engine::Mathf::Kmh2Mph : 1.f);
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%d %s", static_cast<int>(std::lround(speed)), mph ? "mph" : "km/h");
   Show(speedText.get(), buffer);

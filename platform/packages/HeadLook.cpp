@@ -24,7 +24,7 @@ void HeadLook::turn(engine::Transform& part, Turned& last, Quaternion by) {
   // The pose sets the part each frame; without one the part still holds last frame's turn.
   const Quaternion now = part.localRotation();
   const Quaternion& a = last.after;
-  const bool untouched = last.valid && std::fabs(now.x * a.x + now.y * a.y + now.z * a.z + now.w * a.w) > 1 - 1e-6f;
+  const bool untouched = last.valid && std::fabs(engine::Quaternion::Dot(now, a)) > 1 - 1e-6f;
   const Quaternion base = untouched ? last.before : now;
   last = {base, by * base, true};
   part.setLocalRotation(last.after);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kFrictionIterations = 3;
 constexpr float kRollingResistance = 0.015f;  // of the load, on a free-rolling tyre
-constexpr float kRadToDeg = 57.2957795f;
 
 float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
@@ -195,7 +194,7 @@ void WheelAction::Step(float dt) {
       PushGround(c.ground, up * (load * dt), c.point);
     }
     btVector3 normal = ToBt(st.contactNormal);
-    float steer = w.steer / kRadToDeg;
+    float steer = w.steer * Mathf::Deg2Rad;
     btVector3 heading = basis * btVector3(std::sin(steer), 0, std::cos(steer));
     btVector3 forward = heading - normal * heading.dot(normal);
     if (forward.length2() < 1e-8f) forward = heading;
@@ -262,7 +261,7 @@ void WheelAction::Step(float dt) {
     VehicleWheels::Wheel& w = wheels.wheels_[i];
     const WheelSettings& s = w.settings;
     if (!w.locked && w.state.grounded) {
-      float turn = w.state.forwardSpeed * dt / std::max(s.radius, 0.01f) * kRadToDeg;
+      float turn = w.state.forwardSpeed * dt / std::max(s.radius, 0.01f) * Mathf::Rad2Deg;
       w.state.spin = std::fmod(w.state.spin + turn, 360.f);
     }
     if (Transform* t = s.visual.get()) {

@@ -249,14 +249,5 @@ TEST_F(SelectionTest, DraggingTheCharacterTurnsItAndTheHintWaitsTillTheRelease) 
   EXPECT_TRUE(hint->activeSelf()) << "back once released";
 }
 
-TEST(NlerpTest, TakesTheShorterArcAndClampsItsWeight) {
-  const engine::Quaternion a = engine::Quaternion::identity();
-  const engine::Quaternion b = engine::Quaternion::AngleAxis(90, engine::Vector3::up());
-  const engine::Quaternion minusB{-b.x, -b.y, -b.z, -b.w};
-  EXPECT_NEAR(engine::Quaternion::Angle(Nlerp(a, b, 2.f), b), 0.f, 0.1f);
-  EXPECT_NEAR(engine::Quaternion::Angle(Nlerp(a, minusB, 0.5f), a), 45.f, 0.5f);
-  EXPECT_NEAR(engine::Quaternion::Angle(Nlerp(a, b, -1.f), a), 0.f, 0.1f);
-}
-
 }  // namespace
 }  // namespace flow

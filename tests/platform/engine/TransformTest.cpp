@@ -52,6 +52,16 @@ TEST(Math, QuaternionAngleHoldsFromAFloatStepToAHalfTurn) {
         << degrees;
 }
 
+TEST(Math, NlerpTakesTheShorterArcAndClampsItsWeight) {
+  const Quaternion a = Quaternion::identity();
+  const Quaternion b = Quaternion::AngleAxis(90, Vector3::up());
+  const Quaternion minusB{-b.x, -b.y, -b.z, -b.w};
+  EXPECT_NEAR(Quaternion::Angle(Quaternion::Nlerp(a, b, 2.f), b), 0.f, 0.1f);
+  EXPECT_NEAR(Quaternion::Angle(Quaternion::Nlerp(a, minusB, 0.5f), a), 45.f, 0.5f);
+  EXPECT_NEAR(Quaternion::Angle(Quaternion::Nlerp(a, b, -1.f), a), 0.f, 0.1f);
+  EXPECT_NEAR(Quaternion::Angle(Quaternion::Nlerp(a, b, 0.5f), a), 45.f, 0.5f);
+}
+
 TEST(Math, LookRotationFacesTarget) {
   for (Vector3 dir : {Vector3{1, 0, 0}, Vector3{0, 0, -1}, Vector3{1, 1, 1}, Vector3{0, 1, 0}}) {
     ExpectNear(Quaternion::LookRotation(dir) * Vector3::forward(), dir.normalized());
