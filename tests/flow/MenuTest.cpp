@@ -10,6 +10,7 @@
 #include "platform/engine/StoredSettings.h"
 #include "platform/ui/UiQueries.h"
 #include "scenes/SceneBuilders.h"
+#include "sdk/Vantor.h"
 #include "scenes/Scenes.h"
 
 namespace flow {
@@ -170,6 +171,24 @@ TEST_F(MenuTest, BackFromModeSelectionShowsTheMenuAfterItsCoverAndSpendsTheSkinA
   EXPECT_FALSE(m->modeSelection->activeSelf());
   EXPECT_TRUE(m->mainMenu->activeSelf());
   EXPECT_FALSE(PlayerSelection::r_adWatched()) << "the skip of one interstitial is spent";
+}
+
+TEST_F(MenuTest, AModeButtonAsksForAnInterstitialUnlessASkinAdJustPlayed) {
+  StartMenu();
+  MenuManager* m = MenuManager::instance();
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(sdk::Vantor::Instance(), nullptr) << "the splash's SDK goes on into the menu";
+  const auto asked = [] {
+    int n = 0;
+    for (const auto& r : engine::Log::Records()) n += r.text.find("Trying to show ad for Default") != std::string::npos;
+    return n;
+  };
+  PlayerSelection::r_adWatched() = true;
+  m->ShowInterstitialAd();
+  EXPECT_EQ(asked(), 0) << "a rewarded skin ad stands in for the interstitial";
+  PlayerSelection::r_adWatched() = false;
+  m->ShowInterstitialAd();
+  EXPECT_EQ(asked(), 1);
 }
 
 }  // namespace
