@@ -45,6 +45,14 @@ class Args {
     return w;
   }
 
+  /// An optional number that must be above 0, written into `value` when given.
+  void OptionalPositive(std::string_view what, float& value) {
+    if (std::optional<std::string> w = OptionalWord()) {
+      value = FloatFrom(*w, what);
+      if (!(value > 0)) Fail(std::string(what) + " must be above 0");
+    }
+  }
+
   /// The rest of the line without its outer blanks, or one quoted string.
   std::string Text(std::string_view what) {
     SkipBlanks();
@@ -292,10 +300,7 @@ const std::vector<CommandSyntax>& Syntax() {
        "walk the \"Player\"-tagged object to within DIST metres (default 1.5) of NAME, for up to 60 s",
        [](Args& a) {
          cmd::WalkTo w{a.Word("NAME")};
-         if (std::optional<std::string> d = a.OptionalWord()) {
-           w.distance = a.FloatFrom(*d, "DIST");
-           if (!(w.distance > 0)) a.Fail("DIST must be above 0");
-         }
+         a.OptionalPositive("DIST", w.distance);
          return ScriptAction(std::move(w));
        }},
       {"drive-to", "drive-to NAME [DIST] [KMH]",
@@ -303,14 +308,8 @@ const std::vector<CommandSyntax>& Syntax() {
        "(default 5) of NAME, for up to 60 s; the keys are released on arrival",
        [](Args& a) {
          cmd::DriveTo d{a.Word("NAME")};
-         if (std::optional<std::string> w = a.OptionalWord()) {
-           d.distance = a.FloatFrom(*w, "DIST");
-           if (!(d.distance > 0)) a.Fail("DIST must be above 0");
-         }
-         if (std::optional<std::string> w = a.OptionalWord()) {
-           d.kmh = a.FloatFrom(*w, "KMH");
-           if (!(d.kmh > 0)) a.Fail("KMH must be above 0");
-         }
+         a.OptionalPositive("DIST", d.distance);
+         a.OptionalPositive("KMH", d.kmh);
          return ScriptAction(std::move(d));
        }},
       {"face", "face NAME", "turn the \"Player\"-tagged object towards NAME and the camera behind it",
