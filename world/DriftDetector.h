@@ -1,0 +1,27 @@
+#pragma once
+// Measures a car's drifts and rates them in the diagnostic log.
+#include "platform/engine/Component.h"
+#include "platform/packages/CarController.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace world {
+
+class DriftDetector : public engine::Component {
+ public:
+  engine::Ref<packages::CarController> carController;
+  float driftAngleThreshold = 30;     ///< degrees
+  float driftSpeedThreshold = 45;     ///< km/h
+  float driftDurationThreshold = 1.5f;
+  float driftCooldownTime = 5;
+  /// When the last rated drift ended; far in the past at first, so the first drift is rated.
+  float lastDriftTime = -1e9f;
+  engine::Ref<engine::Rigidbody> carRigidbody;
+  bool isTurning = false, isDrifting = false;
+  float driftStartTime = 0;
+
+  void OnStarted() override;
+  void OnFrame() override;
+  void StartDrift();
+};
+
+}  // namespace world
