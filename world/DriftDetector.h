@@ -21,7 +21,12 @@ class DriftDetector : public engine::Component {
 
   void OnStarted() override;
   void OnFrame() override;
+  /// Marks the start of a drift now.
   void StartDrift();
+
+ private:
+  /// Ends the running drift and rates it when it lasted long enough, outside the cooldown.
+  void EndDrift();
 };
 
 }  // namespace world
