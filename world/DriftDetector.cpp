@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
 namespace world {
@@ -18,7 +19,7 @@ constexpr float kPointsPerSecond = 10;
 /// Shorter than this a direction has none.
 constexpr float kNoDirection = 1e-5f;
 
-float Now() { return static_cast<float>(engine::Time::time()); }
+double Now() { return engine::Time::time(); }
 
 }  // namespace
 
@@ -53,10 +54,12 @@ void DriftDetector::StartDrift() {
 
 void DriftDetector::EndDrift() {
   isDrifting = false;
-  const float now = Now();
-  const float duration = now - driftStartTime;
+  const double now = Now();
+  const double duration = now - driftStartTime;
   if (duration < driftDurationThreshold || now - lastDriftTime < driftCooldownTime) return;
-  const float points = duration * kPointsPerSecond;
+  // The clock adds float frame times: a 2.7 s drift lasts 2.7000002 s. Hundredths of a point
+  // keep that noise out of the score the log shows.
+  const float points = static_cast<float>(std::round(duration * kPointsPerSecond * 100) / 100);
   if (points > 18 && points < 28)
     engine::Log::Info("<color=green>Good</color>");
   else if (points >= 28 && points < 45)

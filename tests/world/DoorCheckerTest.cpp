@@ -17,6 +17,7 @@
 #include "riding/zvThirdPersonController.h"
 #include "scenes/VehicleEntries.h"
 #include "tests/platform/engine/EngineFixture.h"
+#include "tests/sdk/SdkWorld.h"
 #include "world/DoorChecker.h"
 
 namespace world {
@@ -192,6 +193,7 @@ TEST_F(DoorCheckerTest, GettingInAndOutSwitchesTheHudCamerasAndRadio) {
   EXPECT_FALSE(d.scopeBtn->activeSelf()) << "the scope button goes a second after getting in";
 
   d.scopeBtn->SetActive(true);
+  d.PlayerCam->object().SetActive(false);
   GetOut();
   Frames(1);
   for (const Row& r : rows) EXPECT_EQ(r.state(d), r.onFoot) << "on foot: " << r.what;
@@ -274,6 +276,17 @@ TEST_F(DoorCheckerTest, TheRadioButtonPlaysTheSongsInTurnAndSelectingOneDoesNotP
     EXPECT_EQ(d.carMusic->clip()->name(), song);
     EXPECT_TRUE(d.carMusic->isPlaying());
   }
+}
+
+TEST(DoorCheckerRadio, TheRadioControlsLogTheirEventsWhenTheSdkRuns) {
+  sdk::testing::SdkWorld world;
+  DoorChecker& d = *world.engine.CreateObject("player").AddComponent<DoorChecker>();
+  d.RadioBtnFirebase("Radio_Next");
+  EXPECT_EQ(world.Events("Radio_Next"), 0u) << "no SDK: nothing to log through, and no failure";
+  world.Start();
+  ASSERT_TRUE(world.FirebaseReady());
+  d.RadioBtnFirebase("Radio_Next");
+  EXPECT_EQ(world.Events("Radio_Next", "firebase"), 1u);
 }
 
 }  // namespace
