@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Camera.h"
@@ -383,6 +384,17 @@ struct StaticPart {
   bool operator==(const StaticPart&) const = default;
 };
 
+// How long a renderer not marked static has shown the same instance.
+struct Stillness {
+  Instance last;
+  int frames = 0;
+  uint64_t seen = 0;  // the frame it was last drawn in
+};
+
+// Frames a renderer must stay unchanged to be drawn with the static ones: a parked car joins them after
+// a moment, a driven one never.
+constexpr int kSettleFrames = 30;
+
 // Static instances of one shape, opaque or see-through, in the instance buffer.
 struct Batch {
   size_t shape, first, count;
@@ -398,6 +410,8 @@ struct SceneRenderer::Gl {
   // The static renderers' instances (opaque ones first), and the particles' of this frame.
   GLuint staticInstances = 0, streamInstances = 0;
   std::vector<StaticPart> gathered, built;
+  std::unordered_map<const engine::MeshRenderer*, Stillness> stillness;
+  uint64_t frame = 0;
   std::vector<Instance> sorted, stream;
   std::vector<Batch> opaque, seeThrough;
   std::vector<Drawable> moving;
@@ -430,6 +444,21 @@ struct SceneRenderer::Gl {
     InstanceAttributes(first);
     glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(count));
     ++calls;
+  }
+
+  // Marked static, or unchanged for a while: drawn with the static ones.
+  bool Settled(const engine::MeshRenderer& r, const Instance& instance, bool marked) {
+    if (marked) return true;
+    Stillness& s = stillness[&r];
+    s.seen = frame;
+    s.frames = s.last == instance ? s.frames + 1 : 0;
+    s.last = instance;
+    return s.frames >= kSettleFrames;
+  }
+
+  // Forgets the renderers not drawn this frame.
+  void ForgetUnseen() {
+    std::erase_if(stillness, [&](const auto& entry) { return entry.second.seen != frame; });
   }
 
   void DrawBatches(const std::vector<Batch>& batches, int& calls) const {
@@ -587,10 +616,11 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
                                                        camera->farClipPlane());
   const Mat4 viewProj = proj * View(ct.position(), ct.rotation());
 
-  // Static renderers are gathered in the scene's order and compared with the last gathering: only a
-  // change (one added, gone, moved or recoloured) uploads their instances again.
+  // Static renderers (marked, or settled) are gathered in the scene's order and compared with the last
+  // gathering: only a change (one added, gone, moved or recoloured) uploads their instances again.
   gl.moving.clear();
   gl.gathered.clear();
+  ++gl.frame;
   const uint32_t mask = camera->cullingMask;
   engine.visitObjects([&](engine::SceneObject& o) {
     if (!o.activeInHierarchy() || !(mask & (1u << o.layer()))) return true;
@@ -605,13 +635,14 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
       const engine::Transform& t = r->transform();
       const size_t shape = static_cast<size_t>(r->shape);
       const Instance instance = MakeInstance(Pose(t.position(), t.rotation(), t.lossyScale()), MaterialColor(*r));
-      if (isStatic && batching_)
+      if (batching_ && gl.Settled(*r, instance, isStatic))
         gl.gathered.push_back({r, shape, instance});
       else
         gl.moving.push_back({instance, &gl.shapes[shape]});
     }
     return true;
   });
+  gl.ForgetUnseen();
   if (!batching_) {
     gl.built.clear();
     gl.opaque.clear();

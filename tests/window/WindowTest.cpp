@@ -585,6 +585,7 @@ TEST_F(WindowTest, AHighSunShadowsWhatLiesFarAhead) {
 // (boxes, and a sphere, cylinder and capsule among every twenty), a static glass pane made last, and
 // three moving boxes, under a sun casting hard shadows, seen from above at an angle.
 struct StaticField {
+  engine::SceneObject* city = nullptr;
   engine::SceneObject* firstPart = nullptr;
   std::shared_ptr<engine::Material> firstMaterial;
   std::vector<engine::SceneObject*> moving;
@@ -603,15 +604,16 @@ class StaticBatchingTest : public WindowTest {
     engine::SceneObject& sun = engine_.CreateObject("Sun");
     sun.transform().setEulerAngles({50, 30, 0});
     sun.AddComponent<engine::Light>()->shadows = engine::Light::Shadows::Hard;
+    StaticField field;
     std::vector<std::shared_ptr<engine::Material>> materials;
     for (int i = 0; i < 6; ++i) {
       materials.push_back(engine::Material::Create("M" + std::to_string(i)));
       materials.back()->setColor({0.2f + 0.13f * static_cast<float>(i), 0.9f - 0.12f * static_cast<float>(i),
                                   0.3f + 0.1f * static_cast<float>(i % 3)});
     }
-    StaticField field;
     engine::SceneObject& city = engine_.CreateObject("City");
     city.setStatic(true);
+    field.city = &city;
     auto part = [&](const std::string& name, engine::Transform* parent, engine::PrimitiveShape shape, engine::Vector3 at,
                     engine::Vector3 size, std::shared_ptr<engine::Material> m) -> engine::SceneObject& {
       engine::SceneObject& o = engine_.CreateObject(name, parent);
@@ -739,6 +741,24 @@ TEST_F(StaticBatchingTest, AMovedOrRecolouredStaticPartIsDrawnAsItIsNow) {
   EXPECT_LT(moved.g, 60);
   const Pixel left = at({from.x, 0.05f, from.z});
   EXPECT_FALSE(left.r > 150 && left.g < 60) << "nothing red left where the part stood";
+}
+
+// Parts not marked static join the batches once they have stood still for a while (the moving boxes
+// never do) and leave them as soon as they move.
+TEST_F(StaticBatchingTest, AnUnmarkedPartStandingStillJoinsTheBatchesAndLeavesThemWhenMoved) {
+  const StaticField field = Field(200, 2.5f);
+  field.city->setStatic(false);
+  Open();
+  if (!window_) return;
+  RunFrames(field, 1);
+  const window::FrameStats& stats = window_->frameStats();
+  EXPECT_GE(stats.lastScene, 200) << "each part alone at first";
+  RunFrames(field, 40);
+  const int settled = stats.lastScene;
+  EXPECT_LE(settled, 10) << "the parts standing still share draw calls; the moving boxes keep theirs";
+  field.firstPart->transform().Translate({0, 0.5f, 0});
+  RunFrames(field, 1);
+  EXPECT_EQ(stats.lastScene, settled + 1) << "the moved part alone again";
 }
 
 // A list of pictures shows whole from its first frame, not a few pictures a frame.
