@@ -240,7 +240,7 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& o
     engine.setSettings(std::move(settings));
     std::unique_ptr<window::Window> window;
     if (!headless) {
-      window::WindowOptions shown{.fullScreen = options.fullScreen, .batching = !options.noBatching};
+      window::WindowOptions shown{.fullScreen = options.fullScreen, .screenshots = {}, .batching = !options.noBatching};
       for (const CommandLine::Screenshot& shot : options.screenshots) shown.screenshots.push_back({shot.seconds, shot.file});
       window = window::Window::Open(engine, shown, error);
       if (!window)

@@ -6,8 +6,9 @@
 // physics colliders as lines.
 //
 // Renderers of static objects (SceneObject::isStatic), and others once unchanged for half a second, are
-// drawn together: one instanced draw call per shape and pass, from an instance buffer made again only
-// when what they show changes. Moving ones get one draw call each, in the scene's order.
+// drawn together: one instanced draw call per shape, 64 m cell and pass, from an instance buffer made
+// again only when what they show changes. Moving ones get one draw call each, in the scene's order.
+// Batched, what lies wholly outside a view (the camera's, or the sun's for its shadows) is left out.
 #include <memory>
 
 namespace engine {

@@ -586,16 +586,17 @@ TEST_F(WindowTest, AHighSunShadowsWhatLiesFarAhead) {
 // three moving boxes, under a sun casting hard shadows, seen from above at an angle.
 struct StaticField {
   engine::SceneObject* city = nullptr;
-  engine::SceneObject* firstPart = nullptr;
+  engine::SceneObject* pane = nullptr;
+  std::vector<engine::SceneObject*> parts;
   std::shared_ptr<engine::Material> firstMaterial;
   std::vector<engine::SceneObject*> moving;
 };
 
 class StaticBatchingTest : public WindowTest {
  protected:
-  StaticField Field(int count, float spacing) {
-    engine_.screen().width = 640;
-    engine_.screen().height = 360;
+  StaticField Field(int count, float spacing, int width = 640, int height = 360) {
+    engine_.screen().width = width;
+    engine_.screen().height = height;
     engine_.renderSettings().ambientLight = {0.25f, 0.25f, 0.25f};
     engine::SceneObject& cam = MainCamera();
     const float side = spacing * std::ceil(std::sqrt(static_cast<float>(count)));
@@ -638,7 +639,7 @@ class StaticBatchingTest : public WindowTest {
       engine::SceneObject& o = part("Part" + std::to_string(i), &city.transform(), shape, {x, h / 2, z},
                                     {spacing * 0.5f, h, spacing * 0.4f}, materials[static_cast<size_t>(i % 6)]);
       o.transform().setRotation(engine::Quaternion::Euler(0, static_cast<float>(i % 9) * 10, 0));
-      if (!field.firstPart) field.firstPart = &o;
+      field.parts.push_back(&o);
     }
     field.firstMaterial = materials[0];
     for (int i = 0; i < 3; ++i)
@@ -650,6 +651,7 @@ class StaticBatchingTest : public WindowTest {
     engine::SceneObject& pane = part("Glass", nullptr, engine::PrimitiveShape::Box, {0, 1.5f, -spacing * 2},
                                      {spacing * 3, 3, 0.2f}, glass);
     pane.setStatic(true);
+    field.pane = &pane;
     return field;
   }
 
@@ -665,25 +667,35 @@ class StaticBatchingTest : public WindowTest {
 };
 
 // Two thousand static parts of six materials cost a handful of draw calls a frame, their shadows
-// included; drawn one by one they cost one each (the bound fails without the batching).
+// included; drawn one by one they cost one each (the bound fails without the batching). At the
+// window's 1280 x 720, the frame costs are printed beside those of the empty scene (nothing asserted
+// of them: they are the machine's).
 TEST_F(StaticBatchingTest, ThousandsOfStaticPartsCostAFewDrawCalls) {
-  const StaticField field = Field(2000, 3);
+  const StaticField field = Field(2000, 3, 1280, 720);
   for (const bool batching : {true, false}) {
     SCOPED_TRACE(batching ? "batched" : "one by one");
     window_.reset();
-    Open({.batching = batching});
+    Open({.screenshots = {}, .batching = batching});
     if (!window_) return;
-    RunFrames(field, 10);
+    RunFrames(field, 20);
     const window::FrameStats& stats = window_->frameStats();
     std::cout << (batching ? "batched:    " : "one by one: ") << stats.Line() << "\n";
     if (batching) {
-      // Four static shapes in the view and shadow passes, the glass, three moving boxes and the UI.
-      EXPECT_LE(stats.lastScene, 10);
-      EXPECT_LE(stats.lastShadow, 10);
+      // At most four static shapes in each of the 16 cells in the view and shadow passes, the ground, the
+      // glass and three moving boxes.
+      EXPECT_LE(stats.lastScene, 70);
+      EXPECT_LE(stats.lastShadow, 70);
     } else {
       EXPECT_GE(stats.lastScene, 2000) << "each renderer drawn alone";
     }
   }
+  for (engine::SceneObject* o : {field.city, field.pane}) o->SetActive(false);
+  for (engine::SceneObject* o : field.moving) o->SetActive(false);
+  window_.reset();
+  Open();
+  RunFrames(field, 20);
+  std::cout << "empty:      " << window_->frameStats().Line() << "\n";
+  EXPECT_EQ(window_->frameStats().lastScene, 0) << "nothing to draw but the sky";
 }
 
 // Batched or not, the picture is the same, shadows and glass included.
@@ -692,7 +704,7 @@ TEST_F(StaticBatchingTest, BatchedPictureIsTheOneByOnePicture) {
   Image shots[2];
   for (const bool batching : {true, false}) {
     window_.reset();
-    shots[batching] = Shoot(batching ? "batched.png" : "single.png", 0.1, 0.2, {.batching = batching});
+    shots[batching] = Shoot(batching ? "batched.png" : "single.png", 0.1, 0.2, {.screenshots = {}, .batching = batching});
     if (!window_) return;
     ASSERT_TRUE(shots[batching].data) << "no screenshot";
   }
@@ -723,10 +735,10 @@ TEST_F(StaticBatchingTest, AMovedOrRecolouredStaticPartIsDrawnAsItIsNow) {
   Open({.screenshots = {{0.5, file}}});
   if (!window_) return;
   const engine::Camera& lens = *engine::Camera::main();
-  const engine::Vector3 from = field.firstPart->transform().position();
+  const engine::Vector3 from = field.parts[0]->transform().position();
   const engine::Vector3 to = {0, 4, -2};
   Run(0.2);
-  field.firstPart->transform().setPosition(to);
+  field.parts[0]->transform().setPosition(to);
   const engine::Color red{1, 0, 0};
   field.firstMaterial->setColor(red);
   Run(0.5);
@@ -752,11 +764,15 @@ TEST_F(StaticBatchingTest, AnUnmarkedPartStandingStillJoinsTheBatchesAndLeavesTh
   if (!window_) return;
   RunFrames(field, 1);
   const window::FrameStats& stats = window_->frameStats();
-  EXPECT_GE(stats.lastScene, 200) << "each part alone at first";
+  const int alone = stats.lastScene;
+  EXPECT_GE(alone, 150) << "each part in view alone at first";
   RunFrames(field, 40);
   const int settled = stats.lastScene;
-  EXPECT_LE(settled, 10) << "the parts standing still share draw calls; the moving boxes keep theirs";
-  field.firstPart->transform().Translate({0, 0.5f, 0});
+  EXPECT_LE(settled, alone / 5) << "the parts standing still share draw calls; the moving boxes keep theirs";
+  // A box among many of its cell, into the middle of the view.
+  engine::SceneObject& moved = *field.parts[105];
+  ASSERT_EQ(moved.GetComponent<engine::MeshRenderer>()->shape, engine::PrimitiveShape::Box);
+  moved.transform().setPosition({0, 3, 0});
   RunFrames(field, 1);
   EXPECT_EQ(stats.lastScene, settled + 1) << "the moved part alone again";
 }
