@@ -5,9 +5,10 @@
 // the sky material's "_Tint", particle systems as small quads and, for debugging, the
 // physics colliders as lines.
 //
-// Renderers of static objects (SceneObject::isStatic) are drawn together: one instanced draw call per
-// shape and pass, from an instance buffer made again only when what they show changes. Moving ones get
-// one draw call each, in the scene's order.
+// Renderers of static objects (SceneObject::isStatic), and others once unchanged for half a second, are
+// drawn together: one instanced draw call per shape, 64 m cell and pass, from an instance buffer made
+// again only when what they show changes. Moving ones get one draw call each, in the scene's order.
+// Batched, what lies wholly outside a view (the camera's, or the sun's for its shadows) is left out.
 #include <memory>
 
 namespace engine {
@@ -37,7 +38,7 @@ class SceneRenderer {
     int shadow = 0;  // the shadow map
   };
   const DrawCalls& drawCalls() const { return calls_; }
-  /// Static renderers in the last Draw, and how many times their instances were gathered again.
+  /// Renderers drawn as static in the last Draw, and how many times their instances were gathered again.
   int staticRenderers() const;
   int staticRebuilds() const;
   /// Off, every renderer gets its own draw call, in the scene's order: the picture to compare with.
