@@ -7,10 +7,24 @@
 
 namespace engine {
 
-void AudioMixer::Record(AudioPlayRecord r) {
-  r.sequence = ++lastSequence_;
-  records_.push_back(std::move(r));
-  while (records_.size() > capacity_) records_.pop_front();
+AudioPlayRecord& AudioMixer::Add() {
+  AudioRecords& k = records_;
+  const size_t n = k.slots_.size();
+  AudioPlayRecord& slot = k.slots_[(k.head_ + k.count_) % n];
+  if (k.count_ < n)
+    ++k.count_;
+  else
+    k.head_ = (k.head_ + 1) % n;
+  slot.sequence = ++lastSequence_;
+  return slot;
+}
+
+void AudioMixer::Record(const AudioPlayRecord& r) {
+  AudioPlayRecord& slot = Add();
+  const uint64_t sequence = slot.sequence;
+  // Assigned field by field, so the slot's strings keep their storage.
+  slot = r;
+  slot.sequence = sequence;
 }
 
 std::vector<AudioPlayRecord> AudioMixer::Since(uint64_t sequence) const {
@@ -21,8 +35,12 @@ std::vector<AudioPlayRecord> AudioMixer::Since(uint64_t sequence) const {
 }
 
 void AudioMixer::setCapacity(size_t n) {
-  capacity_ = n > 0 ? n : 1;
-  while (records_.size() > capacity_) records_.pop_front();
+  n = std::max<size_t>(n, 1);
+  AudioRecords kept;
+  kept.slots_.resize(n);
+  kept.count_ = std::min(n, records_.count_);
+  for (size_t i = 0; i < kept.count_; ++i) kept.slots_[i] = records_[records_.count_ - kept.count_ + i];
+  records_ = std::move(kept);
 }
 
 void AudioMixer::setVolume(float v) {

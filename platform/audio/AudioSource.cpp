@@ -99,11 +99,18 @@ float AudioSource::time() const {
 
 void AudioSource::report(const AudioClip& c, float volume, bool oneShot) const {
   AudioMixer& mixer = AudioMixer::Get();
-  AudioPlayRecord r{0, c.name(), name(), Time::unscaledTime(), volume, pitch_, loop && !oneShot, oneShot, mute};
+  AudioPlayRecord& r = mixer.Add();
+  r.clip = c.name();
+  r.source = name();
+  r.time = Time::unscaledTime();
+  r.volume = volume;
+  r.pitch = pitch_;
+  r.loop = loop && !oneShot;
+  r.oneShot = oneShot;
+  r.muted = mute;
   r.timbre = c.timbre();
   r.group = group;
   r.heard = mute ? 0.f : mixer.Heard(*this, volume);
-  mixer.Record(std::move(r));
 }
 
 void AudioSource::OnEnabled() {

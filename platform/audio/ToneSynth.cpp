@@ -14,6 +14,9 @@ constexpr double kFrequencyGlide = 0.04;
 constexpr double kGainGlide = 0.02;
 // A voice this quiet and going no louder has ended (a listed silent source takes no voice).
 constexpr float kSilent = 1e-4f;
+// The engine's harmonics: at most this many, none above the edge (Hz).
+constexpr int kEngineHarmonics = 12;
+constexpr double kEngineEdge = 2000;
 // Samples of fade at the end of a one-shot, so it never stops on a step.
 constexpr int kEndFade = 400;
 
@@ -31,8 +34,12 @@ uint32_t Seed(uint64_t v) {
   return static_cast<uint32_t>(v) | 1u;
 }
 
-// One-pole low-pass share per sample for a cut-off frequency.
-float LowPass(double hz, int rate) { return static_cast<float>(1 - std::exp(-kTwoPi * hz / rate)); }
+// One-pole low-pass share per sample for a cut-off frequency (close to 1 - e^-x for the low
+// cut-offs used, without an exponential per sample).
+float LowPass(double hz, int rate) {
+  const double x = kTwoPi * hz / rate;
+  return static_cast<float>(x / (1 + x));
+}
 
 }  // namespace
 
@@ -112,8 +119,17 @@ float ToneSynth::voiceSample(Voice& v) {
   float out = 0;
   switch (v.timbre) {
     case AudioTimbre::Engine: {
-      // A band-limited saw (harmonics falling as 1/k), roughened by slow noise on its loudness.
-      for (int k = 1; k <= 6 && k * v.frequency < nyquist; ++k) out += static_cast<float>(std::sin(k * v.phase)) / k;
+      // A saw (harmonics falling as 1/k) up to a bright edge, roughened by slow noise on its
+      // loudness; each harmonic's sine from the two below it.
+      const double edge = std::min(nyquist, kEngineEdge);
+      const double c = 2 * std::cos(v.phase);
+      double below = 0, sine = std::sin(v.phase);
+      for (int k = 1; k <= kEngineHarmonics && k * v.frequency < edge; ++k) {
+        out += static_cast<float>(sine) / static_cast<float>(k);
+        const double next = c * sine - below;
+        below = sine;
+        sine = next;
+      }
       v.slow += (Noise(v.noise) - v.slow) * LowPass(40, rate_);
       out *= 0.3f * (1 + 2.5f * v.slow);
       v.phase += kTwoPi * v.frequency / rate_;
@@ -160,7 +176,7 @@ float ToneSynth::soundSample(Sound& s) {
     }
     case AudioTimbre::Footstep: {
       s.low += (Noise(s.noise) - s.low) * LowPass(900, rate_);
-      out = std::min(1.f, t / 0.004f) * 0.5f * s.low * std::exp(-t / 0.035f);
+      out = std::min(1.f, t / 0.004f) * 1.5f * s.low * std::exp(-t / 0.035f);
       break;
     }
     default: out = 0.2f * static_cast<float>(std::sin(s.phase));
