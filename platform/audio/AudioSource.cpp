@@ -98,13 +98,22 @@ float AudioSource::time() const {
 }
 
 void AudioSource::report(const AudioClip& c, float volume, bool oneShot) const {
-  AudioMixer::Get().Record({0, c.name(), name(), Time::unscaledTime(), volume, pitch_, loop && !oneShot, oneShot, mute});
+  AudioMixer& mixer = AudioMixer::Get();
+  AudioPlayRecord r{0, c.name(), name(), Time::unscaledTime(), volume, pitch_, loop && !oneShot, oneShot, mute};
+  r.timbre = c.timbre();
+  r.group = group;
+  r.heard = mute ? 0.f : mixer.Heard(*this, volume);
+  mixer.Record(std::move(r));
 }
 
 void AudioSource::OnEnabled() {
+  AudioMixer::Get().Track(*this);
   if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisabled() { Stop(); }
+void AudioSource::OnDisabled() {
+  Stop();
+  AudioMixer::Get().Untrack(*this);
+}
 
 }  // namespace engine

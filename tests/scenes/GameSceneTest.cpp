@@ -17,6 +17,7 @@
 #include "riding/zvCarAssistant.h"
 #include "riding/zvThirdPersonCamera.h"
 #include "riding/zvVehicleRiderShooter.h"
+#include "scenes/CityLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 #include "scenes/VehicleTemplates.h"
@@ -49,7 +50,7 @@ TEST_F(GameSceneTest, TheParkedCarsRestWhereTheyWereParkedClearOfThePlayground) 
   for (const Parked& c : cars) {
     engine::SceneObject* car = engine.Find(c.name);
     ASSERT_NE(car, nullptr) << c.name;
-    const Vector3 p = car->transform().position();
+    const Vector3 p = car->transform().position() - CityLayout::kYardOrigin;
     EXPECT_LT(Vector3::Distance(Vector3{p.x, 0, p.z}, c.at), 0.1f) << c.name << " nudged by something it touches";
     EXPECT_LT(std::abs(p.y - c.at.y), 0.6f) << c.name << " resting on the ground, not on a block";
     EXPECT_GT(car->transform().up().y, 0.999f) << c.name << " upright";
@@ -80,7 +81,7 @@ TEST_F(GameSceneTest, TheAICharactersLeaveAPlayerStandingAtTheStartUnhurt) {
   ASSERT_NE(engine.Find("Pedestrian"), nullptr);
   Run(20);
   EXPECT_EQ(health->currentHealth(), static_cast<float>(health->maxHealth));
-  EXPECT_GT(Vector3::Distance(engine.Find("ShooterAI")->transform().position(), Vector3{}), 20.f)
+  EXPECT_GT(Vector3::Distance(engine.Find("ShooterAI")->transform().position(), CityLayout::kInitialPosition.position), 20.f)
       << "the shooter has not come for the player";
 }
 
