@@ -232,6 +232,21 @@ TEST_F(DoorCheckerTest, EveryExitGivesTheActionsBack) {
   }
 }
 
+TEST_F(DoorCheckerTest, TakenOutOfTheCarAtOnceTheHudIsOnFootAndTheRiderLeaves) {
+  PlayerAtACar();
+  GetIn();
+  checker->OnExitOnSpawn();
+  EXPECT_FALSE(checker->InCar);
+  EXPECT_TRUE(checker->hUD->interactable);
+  EXPECT_FALSE(checker->vehicleCanvas->activeSelf());
+  EXPECT_EQ(Logged("exit"), 1);
+  EXPECT_EQ(rider->VehicleRiderState(), VehicleRidingState::Exit) << "on its way out";
+  ASSERT_TRUE(RunUntil([&] { return rider->VehicleRiderState() == VehicleRidingState::None; }, 4));
+  Frames(30);
+  EXPECT_EQ(rider->VehicleRiderState(), VehicleRidingState::None) << "and stays out";
+  EXPECT_FALSE(checker->InCar);
+}
+
 // The exit button in a car follows the car's speed; on foot it stays down, though the package
 // keeps the car as its active vehicle.
 TEST_F(DoorCheckerTest, TheExitButtonShowsBelowTwoKilometresAnHourAndOnlyInACar) {
