@@ -11,9 +11,9 @@ namespace world {
 struct CarsData {
   std::vector<engine::Template> spawnableCars;
 
-  /// Entry `index`; outside the list (a stored number from elsewhere), the first entry with a
-  /// warning naming `what`; nullptr for an empty list.
-  const engine::Template* EntryOrFirst(int index, std::string_view what) const;
+  /// `index` when it names an entry; outside the list (a stored number from elsewhere) 0, the
+  /// first, with a warning naming `what`; -1 with a warning for an empty list.
+  int CheckedIndex(int index, std::string_view what) const;
 };
 
 }  // namespace world

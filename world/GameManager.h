@@ -84,7 +84,6 @@ class GameManager : public engine::Component {
   void OnCreated() override;
   void OnStarted() override;
   void OnFrame() override;
-  void OnDestroyed() override;
 
   void InstaniateHomeCar();
   void VehicleKinematic();
@@ -128,23 +127,25 @@ class GameManager : public engine::Component {
   void interAdClosed();
   void RewardedVideoFailedCallback();
 
-  /// The vehicle the package camera follows (the player's car while driving), or nullptr.
+  /// The vehicle the package camera follows (the player's car), or nullptr.
   static packages::CarController* FollowedVehicle();
 
  private:
   engine::Routine FadeHome();
   /// Freezes the player's car, then asks for the car ad.
   void AskForCarAd();
-  void AskForBikeAd();
+  /// A rewarded ad at `Reward` when the SDK is there: `completed` when watched, else `failed`.
+  void AskForReward(void (GameManager::*completed)(),
+                    void (GameManager::*failed)() = &GameManager::RewardedVideoFailedCallback);
   /// The car ad failed: logs the failure and releases the car that request froze.
   void CarAdFailed();
-  void Deliver(const engine::Template* t, engine::Vector3 at, engine::Quaternion rotation, const char* name,
-               const char* event, const char* toast);
   void SetSkin(int texture);
+  /// A skin button: texture `skin` (0 gangster, 1 superhero) worn and stored, `event` logged.
+  void SwitchSkin(int skin, const char* event);
+  void LinkHud();
 
+  /// The player's car frozen for the pending car ad.
   engine::Ref<packages::CarController> frozenForAd_;
-  /// The fuel was above zero last frame, so an empty tank shows the refill button once.
-  bool hadFuel_ = true;
 };
 
 }  // namespace world

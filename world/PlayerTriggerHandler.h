@@ -1,7 +1,8 @@
 #pragma once
 // On the player: knows whether the player stands in the home zone (the trigger tagged "Home"),
 // and while there hides the home and phone buttons and greys the phone's home button. A player
-// who is deactivated (mounting a bike) or a zone that goes away counts as having left.
+// who is deactivated (mounting a bike) or whose body is switched off (boarding a car), or a zone
+// that goes away, counts as having left: the engine raises no exit for them.
 #include "platform/engine/Component.h"
 #include "platform/ui/Widgets.h"
 #include "world/InsideTracker.h"
@@ -27,6 +28,8 @@ class PlayerTriggerHandler : public engine::Component {
  private:
   /// Applies the zone state to the buttons when it changes.
   void Refresh();
+  /// One of the player's own colliders can touch the zone.
+  bool Touching() const;
 
   InsideTracker home_;
   bool inside_ = false;
