@@ -73,7 +73,7 @@ SceneObject& BuildHome(engine::Scene& scene, SceneObject& city, const CityPalett
   // The driveway from the house's front past the spawn spots and across the sidewalk to the avenue.
   const float driveEast = BlockCentre(kHomeBlock).x + kBlockInterior / 2 + kSidewalkWidth;
   const float driveWest = house.x - houseSize.x / 2;
-  GroundSlab(scene, home, "Driveway", p.darkPaving, {(driveWest + driveEast) / 2, front + 6}, {driveEast - driveWest, 12},
+  GroundSlab(scene, home, "Driveway", p.parking, {(driveWest + driveEast) / 2, front + 6}, {driveEast - driveWest, 12},
              GroundLayer::Detail);
   // Hedges on the two sides away from the roads' crossing, and garden trees.
   const Vector3 c = BlockCentre(kHomeBlock);

@@ -61,10 +61,10 @@ inline constexpr Spot kCarSpawn{"carSpawnPos", {-96, 0, -90}, kEast};
 inline constexpr Spot kMTSpawn{"MTSpawnPos", {-84, 0, -96}, kEast};
 inline constexpr Spot kBikeSpawn{"bikeSpawnPos", {-98, 0, -80}, kNorth};
 inline constexpr Spot kInitialPosition{"initialPosition", {-88, 0, -82}, kNorth};
-// On the x -60 avenue, outside the home trigger's east edge (x -68).
-inline constexpr Spot kResetPosition{"resetPosition", {-54, 0, -82}, kNorth};
-inline constexpr Spot kResetPosBike{"resetPosBike", {-54, 0, -92}, kNorth};
-inline constexpr Spot kMissionResetPosition{"MissionResetPosition", {-54, 0, -70}, kNorth};
+// In the northbound lane of the x -60 avenue, 10 m outside the home trigger's east edge (x -68).
+inline constexpr Spot kResetPosition{"resetPosition", {-58, 0, -82}, kNorth};
+inline constexpr Spot kResetPosBike{"resetPosBike", {-58, 0, -92}, kNorth};
+inline constexpr Spot kMissionResetPosition{"MissionResetPosition", {-58, 0, -70}, kNorth};
 
 // The police station block and the points a police car is sent to (south of the city's south road).
 inline constexpr Spot kPoliceCarSpot{"PoliceCarSpot", {90, 0, 64}, kWest};
