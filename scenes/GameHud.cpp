@@ -4,7 +4,6 @@
 #include "flow/RemoveToast.h"
 #include "flow/SettingsController.h"
 #include "flow/UIManager.h"
-#include "platform/engine/Camera.h"
 #include "riding/zvShooterMeleeInput.h"
 #include "scenes/GameplayCameraLink.h"
 #include "scenes/LoadingScreenTemplate.h"
@@ -128,7 +127,7 @@ void BuildVehicleCanvas(engine::Scene& scene, engine::SceneObject& canvas, GameH
   hud.steerRightBtn = &MakeAxisButton(scene, car, "SteerRightButton", At({0, 0}, 270, 110, 150, 150), ">", "Horizontal", 1);
   hud.acceleratorBtn = &MakeAxisButton(scene, car, "AcceleratorButton", At({1, 0}, -110, 150, 150, 230), "Gas", "Vertical", 1);
   hud.brakeBtn = &MakeAxisButton(scene, car, "BrakeButton", At({1, 0}, -290, 110, 150, 150), "Brake", "Vertical", -1);
-  hud.handbrakeBtn = &MakeHoldButton(scene, car, "HandbrakeButton", At({1, 0}, -290, 290, 150, 110), "Handbrake",
+  hud.handbrakeBtn = &MakeHoldButton(scene, car, "HandbrakeButton", At({1, 0}, -110, 340, 150, 110), "Handbrake",
                                      engine::GenericInput("Space", "Space", "Space"));
   hud.ExitBtn = &MakeButton(scene, car, "ExitBtn", At({1, 0.5f}, -110, -80, 180, 70), "Exit");
   hud.changecamera = &MakeShortcutButton(scene, car, "changecamera", At({1, 0.5f}, -300, 200, 170, 70), "Camera", KeyCode::C);
@@ -138,9 +137,9 @@ void BuildVehicleCanvas(engine::Scene& scene, engine::SceneObject& canvas, GameH
   engine::SceneObject& music = MakeElement(scene, car, "musicUI", At({0.5f, 1}, 0, -230, 300, 70));
   hud.musicUI = &music;
   hud.radioBtn = &MakeShortcutButton(scene, music, "RadioButton", FullScreen(), "Radio", KeyCode::M);
-  hud.normalBtn = &MakeButton(scene, car, "NormalButton", At({0.5f, 0}, -200, 240, 170, 60), "Normal");
-  hud.driftBtn = &MakeButton(scene, car, "DriftButton", At({0.5f, 0}, 0, 240, 170, 60), "Drift");
-  hud.sportBtn = &MakeButton(scene, car, "SportButton", At({0.5f, 0}, 200, 240, 170, 60), "Sport");
+  hud.normalBtn = &MakeButton(scene, car, "NormalButton", At({0.5f, 0}, -160, 300, 150, 60), "Normal");
+  hud.driftBtn = &MakeButton(scene, car, "DriftButton", At({0.5f, 0}, 0, 300, 150, 60), "Drift");
+  hud.sportBtn = &MakeButton(scene, car, "SportButton", At({0.5f, 0}, 160, 300, 150, 60), "Sport");
   hud.PauseButtonCar = &MakeButton(scene, car, "PauseButtonCar", At({1, 1}, -60, -50, 90, 60), "II");
   hud.PauseButtonCar->isBackAction = true;
   car.SetActive(false);
@@ -265,7 +264,6 @@ void BuildPlayerHealth(engine::Scene& scene, const GameHudSetup& setup, flow::UI
   link->hud = ui;
   link->healthBar = hud.playerHealthBar;
   link->hitMark = &mark;
-  if (engine::Camera* cam = engine::Camera::main()) link->view = &cam->transform();
   for (engine::CanvasGroup* g : hud.groups) link->groups.emplace_back(g);
   hud.playerHealth = link;
 }
