@@ -72,12 +72,13 @@ engine::HoldButton& MakeAxisButton(engine::Scene& scene, engine::SceneObject& pa
 
 /// A bar: a dark back with a filled image over it, full at start.
 engine::Image& MakeBar(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Anchors a,
-                       engine::Color fill) {
+                       engine::Color fill, const std::string& label) {
   engine::Image& back = MakeImage(scene, parent, name + "Back", a, {0, 0, 0, 0.55f});
   back.raycastTarget = false;
   engine::Image& bar = MakeImage(scene, back.object(), name, FullScreen(), fill);
   bar.raycastTarget = false;
   bar.type = engine::Image::Type::Filled;
+  MakeText(scene, back.object(), name + "Label", FullScreen(), label, 20);
   return bar;
 }
 
@@ -192,8 +193,10 @@ void BuildSide(engine::Scene& scene, engine::SceneObject& group, GameHud& hud) {
 }
 
 void BuildStatus(engine::Scene& scene, engine::SceneObject& group, GameHud& hud) {
-  hud.playerHealthBar = &MakeBar(scene, group, "PlayerHealthBar", At({0.5f, 0}, 0, 43, 480, 26), {0.85f, 0.15f, 0.15f, 1});
-  hud.vehicleHealthBar = &MakeBar(scene, group, "VehicleHealthBar", At({0.5f, 0}, 0, 75, 360, 18), {0.95f, 0.6f, 0.1f, 1});
+  hud.playerHealthBar = &MakeBar(scene, group, "PlayerHealthBar", At({0.5f, 0}, 0, 43, 480, 26), {0.85f, 0.15f, 0.15f, 1},
+                             "Health");
+  hud.vehicleHealthBar = &MakeBar(scene, group, "VehicleHealthBar", At({0.5f, 0}, 0, 76, 360, 28), {0.95f, 0.6f, 0.1f, 1},
+                              "Vehicle");
   hud.vehicleHealthBar->transform().parent()->object().SetActive(false);
   hud.tripText = &MakeText(scene, group, "TripText", At({0.5f, 0}, 0, 175, 400, 36), "", 26);
 }
