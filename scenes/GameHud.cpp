@@ -4,7 +4,6 @@
 #include "flow/RemoveToast.h"
 #include "flow/SettingsController.h"
 #include "flow/UIManager.h"
-#include "platform/engine/Camera.h"
 #include "riding/zvShooterMeleeInput.h"
 #include "scenes/GameplayCameraLink.h"
 #include "scenes/LoadingScreenTemplate.h"
@@ -73,12 +72,13 @@ engine::HoldButton& MakeAxisButton(engine::Scene& scene, engine::SceneObject& pa
 
 /// A bar: a dark back with a filled image over it, full at start.
 engine::Image& MakeBar(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Anchors a,
-                       engine::Color fill) {
+                       engine::Color fill, const std::string& label) {
   engine::Image& back = MakeImage(scene, parent, name + "Back", a, {0, 0, 0, 0.55f});
   back.raycastTarget = false;
   engine::Image& bar = MakeImage(scene, back.object(), name, FullScreen(), fill);
   bar.raycastTarget = false;
   bar.type = engine::Image::Type::Filled;
+  MakeText(scene, back.object(), name + "Label", FullScreen(), label, 20);
   return bar;
 }
 
@@ -128,7 +128,7 @@ void BuildVehicleCanvas(engine::Scene& scene, engine::SceneObject& canvas, GameH
   hud.steerRightBtn = &MakeAxisButton(scene, car, "SteerRightButton", At({0, 0}, 270, 110, 150, 150), ">", "Horizontal", 1);
   hud.acceleratorBtn = &MakeAxisButton(scene, car, "AcceleratorButton", At({1, 0}, -110, 150, 150, 230), "Gas", "Vertical", 1);
   hud.brakeBtn = &MakeAxisButton(scene, car, "BrakeButton", At({1, 0}, -290, 110, 150, 150), "Brake", "Vertical", -1);
-  hud.handbrakeBtn = &MakeHoldButton(scene, car, "HandbrakeButton", At({1, 0}, -290, 290, 150, 110), "Handbrake",
+  hud.handbrakeBtn = &MakeHoldButton(scene, car, "HandbrakeButton", At({1, 0}, -110, 340, 150, 110), "Handbrake",
                                      engine::GenericInput("Space", "Space", "Space"));
   hud.ExitBtn = &MakeButton(scene, car, "ExitBtn", At({1, 0.5f}, -110, -80, 180, 70), "Exit");
   hud.changecamera = &MakeShortcutButton(scene, car, "changecamera", At({1, 0.5f}, -300, 200, 170, 70), "Camera", KeyCode::C);
@@ -138,9 +138,9 @@ void BuildVehicleCanvas(engine::Scene& scene, engine::SceneObject& canvas, GameH
   engine::SceneObject& music = MakeElement(scene, car, "musicUI", At({0.5f, 1}, 0, -230, 300, 70));
   hud.musicUI = &music;
   hud.radioBtn = &MakeShortcutButton(scene, music, "RadioButton", FullScreen(), "Radio", KeyCode::M);
-  hud.normalBtn = &MakeButton(scene, car, "NormalButton", At({0.5f, 0}, -200, 240, 170, 60), "Normal");
-  hud.driftBtn = &MakeButton(scene, car, "DriftButton", At({0.5f, 0}, 0, 240, 170, 60), "Drift");
-  hud.sportBtn = &MakeButton(scene, car, "SportButton", At({0.5f, 0}, 200, 240, 170, 60), "Sport");
+  hud.normalBtn = &MakeButton(scene, car, "NormalButton", At({0.5f, 0}, -160, 300, 150, 60), "Normal");
+  hud.driftBtn = &MakeButton(scene, car, "DriftButton", At({0.5f, 0}, 0, 300, 150, 60), "Drift");
+  hud.sportBtn = &MakeButton(scene, car, "SportButton", At({0.5f, 0}, 160, 300, 150, 60), "Sport");
   hud.PauseButtonCar = &MakeButton(scene, car, "PauseButtonCar", At({1, 1}, -60, -50, 90, 60), "II");
   hud.PauseButtonCar->isBackAction = true;
   car.SetActive(false);
@@ -193,8 +193,10 @@ void BuildSide(engine::Scene& scene, engine::SceneObject& group, GameHud& hud) {
 }
 
 void BuildStatus(engine::Scene& scene, engine::SceneObject& group, GameHud& hud) {
-  hud.playerHealthBar = &MakeBar(scene, group, "PlayerHealthBar", At({0.5f, 0}, 0, 43, 480, 26), {0.85f, 0.15f, 0.15f, 1});
-  hud.vehicleHealthBar = &MakeBar(scene, group, "VehicleHealthBar", At({0.5f, 0}, 0, 75, 360, 18), {0.95f, 0.6f, 0.1f, 1});
+  hud.playerHealthBar = &MakeBar(scene, group, "PlayerHealthBar", At({0.5f, 0}, 0, 43, 480, 26), {0.85f, 0.15f, 0.15f, 1},
+                             "Health");
+  hud.vehicleHealthBar = &MakeBar(scene, group, "VehicleHealthBar", At({0.5f, 0}, 0, 76, 360, 28), {0.95f, 0.6f, 0.1f, 1},
+                              "Vehicle");
   hud.vehicleHealthBar->transform().parent()->object().SetActive(false);
   hud.tripText = &MakeText(scene, group, "TripText", At({0.5f, 0}, 0, 175, 400, 36), "", 26);
 }
@@ -265,7 +267,6 @@ void BuildPlayerHealth(engine::Scene& scene, const GameHudSetup& setup, flow::UI
   link->hud = ui;
   link->healthBar = hud.playerHealthBar;
   link->hitMark = &mark;
-  if (engine::Camera* cam = engine::Camera::main()) link->view = &cam->transform();
   for (engine::CanvasGroup* g : hud.groups) link->groups.emplace_back(g);
   hud.playerHealth = link;
 }

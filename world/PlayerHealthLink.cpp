@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flow/UIManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/vRagdoll.h"
@@ -19,6 +20,8 @@ void PlayerHealthLink::OnStarted() {
     ui->world.playerScrCurrentHealth = [self = engine::Ref<PlayerHealthLink>(this)](float value) {
       if (PlayerHealthLink* link = self.get()) link->SetHealth(value);
     };
+  if (!view)
+    if (engine::Camera* cam = engine::Camera::main()) view = &cam->transform();
   if (engine::Image* mark = hitMark.get()) mark->color.a = 0;
   ShowBar();
 }

@@ -31,7 +31,7 @@ class PlayerHealthLink : public engine::Component {
   engine::Vector2 markRadius{800, 420};
   /// Seconds (unscaled) a mark takes to fade.
   float markSeconds = 0.8f;
-  /// The view the directions are read in (the main camera); the player's own facing without one.
+  /// The view the directions are read in: the main camera at start unless set; the player's facing without one.
   engine::Ref<engine::Transform> view;
   /// The groups hidden while the revive panel is up.
   std::vector<engine::Ref<engine::CanvasGroup>> groups;

@@ -176,6 +176,12 @@ bool InputState::anyKey() const {
   return false;
 }
 
+bool InputState::anyKeyDown() const {
+  for (bool d : down_)
+    if (d) return true;
+  return false;
+}
+
 bool Input::GetKey(KeyCode k) { return Engine::Get().input().GetKey(k); }
 bool Input::GetKeyDown(KeyCode k) { return Engine::Get().input().GetKeyDown(k); }
 bool Input::GetKeyUp(KeyCode k) { return Engine::Get().input().GetKeyUp(k); }

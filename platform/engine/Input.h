@@ -76,6 +76,8 @@ class InputState {
   Vector2 pointerDelta() const { return pointerDelta_; }
   const std::vector<Touch>& touches() const { return touches_; }
   bool anyKey() const;
+  /// Some key went down this frame (without counting as asking about any).
+  bool anyKeyDown() const;
 
  private:
   static size_t idx(KeyCode k) { return static_cast<size_t>(k); }
