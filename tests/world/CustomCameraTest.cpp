@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "scenes/DrivingCameraRig.h"
 #include "tests/platform/engine/EngineFixture.h"
 #include "world/CameraRotation.h"
@@ -41,6 +42,20 @@ TEST_F(CustomCameraTest, ChasesBehindTheCarSnappingInTheFirstSecondThenEasing) {
   Frames(120);
   EXPECT_NEAR(at().z, -cam->TPSDistance, 0.3f) << "behind a car facing +z";
   EXPECT_NEAR(at().x, 0, 0.05f);
+}
+
+TEST_F(CustomCameraTest, AWallBehindTheCarPullsTheCameraInFrontOfIt) {
+  engine::SceneObject& wall = scene().CreateObject("Wall");
+  wall.transform().setPosition({0, 2, -4});
+  wall.AddComponent<engine::BoxCollider>()->setSize({10, 6, 0.5f});
+  auto* body = car->AddComponent<engine::BoxCollider>();
+  body->setSize({2, 3, 4});
+  Frames(1);
+  EXPECT_GT(at().z, -3.75f) << "in front of the wall";
+  EXPECT_LT(at().z, -2.f) << "outside the car";
+  cam->useOcclusion = false;
+  Frames(1);
+  EXPECT_NEAR(at().z, -cam->TPSDistance, 0.3f);
 }
 
 TEST_F(CustomCameraTest, DragOrbitsWithPitchHeldAndYawWrapped) {
