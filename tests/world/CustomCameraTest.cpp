@@ -147,6 +147,9 @@ TEST_F(CustomCameraTest, TheFieldOfViewEasesToTheSprintAndBack) {
   cam->SetSprintFOV(false);
   Frames(120);
   EXPECT_NEAR(rig.cameras[0]->fieldOfView(), 50, 0.1f);
+  cam->ResetCamera();
+  Frames(120);
+  EXPECT_NEAR(rig.cameras[0]->fieldOfView(), 60, 0.1f) << "a reset's rest";
 }
 
 TEST_F(CustomCameraTest, TheTallRigRaisesThePivotAndMovesTheFarCamera) {
