@@ -129,10 +129,13 @@ TEST_F(CustomCameraTest, CyclingWrapsAndPutsEveryCameraButTheFarOneOnTheVehicle)
 }
 
 TEST_F(CustomCameraTest, WithNoCamerasToCycleNothingChanges) {
-  cam->Allcamera.clear();
-  cam->changecamera();
-  EXPECT_EQ(cam->counter, 0);
-  EXPECT_EQ(cam->thisCam.get(), rig.cameras[0].get());
+  auto* bare = scene().CreateObject("BareRig").AddComponent<CustomCamera>();
+  bare->AssignPlayerCar(*car);
+  bare->counter = 2;
+  bare->thisCam = rig.cameras[2];
+  bare->changecamera();
+  EXPECT_EQ(bare->counter, 2);
+  EXPECT_EQ(bare->thisCam.get(), rig.cameras[2].get());
   Frames(2);
 }
 
