@@ -18,7 +18,7 @@ struct CameraPlace {
 // The chase view itself, over the bonnet, far ahead looking back, and close behind the boot.
 constexpr CameraPlace kCameras[] = {
     {"ChaseCamera", {}, {}},
-    {"BonnetCamera", {0, 1.45f, 1.0f}, {0, 1.2f, 12}},
+    {"BonnetCamera", {0, 1.25f, 0.9f}, {0, 0.5f, 14}},
     {"FarCamera", {0, 3.2f, 14}, {0, 0.8f, 0}},
     {"CloseCamera", {0, 1.9f, -3.9f}, {0, 0.9f, 0}},
 };
