@@ -2,6 +2,7 @@
 
 #include "platform/engine/Device.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/packages/CarController.h"
 #include "scenes/DrivingCameraRig.h"
 #include "tests/platform/engine/EngineFixture.h"
 
@@ -56,6 +57,21 @@ TEST_F(DrivingCameraRigTest, EachCameraKeepsItsViewOfTheCarOnTheMove) {
     car->transform().SetPositionAndRotation({10, 0, 30}, engine::Quaternion::Euler(0, 40, 0));
     Frames(120);
     EXPECT_TRUE(Sees(car->transform().TransformPoint(i == 1 ? kRoadAhead : kRoof)));
+  }
+}
+
+// Out of the car the drawn camera is off; the rig's own lens still hears the car hand control back.
+TEST_F(DrivingCameraRigTest, HearsTheCarGiveAndTakeControlWhileItsCameraIsOff) {
+  auto* controller = car->AddComponent<packages::CarController>();
+  rig.object->SetActive(true);
+  rig.customCamera->AssignPlayerCar(*car);
+  Frames(1);
+  for (bool on : {true, false, true, false, true}) {
+    SCOPED_TRACE(on);
+    controller->SetCanControl(on);
+    Frames(1);
+    EXPECT_EQ(rig.customCamera->isRendering, on);
+    EXPECT_EQ(rig.cameras[0]->object().activeSelf(), on);
   }
 }
 
