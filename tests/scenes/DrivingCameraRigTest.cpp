@@ -31,6 +31,7 @@ class DrivingCameraRigTest : public engine::test::EngineTest {
 
 TEST_F(DrivingCameraRigTest, WaitsInactiveThenEveryCameraShowsTheCarOrTheRoadAhead) {
   EXPECT_FALSE(rig.object->activeSelf());
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.cameras[i]->object().activeSelf(), i == 0) << i;
   rig.object->SetActive(true);
   rig.customCamera->AssignPlayerCar(*car);
   Frames(2);

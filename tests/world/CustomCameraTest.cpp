@@ -85,12 +85,14 @@ TEST_F(CustomCameraTest, AnOrbitStaysWhereDraggedUntilAReset) {
   Frames(70);
   const Vector3 behind = at();
   cam->Drag({18, 0});  // a quarter turn
+  rig.cameras[0]->orthographic = true;
   Frames(120);
   EXPECT_GT(Vector3::Distance(at(), behind), 5.f);
   cam->returnToOriginalPoint();
   Frames(120);
   EXPECT_NEAR(Vector3::Distance(at(), behind), 0, 0.05f);
   EXPECT_FLOAT_EQ(rig.cameras[0]->transform().localPosition().y, 0.98f);
+  EXPECT_FALSE(rig.cameras[0]->orthographic);
 }
 
 TEST_F(CustomCameraTest, OutOfTheCarTheCameraIsOffAndStillUntilBackInAFollowedCar) {
