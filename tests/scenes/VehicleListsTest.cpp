@@ -18,12 +18,14 @@
 #include "platform/packages/MotorbikeController.h"
 #include "platform/packages/vObjectDamage.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Widgets.h"
 #include "riding/zvCarAssistant.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/VehicleLists.h"
 #include "tests/platform/engine/EngineFixture.h"
+#include "world/BikeHandler.h"
 #include "world/DriftDetector.h"
 #include "world/ObjectToEnable.h"
 
@@ -243,6 +245,41 @@ TEST_F(VehicleListsTest, VehiclesAndBikesAreWhatTheSelectionShows) {
   }
   engine::SceneObject& firstTruck = engine.Instantiate(VehiclesData().spawnableCars[29]);
   EXPECT_EQ(KindOf(LookOf(firstTruck)), "MonsterTruck");
+}
+
+// The bike handler takes a listed bike as it stands: in range at its trigger, the ride made from
+// its template where it is parked, with the player on it.
+TEST_F(VehicleListsTest, AListedBikeIsRiddenByTheBikeHandlerWhereItIsParked) {
+  engine.time().fixedDeltaTime = 1.f / 60;
+  engine.BeginBuild();
+  engine::SceneObject& g = scene().CreateObject("ground");
+  g.transform().setPosition({0, -1, 0});
+  g.AddComponent<engine::BoxCollider>()->setSize({400, 2, 400});
+  engine::SceneObject& player = scene().CreateObject("Player");
+  player.setTag("Player");
+  player.setLayer(engine::Layers::Player);
+  player.AddComponent<engine::CapsuleCollider>();
+  player.AddComponent<engine::Rigidbody>()->setIsKinematic(true);
+  auto* bikes = player.AddComponent<world::BikeHandler>();
+  bikes->player = &player;
+  bikes->bikeBtn = &scene().CreateObject("bikeBtn");
+  bikes->bikeBtn->SetActive(false);
+  engine.EndBuild();
+  const engine::Vector3 at{10, 0.15f, 4};
+  engine::SceneObject& parked = engine.Instantiate(BikesData().spawnableCars[2], at, engine::Quaternion::Euler(0, 30, 0));
+  Frames(2);
+  EXPECT_FALSE(bikes->bikeBtn->activeSelf());
+  player.transform().setPosition(at + engine::Vector3{0.9f, 0, 0});
+  Frames(2);
+  EXPECT_TRUE(bikes->bikeBtn->activeSelf()) << "beside the bike is in range";
+  EXPECT_EQ(bikes->tempBikeObject.get(), &parked);
+  bikes->GetInBike();
+  ASSERT_TRUE(bikes->temp);
+  auto* ridden = bikes->temp->GetComponent<packages::MotorbikeController>();
+  ASSERT_NE(ridden, nullptr);
+  EXPECT_EQ(ridden->rider(), &player.transform());
+  EXPECT_LT(engine::Vector3::Distance(bikes->temp->transform().position(), at), 0.01f);
+  EXPECT_FALSE(parked.activeSelf()) << "the ride takes the parked model's place";
 }
 
 const std::vector<Row> kManagerRows = {
