@@ -12,11 +12,11 @@ namespace {
 
 void AddSubtree(SceneObject& o, float alpha, bool blocks, std::vector<UiElement>& out) {
   if (!o.activeInHierarchy()) return;
-  for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
-    if (g->enabled()) {
-      alpha *= g->alpha;
-      blocks = blocks && g->blocksRaycasts;
-    }
+  o.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+    if (!g.enabled()) return;
+    alpha *= g.alpha;
+    blocks = blocks && g.blocksRaycasts;
+  });
   if (auto* rt = o.GetComponent<RectTransform>()) out.push_back({&o, rt->ScreenRect(), alpha, blocks});
   for (Transform* child : o.transform().children()) AddSubtree(child->object(), alpha, blocks, out);
 }
@@ -35,7 +35,15 @@ bool UiLayout::CatchesPointer(const SceneObject& o) {
 }
 
 std::vector<UiElement> UiLayout::Collect(Engine& engine) {
-  std::vector<Canvas*> canvases;
+  std::vector<UiElement> out;
+  Collect(engine, out);
+  return out;
+}
+
+void UiLayout::Collect(Engine& engine, std::vector<UiElement>& out) {
+  // The canvases of one frame: kept between calls, like `out`.
+  thread_local std::vector<Canvas*> canvases;
+  canvases.clear();
   engine.visitObjects([&](SceneObject& o) {
     auto* c = o.GetComponent<Canvas>();
     // A nested canvas is drawn with its parent's subtree.
@@ -46,9 +54,8 @@ std::vector<UiElement> UiLayout::Collect(Engine& engine) {
   });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<UiElement> out;
+  out.clear();
   for (Canvas* c : canvases) AddSubtree(c->object(), 1, true, out);
-  return out;
 }
 
 int UiLayout::HitTest(const std::vector<UiElement>& elements, Vector2 point) {

@@ -17,10 +17,13 @@ struct Target {
   Rect rect;
 };
 
-// Usable controls that a press at their centre would reach, in draw order.
-std::vector<Target> Reachable(Engine& engine) {
-  const std::vector<UiElement> elements = UiLayout::Collect(engine);
-  std::vector<Target> out;
+// Usable controls that a press at their centre would reach, in draw order. The lists are kept
+// between calls: a key press on a screen the player plays on must not allocate.
+const std::vector<Target>& Reachable(Engine& engine) {
+  thread_local std::vector<UiElement> elements;
+  thread_local std::vector<Target> out;
+  UiLayout::Collect(engine, elements);
+  out.clear();
   for (size_t i = 0; i < elements.size(); ++i) {
     auto* s = elements[i].object->GetComponent<Selectable>();
     if (s && s->enabled() && s->IsInteractable() && elements[i].blocksRaycasts && elements[i].alpha > 0 &&
@@ -52,7 +55,8 @@ Selectable* Nearest(const std::vector<Target>& targets, const Rect& from, Vector
 
 // Each shortcut key that went down clicks the top-most reachable button it belongs to.
 void ClickShortcuts(const InputState& in, const std::vector<Target>& targets) {
-  std::vector<KeyCode> taken;
+  thread_local std::vector<KeyCode> taken;
+  taken.clear();
   for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
     auto* b = dynamic_cast<Button*>(it->control);
     if (!b || b->shortcut == KeyCode::None || !in.GetKeyDown(b->shortcut)) continue;
@@ -82,7 +86,7 @@ void UiNavigation::Render() {
   const bool moved = arrow.x != 0 || arrow.y != 0;
   if (!escape && !tab && !(focused_ && (click || moved))) return;
 
-  const std::vector<Target> targets = Reachable(engine_);
+  const std::vector<Target>& targets = Reachable(engine_);
   const Target* current = nullptr;
   for (const Target& t : targets)
     if (t.control == focused_.get()) current = &t;
