@@ -16,6 +16,7 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/StoredSettings.h"
@@ -685,6 +686,8 @@ TEST_F(StaticBatchingTest, ThousandsOfStaticPartsCostAFewDrawCalls) {
       // glass and three moving boxes.
       EXPECT_LE(stats.lastScene, 70);
       EXPECT_LE(stats.lastShadow, 70);
+      EXPECT_EQ(stats.lastStatic, 2002) << "the parts, the ground and the glass";
+      EXPECT_EQ(stats.staticRebuilds, 1) << "gathered once: the moving boxes change nothing of the static parts";
     } else {
       EXPECT_GE(stats.lastScene, 2000) << "each renderer drawn alone";
     }
@@ -775,6 +778,26 @@ TEST_F(StaticBatchingTest, AnUnmarkedPartStandingStillJoinsTheBatchesAndLeavesTh
   moved.transform().setPosition({0, 3, 0});
   RunFrames(field, 1);
   EXPECT_EQ(stats.lastScene, settled + 1) << "the moved part alone again";
+}
+
+// A particle system's quads share one draw call; one by one, each has its own.
+TEST_F(StaticBatchingTest, ParticlesShareOneDrawCall) {
+  engine_.screen().width = 320;
+  engine_.screen().height = 180;
+  MainCamera().transform().setPosition({0, 1, -6});
+  auto* smoke = engine_.CreateObject("Smoke").AddComponent<engine::ParticleSystem>();
+  smoke->setEmissionRate(400);
+  smoke->setStartLifetime(5);
+  for (const bool batching : {true, false}) {
+    SCOPED_TRACE(batching ? "batched" : "one by one");
+    window_.reset();
+    Open({.screenshots = {}, .batching = batching});
+    if (!window_) return;
+    Run(0.3);
+    const int particles = std::min(smoke->particleCount(), 200);
+    ASSERT_GT(particles, 20);
+    EXPECT_EQ(window_->frameStats().lastScene, batching ? 1 : particles);
+  }
 }
 
 // A list of pictures shows whole from its first frame, not a few pictures a frame.
