@@ -733,29 +733,32 @@ TEST_F(StaticBatchingTest, BatchedPictureIsTheOneByOnePicture) {
 // A static part moved, or its shared material recoloured, is drawn as it is now, not as first gathered.
 TEST_F(StaticBatchingTest, AMovedOrRecolouredStaticPartIsDrawnAsItIsNow) {
   const StaticField field = Field(60, 2.5f);
-  const std::string file = dir_.file("moved.png");
-  // A frame lasts at most a quarter second: the change comes before the screenshot.
-  Open({.screenshots = {{0.5, file}}});
+  const std::string before = dir_.file("before.png"), after = dir_.file("after.png");
+  // A frame lasts at most a quarter second: the change comes between the screenshots.
+  Open({.screenshots = {{0.1, before}, {0.5, after}}});
   if (!window_) return;
   const engine::Camera& lens = *engine::Camera::main();
-  const engine::Vector3 from = field.parts[0]->transform().position();
-  const engine::Vector3 to = {0, 4, -2};
+  engine::SceneObject& part = *field.parts[48];  // in view, of the first material
+  ASSERT_EQ(part.GetComponent<engine::MeshRenderer>()->sharedMaterial(), field.firstMaterial);
+  const engine::Vector3 from = part.transform().position(), to = {0, 4, -2};
   Run(0.2);
-  field.parts[0]->transform().setPosition(to);
-  const engine::Color red{1, 0, 0};
-  field.firstMaterial->setColor(red);
+  part.transform().setPosition(to);
+  field.firstMaterial->setColor({1, 0, 0});
   Run(0.5);
-  const Image img = Load(file);
-  ASSERT_TRUE(img.data) << "no screenshot";
-  const auto at = [&](engine::Vector3 world) {
+  const Image was = Load(before), is = Load(after);
+  ASSERT_TRUE(was.data && is.data) << "no screenshot";
+  const auto at = [&](const Image& img, engine::Vector3 world) {
     const engine::Vector3 p = lens.WorldToScreenPoint(world);
-    return img.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    EXPECT_TRUE(x >= 0 && x < img.width && y >= 0 && y < img.height) << "in view";
+    return img.at(std::clamp(x, 0, img.width - 1), std::clamp(y, 0, img.height - 1));
   };
-  const Pixel moved = at(to);
+  const Pixel moved = at(is, to);
   EXPECT_GT(moved.r, 150) << "the part at its new place, in the new colour";
   EXPECT_LT(moved.g, 60);
-  const Pixel left = at({from.x, 0.05f, from.z});
-  EXPECT_FALSE(left.r > 150 && left.g < 60) << "nothing red left where the part stood";
+  const Pixel stood = at(was, from), left = at(is, from);
+  EXPECT_GT(std::abs(stood.r - left.r) + std::abs(stood.g - left.g) + std::abs(stood.b - left.b), 60)
+      << "the part gone from where it stood";
 }
 
 // Parts not marked static join the batches once they have stood still for a while (the moving boxes
