@@ -668,36 +668,43 @@ class StaticBatchingTest : public WindowTest {
 };
 
 // Two thousand static parts of six materials cost a handful of draw calls a frame, their shadows
-// included; drawn one by one they cost one each (the bound fails without the batching). At the
-// window's 1280 x 720, the frame costs are printed beside those of the empty scene (nothing asserted
-// of them: they are the machine's).
+// included, seen from above or from the street among them; drawn one by one they cost one each (the
+// bound fails without the batching). At the window's 1280 x 720, the frame costs are printed beside
+// those of the empty scene (nothing asserted of them: they are the machine's).
 TEST_F(StaticBatchingTest, ThousandsOfStaticPartsCostAFewDrawCalls) {
   const StaticField field = Field(2000, 3, 1280, 720);
-  for (const bool batching : {true, false}) {
-    SCOPED_TRACE(batching ? "batched" : "one by one");
-    window_.reset();
-    Open({.screenshots = {}, .batching = batching});
-    if (!window_) return;
-    RunFrames(field, 20);
-    const window::FrameStats& stats = window_->frameStats();
-    std::cout << (batching ? "batched:    " : "one by one: ") << stats.Line() << "\n";
-    if (batching) {
-      // At most four static shapes in each of the 16 cells in the view and shadow passes, the ground, the
-      // glass and three moving boxes.
-      EXPECT_LE(stats.lastScene, 70);
-      EXPECT_LE(stats.lastShadow, 70);
-      EXPECT_EQ(stats.lastStatic, 2002) << "the parts, the ground and the glass";
-      EXPECT_EQ(stats.staticRebuilds, 1) << "gathered once: the moving boxes change nothing of the static parts";
-    } else {
-      EXPECT_GE(stats.lastScene, 2000) << "each renderer drawn alone";
+  engine::Transform& eye = engine::Camera::main()->transform();
+  const engine::Vector3 above = eye.position();
+  for (const bool street : {false, true}) {
+    if (street) eye.SetPositionAndRotation({0, 1.7f, 0}, engine::Quaternion::Euler(5, 0, 0));
+    for (const bool batching : {true, false}) {
+      const std::string run = std::string(street ? "street" : "above") + (batching ? ", batched:   " : ", one by one:");
+      SCOPED_TRACE(run);
+      window_.reset();
+      Open({.screenshots = {}, .batching = batching});
+      if (!window_) return;
+      RunFrames(field, 20);
+      const window::FrameStats& stats = window_->frameStats();
+      std::cout << run << " " << stats.Line() << "\n";
+      if (batching) {
+        // At most four static shapes in each of the 16 cells in the view and shadow passes, the ground,
+        // the glass and three moving boxes.
+        EXPECT_LE(stats.lastScene, 70);
+        EXPECT_LE(stats.lastShadow, 70);
+        EXPECT_EQ(stats.lastStatic, 2002) << "the parts, the ground and the glass";
+        EXPECT_EQ(stats.staticRebuilds, 1) << "gathered once: the moving boxes change nothing of the static parts";
+      } else {
+        EXPECT_GE(stats.lastScene, 2000) << "each renderer drawn alone";
+      }
     }
   }
+  eye.setPosition(above);
   for (engine::SceneObject* o : {field.city, field.pane}) o->SetActive(false);
   for (engine::SceneObject* o : field.moving) o->SetActive(false);
   window_.reset();
   Open();
   RunFrames(field, 20);
-  std::cout << "empty:      " << window_->frameStats().Line() << "\n";
+  std::cout << "empty:              " << window_->frameStats().Line() << "\n";
   EXPECT_EQ(window_->frameStats().lastScene, 0) << "nothing to draw but the sky";
 }
 
