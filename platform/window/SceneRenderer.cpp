@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -558,7 +559,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
   gl.moving.clear();
   gl.statics.Begin();
   const uint32_t mask = camera->cullingMask;
-  engine.visitObjects([&](engine::SceneObject& o) {
+  const auto gather = [&](engine::SceneObject& o) {
     if (!o.activeInHierarchy() || !(mask & (1u << o.layer()))) return true;
     bool isStatic = false, asked = false;
     for (const auto& c : o.components()) {
@@ -575,7 +576,9 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
         gl.moving.push_back({instance, &gl.shapes[shape], WorldBox(instance, shape)});
     }
     return true;
-  });
+  };
+  // By reference: the visitor's function holds it without allocating.
+  engine.visitObjects(std::ref(gather));
   if (!batching_)
     gl.statics.Clear();
   else if (gl.statics.End())
