@@ -47,8 +47,8 @@ struct FrameStats {
   /// The drawing and presenting alone.
   double drawSeconds = 0;
   double PerFrame(double sum) const { return frames ? sum / static_cast<double>(frames) : 0; }
-  /// "frames 600, draw calls per frame 12.0 (scene 8.0, shadow 3.0, ui 1.0), static renderers 2002 (gathered
-  /// 1 time), frame 4.12 ms (drawing 3.50 ms)"
+  /// "frames 600, draw calls per frame 12.0 (scene 8.0, shadow 3.0, ui 1.0), in the last frame 11 (scene 7,
+  /// shadow 3, ui 1), static renderers 2002 (gathered 1 times), frame 4.12 ms (drawing 3.50 ms)"
   std::string Line() const;
 };
 
