@@ -52,8 +52,10 @@ void UiLayout::Collect(Engine& engine, std::vector<UiElement>& out) {
       canvases.push_back(c);
     return true;
   });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // An insertion sort: stable like the order it keeps, and no buffer for a handful of canvases.
+  for (size_t i = 1; i < canvases.size(); ++i)
+    for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
+      std::swap(canvases[j], canvases[j - 1]);
   out.clear();
   for (Canvas* c : canvases) AddSubtree(c->object(), 1, true, out);
 }
