@@ -50,8 +50,19 @@ Selectable* Nearest(const std::vector<Target>& targets, const Rect& from, Vector
   return best;
 }
 
-// Each shortcut key that went down clicks the top-most reachable button it belongs to.
-void ClickShortcuts(const InputState& in, const std::vector<Target>& targets) {
+}  // namespace
+
+void UiNavigation::AddButton(Button& b) { buttons_.emplace_back(&b); }
+
+void UiNavigation::ClickShortcuts() {
+  const InputState& in = engine_.input();
+  std::erase_if(buttons_, [](const Ref<Button>& b) { return !b; });
+  bool any = false;
+  for (const Ref<Button>& b : buttons_)
+    any = any || (b->shortcut != KeyCode::None && b->isActiveAndEnabled() && in.GetKeyDown(b->shortcut));
+  if (!any) return;
+  // The top-most reachable button of each key that went down.
+  const std::vector<Target> targets = Reachable(engine_);
   std::vector<KeyCode> taken;
   for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
     auto* b = dynamic_cast<Button*>(it->control);
@@ -62,8 +73,6 @@ void ClickShortcuts(const InputState& in, const std::vector<Target>& targets) {
   }
 }
 
-}  // namespace
-
 void UiNavigation::Render() {
   const InputState& in = engine_.input();
   if (!engine_.overlays().open().empty()) {
@@ -71,7 +80,7 @@ void UiNavigation::Render() {
     return;
   }
   if (in.GetMouseButtonDown(0)) focused_.reset();
-  if (in.anyKeyDown()) ClickShortcuts(in, Reachable(engine_));
+  if (in.anyKeyDown()) ClickShortcuts();
   const bool escape = in.GetKeyDown(KeyCode::Escape), tab = in.GetKeyDown(KeyCode::Tab);
   const bool click = in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Space);
   Vector2 arrow{};

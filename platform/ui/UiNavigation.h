@@ -7,12 +7,15 @@
 // the game's until then. A button's shortcut key clicks it while it is reachable (the top-most
 // one when several share the key). Nothing acts while a full-screen overlay covers the game.
 // Runs in step 9 of the frame, before the immediate-mode hooks.
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
 
 class Selectable;
+class Button;
 
 class UiNavigation : public Subsystem {
  public:
@@ -20,10 +23,16 @@ class UiNavigation : public Subsystem {
   void Render() override;
   /// The control with the keyboard focus, or nullptr.
   const Selectable* focused() const { return focused_.get(); }
+  /// Watches a started button for its shortcut key.
+  void AddButton(Button& b);
 
  private:
+  /// Clicks the buttons whose shortcut went down; looks at the screen only when one did.
+  void ClickShortcuts();
+
   Engine& engine_;
   Ref<Selectable> focused_;
+  std::vector<Ref<Button>> buttons_;
 };
 
 }  // namespace engine

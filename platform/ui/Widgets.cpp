@@ -37,6 +37,8 @@ bool Button::Click() {
   return true;
 }
 
+void Button::OnStarted() { Engine::Get().system<UiNavigation>().AddButton(*this); }
+
 float Slider::normalise(float v) const {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
   v = Mathf::Clamp(v, lo, hi);
