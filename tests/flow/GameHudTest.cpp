@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "flow/UIManager.h"
@@ -80,6 +81,22 @@ TEST_F(GameHudTest, F5ReloadsTheSceneAndRIsLeftToTheGun) {
   EXPECT_FALSE(before) << "F5 reloads the scene at once";
   EXPECT_NE(UIManager::instance(), nullptr);
   EXPECT_EQ(engine.scenes().activeSceneName(), scenes::kGameScene);
+}
+
+// The on-screen buttons are the player's own input: a tap of Jump jumps as Space does.
+TEST_F(GameHudTest, TheJumpButtonMakesThePlayerJump) {
+  ASSERT_NE(player, nullptr);
+  Frames(60);  // standing on the ground
+  const float ground = player->transform().position().y;
+  engine::Button* jump = engine::FindTapTarget(engine, "JumpButton", std::nullopt);
+  ASSERT_NE(jump, nullptr);
+  float top = ground;
+  Frames(20);
+  for (int i = 0; i < 20; ++i, Frames(1)) top = std::max(top, player->transform().position().y);
+  EXPECT_NEAR(top, ground, 0.05f) << "standing still without the tap";
+  jump->Click();
+  for (int i = 0; i < 40; ++i, Frames(1)) top = std::max(top, player->transform().position().y);
+  EXPECT_GT(top, ground + 0.3f);
 }
 
 TEST_F(GameHudTest, TheHealthBarFollowsEachHit) {
