@@ -30,7 +30,7 @@ void PlayerHealthLink::ShowBar() {
   engine::Image* bar = healthBar.get();
   packages::vHealthController* h = health.get();
   if (!bar || !h) return;
-  const float fill = h->currentHealth() / static_cast<float>(h->maxHealth);
+  const float fill = h->maxHealth > 0 ? h->currentHealth() / static_cast<float>(h->maxHealth) : 0.f;
   if (fill == shownFill_) return;
   shownFill_ = fill;
   bar->setFillAmount(fill);
@@ -85,9 +85,10 @@ void PlayerHealthLink::OnDead(engine::SceneObject*) {
 
 void PlayerHealthLink::SetHealth(float value) {
   packages::vHealthController* h = health.get();
-  if (!h) return;
+  if (!h || !std::isfinite(value)) return;
   const bool wasDead = h->isDead();
-  h->ChangeHealth(static_cast<int>(value));
+  // Kept to the health's range before the cast: a revive asks for 200 of a maximum of 100.
+  h->ChangeHealth(static_cast<int>(std::clamp(value, 0.f, static_cast<float>(std::max(h->maxHealth, 0)))));
   ShowBar();
   if (!wasDead || h->isDead()) return;
   if (auto* ragdoll = h->GetComponent<packages::vRagdoll>(); ragdoll && ragdoll->isActive()) ragdoll->Recover();
