@@ -68,8 +68,11 @@ void PlayerHealthLink::OnDamage(const packages::vDamage& damage) {
   lastHitAngle_ = a * engine::Mathf::Rad2Deg;
   if (auto* rect = mark->GetComponent<engine::RectTransform>()) {
     rect->anchoredPosition = {std::sin(a) * markRadius.x, std::cos(a) * markRadius.y};
-    // The long side lies along the edge it points at.
-    rect->transform().setLocalEulerAngles({0, 0, -lastHitAngle_});
+    // The long side lies along the edge it points at: upright at the sides, flat above and below.
+    const float length = std::max(rect->sizeDelta.x, rect->sizeDelta.y);
+    const float width = std::min(rect->sizeDelta.x, rect->sizeDelta.y);
+    const bool side = std::abs(std::sin(a)) > std::abs(std::cos(a));
+    rect->sizeDelta = side ? engine::Vector2{width, length} : engine::Vector2{length, width};
   }
   markLeft_ = markSeconds;
   mark->color.a = 1;

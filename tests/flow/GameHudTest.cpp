@@ -150,6 +150,9 @@ TEST_F(GameHudTest, AHitMarkPointsTowardsTheAttacker) {
     const float rad = c.angle * engine::Mathf::Deg2Rad;
     EXPECT_NEAR(at.x, std::sin(rad) * link->markRadius.x, 5) << "on the side of the attacker";
     EXPECT_NEAR(at.y, std::cos(rad) * link->markRadius.y, 5);
+    const engine::Vector2 size = mark->GetComponent<engine::RectTransform>()->sizeDelta;
+    if (c.side != 0 && c.forward == 0) EXPECT_GT(size.y, size.x) << "upright at a side";
+    if (c.side == 0) EXPECT_GT(size.x, size.y) << "flat above or below";
     EXPECT_EQ(mark->color.a, 1.f);
   }
   engine::Time::setTimeScale(0);
