@@ -1,9 +1,11 @@
 #include "flow/FirstSessionStats.h"
 #include "platform/engine/Light.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/Renderer.h"
+#include "scenes/CityBuilder.h"
+#include "scenes/CityLayout.h"
 #include "scenes/GameDistrict.h"
 #include "scenes/GameHud.h"
+#include "scenes/GameWorld.h"
+#include "scenes/PlayerTemplate.h"
 #include "scenes/Playground.h"
 #include "scenes/QualityTuners.h"
 #include "scenes/SceneBuilders.h"
@@ -13,25 +15,23 @@ namespace scenes {
 void BuildGame(engine::Scene& scene) {
   // A run started here, past the splash, stores the first session's settings as the splash would.
   scene.CreateObject("FirstSessionStats").AddComponent<flow::FirstSessionStats>();
-  MakeMainCamera(scene, {0, 3, -10}).transform().LookAt({0, 0, 0});
-  engine::SceneObject& ground = scene.CreateObject("Ground");
-  ground.transform().setLocalScale({50, 1, 50});
-  auto* r = ground.AddComponent<engine::MeshRenderer>();
-  r->shape = engine::PrimitiveShape::Plane;
-  auto m = engine::Material::Create("Ground");
-  m->SetColor("_Color", {0.35f, 0.38f, 0.35f, 1});
-  r->setSharedMaterial(m);
-  BuildOnFootPlayground(scene);
-  BuildGameDistrict(scene);
+  const CitySpots city = BuildCity(scene, kGameCitySeed);
+  engine::Transform& start = *city.initialPosition;
+  engine::SceneObject& camera = MakeMainCamera(scene, start.TransformPoint({0, 3, -10}));
+  camera.transform().LookAt(start.position());
+  BuildOnFootPlayground(scene, CityLayout::kYardOrigin);
+  BuildGameDistrict(scene, CityLayout::kYardOrigin);
+  engine::SceneObject& player =
+      MakePlayer(scene, start.position(), {{0.2f, 0.2f, 0.25f, 1}, {0.8f, 0.6f, 0.45f, 1}});
+  player.transform().setRotation(start.rotation());
+  AddThirdPersonCamera(camera, player.transform());
   engine::Light* sun = nullptr;
   for (engine::SceneObject* o : scene.roots())
     if (o->name() == "Directional Light") sun = o->GetComponent<engine::Light>();
   if (sun) sun->shadows = engine::Light::Shadows::Hard;
 
-  engine::SceneObject* player = nullptr;
-  for (engine::SceneObject* o : scene.roots())
-    if (o->CompareTag("Player")) player = o;
-  BuildGameHud(scene, {.sun = sun, .player = player, .streets = {}});
+  const GameHud hud = BuildGameHud(scene, {.sun = sun, .player = &player, .streets = CityLayout::CityStreetRects()});
+  BuildGameWorld(scene, city, hud, player, camera);
 
   AddDeviceQuality(scene, quality::DeviceQuality::SceneType::Gameplay, true);
 }

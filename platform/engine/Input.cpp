@@ -163,6 +163,17 @@ float InputState::GetAxis(std::string_view name) const {
   auto it = axes_.find(name);
   return it == axes_.end() ? 0.f : it->second;
 }
+void InputState::SetVirtualAxis(std::string_view name, float value) {
+  auto it = virtualAxes_.find(name);
+  if (it == virtualAxes_.end())
+    virtualAxes_.emplace(std::string(name), value);
+  else
+    it->second = value;
+}
+float InputState::GetVirtualAxis(std::string_view name) const {
+  auto it = virtualAxes_.find(name);
+  return it == virtualAxes_.end() ? 0.f : it->second;
+}
 std::vector<KeyCode> InputState::keysRead() const {
   std::vector<KeyCode> out;
   for (size_t i = 1; i < read_.size(); ++i)
@@ -188,6 +199,7 @@ bool Input::GetKeyUp(KeyCode k) { return Engine::Get().input().GetKeyUp(k); }
 bool Input::GetButton(std::string_view n) { return Engine::Get().input().GetButton(n); }
 bool Input::GetButtonDown(std::string_view n) { return Engine::Get().input().GetButtonDown(n); }
 float Input::GetAxis(std::string_view n) { return Engine::Get().input().GetAxis(n); }
+float Input::GetVirtualAxis(std::string_view n) { return Engine::Get().input().GetVirtualAxis(n); }
 bool Input::GetMouseButton(int b) { return Engine::Get().input().GetMouseButton(b); }
 bool Input::GetMouseButtonDown(int b) { return Engine::Get().input().GetMouseButtonDown(b); }
 bool Input::GetMouseButtonUp(int b) { return Engine::Get().input().GetMouseButtonUp(b); }
