@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/UiLayout.h"
 
 namespace engine {
 
+class Canvas;
 class Selectable;
-class Button;
 
 class UiNavigation : public Subsystem {
  public:
@@ -23,16 +25,23 @@ class UiNavigation : public Subsystem {
   void Render() override;
   /// The control with the keyboard focus, or nullptr.
   const Selectable* focused() const { return focused_.get(); }
-  /// Watches a started button for its shortcut key.
-  void AddButton(Button& b);
 
  private:
-  /// Clicks the buttons whose shortcut went down; looks at the screen only when one did.
+  struct Target {
+    Selectable* control;
+    Rect rect;
+  };
+  /// Usable controls that a press at their centre would reach, in draw order, into `targets_`.
+  void FindReachable();
+  /// Clicks the top-most reachable button of each shortcut key that went down.
   void ClickShortcuts();
 
   Engine& engine_;
   Ref<Selectable> focused_;
-  std::vector<Ref<Button>> buttons_;
+  // Kept between frames, so that a key press allocates nothing once they have grown.
+  std::vector<Canvas*> canvases_;
+  std::vector<UiElement> elements_;
+  std::vector<Target> targets_;
 };
 
 }  // namespace engine

@@ -26,8 +26,8 @@ void Canvas::OnCreated() { Engine::Get().system<UiNavigation>(); }
 bool Selectable::IsInteractable() const {
   if (!interactable || !isActiveAndEnabled()) return false;
   for (const Transform* t = &transform(); t; t = t->parent())
-    for (CanvasGroup* g : t->object().GetComponents<CanvasGroup>())
-      if (g->enabled() && !g->interactable) return false;
+    for (const auto& c : t->object().components())
+      if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled() && !g->interactable) return false;
   return true;
 }
 
@@ -36,8 +36,6 @@ bool Button::Click() {
   onClick.Invoke();
   return true;
 }
-
-void Button::OnStarted() { Engine::Get().system<UiNavigation>().AddButton(*this); }
 
 float Slider::normalise(float v) const {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

@@ -92,7 +92,6 @@ class Button : public Selectable {
   KeyCode shortcut = KeyCode::None;
   /// A click as the player makes it: ignored unless the button is usable.
   bool Click();
-  void OnStarted() override;
 };
 
 class Slider : public Selectable {
