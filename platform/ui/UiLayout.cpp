@@ -35,15 +35,15 @@ bool UiLayout::CatchesPointer(const SceneObject& o) {
 }
 
 std::vector<UiElement> UiLayout::Collect(Engine& engine) {
+  std::vector<Canvas*> canvases;
   std::vector<UiElement> out;
-  Collect(engine, out);
+  Collect(engine, canvases, out);
   return out;
 }
 
-void UiLayout::Collect(Engine& engine, std::vector<UiElement>& out) {
-  // The canvases of one frame: kept between calls, like `out`.
-  thread_local std::vector<Canvas*> canvases;
+void UiLayout::Collect(Engine& engine, std::vector<Canvas*>& canvases, std::vector<UiElement>& out) {
   canvases.clear();
+  out.clear();
   engine.visitObjects([&](SceneObject& o) {
     auto* c = o.GetComponent<Canvas>();
     // A nested canvas is drawn with its parent's subtree.
@@ -52,11 +52,10 @@ void UiLayout::Collect(Engine& engine, std::vector<UiElement>& out) {
       canvases.push_back(c);
     return true;
   });
-  // An insertion sort: stable like the order it keeps, and no buffer for a handful of canvases.
+  // Stable by sorting order, in place: a few canvases, and no buffer to allocate.
   for (size_t i = 1; i < canvases.size(); ++i)
-    for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
-      std::swap(canvases[j], canvases[j - 1]);
-  out.clear();
+    for (size_t j = i; j > 0 && canvases[j - 1]->sortingOrder > canvases[j]->sortingOrder; --j)
+      std::swap(canvases[j - 1], canvases[j]);
   for (Canvas* c : canvases) AddSubtree(c->object(), 1, true, out);
 }
 
