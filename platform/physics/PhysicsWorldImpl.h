@@ -101,6 +101,24 @@ struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// Bullet's solver keeps its per-step pools between steps and grows them to the most contacts it
+// has met; sized at start, a first crowded contact in play (a character brushing a wall while it
+// stands on the ground) allocates nothing.
+struct PresizedSolver : btSequentialImpulseConstraintSolver {
+  static constexpr int kContacts = 512;
+  PresizedSolver() {
+    m_tmpSolverBodyPool.reserve(kContacts);
+    m_tmpSolverContactConstraintPool.reserve(kContacts);
+    m_tmpSolverNonContactConstraintPool.reserve(kContacts);
+    m_tmpSolverContactFrictionConstraintPool.reserve(2 * kContacts);
+    m_tmpSolverContactRollingFrictionConstraintPool.reserve(kContacts);
+    m_orderTmpConstraintPool.reserve(kContacts);
+    m_orderNonContactConstraintPool.reserve(kContacts);
+    m_orderFrictionConstraintPool.reserve(2 * kContacts);
+    m_tmpConstraintSizesPool.reserve(kContacts);
+  }
+};
+
 struct PhysicsWorld::Impl {
   explicit Impl(Engine& e);
   ~Impl();
@@ -109,7 +127,7 @@ struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration configuration;
   Dispatcher dispatcher;
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  PresizedSolver solver;
   btDiscreteDynamicsWorld world;
   PairFilter pairFilter;
   btCompoundCollisionAlgorithm::CreateFunc compoundPairs;
