@@ -138,6 +138,26 @@ TEST_F(CityBuilderTest, EveryBuildingStandsInsideABlockOffTheStreets) {
   }
 }
 
+// Four buildings in each regular block; the special blocks hold only their own: the home its house
+// and garage, the police block its station, the yard, the parking and the plaza none.
+TEST_F(CityBuilderTest, EachBlockHoldsItsOwnBuildings) {
+  int counts[kBlocksPerSide][kBlocksPerSide] = {};
+  for (engine::SceneObject* b : Buildings()) {
+    const Vector3 p = b->transform().position();
+    const int col = static_cast<int>(std::floor((p.x + kBlocksPerSide * kBlockPitch / 2) / kBlockPitch));
+    const int row = static_cast<int>(std::floor((p.z + kBlocksPerSide * kBlockPitch / 2) / kBlockPitch));
+    ASSERT_TRUE(col >= 0 && col < kBlocksPerSide && row >= 0 && row < kBlocksPerSide) << b->name();
+    ++counts[col][row];
+  }
+  for (int col = 0; col < kBlocksPerSide; ++col)
+    for (int row = 0; row < kBlocksPerSide; ++row) {
+      const Block b{col, row};
+      const bool empty = b == Block{0, 1} || b == Block{1, 1} || b == Block{2, 2};  // yard, parking, plaza
+      const int expected = b == Block{0, 0} ? 2 : b == Block{3, 3} ? 1 : empty ? 0 : 4;
+      EXPECT_EQ(counts[col][row], expected) << "block " << col << "," << row;
+    }
+}
+
 // Every reset point lies on a street the minimap draws, in a lane, heading along the street.
 TEST_F(CityBuilderTest, TheResetPointsLieInTheLanesOfTheMinimapsStreets) {
   const std::vector<engine::ResetPoint*> points = engine.FindObjectsOfType<engine::ResetPoint>();
