@@ -15,6 +15,15 @@ namespace {
 struct AfterDamageLink {
   vObjectDamage::AfterDamage call;
 };
+// The police gate and call, one per engine run.
+struct PoliceLink {
+  bool canSpawn = true;
+  engine::Action spawn;
+};
+
+bool IsPlayer(engine::SceneObject& o) {
+  return o.CompareTag("Player") || o.transform().root().object().CompareTag("Player");
+}
 }  // namespace
 
 vObjectDamage* vObjectDamage::instance() { return engine::SingleInstance<vObjectDamage>::Get(); }
@@ -22,6 +31,10 @@ vObjectDamage* vObjectDamage::instance() { return engine::SingleInstance<vObject
 vObjectDamage::AfterDamage& vObjectDamage::afterDamage() {
   return engine::Engine::Get().context().get<AfterDamageLink>().call;
 }
+
+bool& vObjectDamage::canSpawnPolice() { return engine::Engine::Get().context().get<PoliceLink>().canSpawn; }
+
+engine::Action& vObjectDamage::spawnPoliceCar() { return engine::Engine::Get().context().get<PoliceLink>().spawn; }
 
 void vObjectDamage::OnStarted() { engine::SingleInstance<vObjectDamage>::Set(this); }
 
@@ -38,6 +51,8 @@ bool vObjectDamage::ApplyDamage(engine::SceneObject& target, engine::Vector3 hit
   d.hitPosition = hitPosition;
   if (DeliverDamage(target, d) == DamageTaker::None) return false;
   if (const AfterDamage& after = afterDamage()) after(*this, target);
+  if (collisionMethod == CollisionMethod::OnCollisionEnter && canSpawnPolice() && !IsPlayer(target))
+    spawnPoliceCar()();
   return true;
 }
 

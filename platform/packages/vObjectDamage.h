@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Action.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/packages/vDamage.h"
@@ -23,14 +24,18 @@ class vObjectDamage : public vMonoBehaviour {
   CollisionMethod collisionMethod = CollisionMethod::OnCollisionEnter;
   /// Tags of the objects (or their roots) that take damage; empty: every object.
   std::vector<std::string> tags;
-  /// This component may call the police after damaging someone.
-  bool canSpawnPolice = true;
 
   /// The last object-damage component of this run that started, or nullptr.
   static vObjectDamage* instance();
   using AfterDamage = std::function<void(vObjectDamage& self, engine::SceneObject& target)>;
   /// Filled by the game for the running engine: called after a component has damaged `target`.
   static AfterDamage& afterDamage();
+  /// Shared by every object-damage component of the run: while set, a collision that damages
+  /// a target not tagged "Player" calls `spawnPoliceCar`. The chase clears it and its end sets
+  /// it again; set at each launch (a scene may clear it), so the first chase is possible.
+  static bool& canSpawnPolice();
+  /// The game's police call, filled by its owner and bound weakly to it.
+  static engine::Action& spawnPoliceCar();
 
   /// Deals the damage to `target` when it carries a target tag; true when someone took it.
   bool ApplyDamage(engine::SceneObject& target, engine::Vector3 hitPosition);
