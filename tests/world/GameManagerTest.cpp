@@ -220,11 +220,16 @@ TEST_F(GameManagerTest, TheChosenVehicleIsParkedAtItsPointHalfASecondAfterStart)
     bool car, mt, bikeShown;  // the defaults shown
     bool warns;
   } cases[] = {
+      {"the first car", 0, 0, 0, 31, 3, "car0", {10, 0, 0}, false, true, false, false},
       {"a car", 0, 3, 0, 31, 3, "car3", {10, 0, 0}, false, true, false, false},
+      {"the last monster truck", 0, 30, 0, 31, 3, "truck30", {20, 0, 0}, true, false, false, false},
       {"the first monster truck", 0, 29, 0, 31, 3, "truck29", {20, 0, 0}, true, false, false, false},
       {"a bike", 1, 0, 2, 31, 3, "bike2", {30, 0, 0}, true, true, false, false},
+      {"a car just past the list", 0, 31, 0, 31, 3, "car0", {10, 0, 0}, false, true, false, true},
       {"a car past the list", 0, 40, 0, 31, 3, "car0", {10, 0, 0}, false, true, false, true},
       {"a negative car", 0, -1, 0, 31, 3, "car0", {10, 0, 0}, false, true, false, true},
+      {"the first bike", 1, 0, 0, 31, 3, "bike0", {30, 0, 0}, true, true, false, false},
+      {"a bike just past the list", 1, 0, 3, 31, 3, "bike0", {30, 0, 0}, true, true, false, true},
       {"a bike past the list", 1, 0, 7, 31, 3, "bike0", {30, 0, 0}, true, true, false, true},
       {"a negative bike", 1, 0, -3, 31, 3, "bike0", {30, 0, 0}, true, true, false, true},
       {"no cars", 0, 3, 0, 0, 3, nullptr, {}, false, false, false, true},
@@ -276,6 +281,7 @@ TEST_F(GameManagerTest, TheStoredSkinIsWornAndItsOtherSkinIsOffered) {
   } cases[] = {
       {0, "gangster", 1, true, false, false},
       {1, "superhero", 2, false, true, false},
+      {2, "gangster", 1, true, false, true},
       {7, "gangster", 1, true, false, true},
       {-2, "gangster", 1, true, false, true},
   };
@@ -301,12 +307,13 @@ TEST_F(GameManagerTest, TwoSkinSwitchesAreFreeThenTheAdButtonCoversThem) {
   struct Step {
     void (GameManager::*call)();
     const char* texture;
+    int worn;
     int stored;
     const char* event;
     bool adShown;
   } steps[] = {
-      {&GameManager::ChangeToSuperhero, "superhero", 1, "SuperheroSkin", false},
-      {&GameManager::ChangeToGangster, "gangster", 0, "Gangster_Skin", true},
+      {&GameManager::ChangeToSuperhero, "superhero", 2, 1, "SuperheroSkin", false},
+      {&GameManager::ChangeToGangster, "gangster", 1, 0, "Gangster_Skin", true},
   };
   for (int round = 0; round < 2; ++round) {
     for (const Step& s : steps) {
@@ -314,6 +321,7 @@ TEST_F(GameManagerTest, TwoSkinSwitchesAreFreeThenTheAdButtonCoversThem) {
       const size_t from = journal.Entries().size();
       (m.*s.call)();
       EXPECT_EQ(skin->mainTexture(), s.texture);
+      EXPECT_EQ(m.currentSkin, s.worn);
       EXPECT_EQ(engine::Settings().GetInt("SelectedPlayer"), s.stored);
       EXPECT_TRUE(Sent(s.event, from));
       EXPECT_EQ(m.btnSkinAd->activeSelf(), s.adShown);
