@@ -86,6 +86,10 @@ void ParsePlayOption(const std::string& arg, ArgReader& in, CommandLine& o) {
       throw BadArguments{"--monkey needs a time from 0 to 2592000 seconds (30 days)"};
   } else if (arg == "--fullscreen") {
     o.fullScreen = true;
+  } else if (arg == "--frame-stats") {
+    o.frameStats = true;
+  } else if (arg == "--no-batching") {
+    o.noBatching = true;
   } else if (arg == "--screenshot") {
     const double seconds = in.Number(arg, "SECONDS FILE");
     if (seconds < 0) throw BadArguments{"--screenshot needs a time of 0 seconds or more"};
@@ -180,6 +184,9 @@ std::string HelpText() {
          "                         window: after SECONDS of unscaled time write the frame to FILE (PNG);\n"
          "                         give it again for more screenshots\n"
          "  --fullscreen           window: cover the whole display\n"
+         "  --frame-stats          window: at the end, print the draw calls per frame (scene, shadow, UI)\n"
+         "                         and the mean frame time (the work, not the wait for the frame's turn)\n"
+         "  --no-batching          window: draw every renderer with its own draw call (to compare)\n"
          "  --log-file FILE        engine log file (default DATA/citydrive.log)\n"
          "  --journal FILE         analytics journal, JSON lines (default DATA/journal.jsonl)\n"
          "  --help                 this text\n"

@@ -35,6 +35,9 @@ struct CommandLine {
     bool operator==(const Screenshot&) const = default;
   };
   std::vector<Screenshot> screenshots;
+  /// The window only: print its draw calls per frame and frame time at the end; draw every renderer alone.
+  bool frameStats = false;
+  bool noBatching = false;
   /// Empty: DATA/citydrive.log and DATA/journal.jsonl.
   std::string logFile;
   std::string journal;

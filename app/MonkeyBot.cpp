@@ -1,6 +1,7 @@
 #include "app/MonkeyBot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -16,6 +17,8 @@
 #include "platform/packages/CarController.h"
 #include "platform/packages/MotorbikeController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Widgets.h"
 #include "riding/zvVehicleEntryTrigger.h"
 #include "riding/zvVehicleRider.h"
@@ -69,7 +72,30 @@ struct Destination {
   float reach;
 };
 
-std::vector<Destination> DestinationsAround(engine::Engine& e, Vector3 from, float nearest, float farthest, float margin) {
+// True when `target` lies ahead of the driver `self` (within 75 degrees of its nose) and a ray at a
+// car's height meets it before anything else (the driver's own colliders passed over): a driver
+// heads for what it sees through the windscreen.
+bool InSight(const engine::Rigidbody& self, const engine::SceneObject& target) {
+  const Vector3 eye = self.transform().position() + Vector3{0, 1.2f, 0};
+  Vector3 to = target.transform().position() - eye, nose = self.transform().forward();
+  to.y = nose.y = 0;
+  const float distance = to.magnitude();
+  if (distance < 1e-3f) return true;
+  if (Vector3::Dot(to / distance, nose.normalized()) < std::cos(75.f * engine::Mathf::Deg2Rad)) return false;
+  engine::RaycastHit hits[32];
+  const int n = engine::Physics::RaycastAll(eye, to / distance, hits, distance);
+  std::sort(hits, hits + n, [](const engine::RaycastHit& a, const engine::RaycastHit& b) { return a.distance < b.distance; });
+  for (int i = 0; i < n; ++i) {
+    const engine::Collider* c = hits[i].collider.get();
+    if (!c || c->isTrigger() || c->attachedRigidbody() == &self) continue;
+    return &c->object() == &target;
+  }
+  return true;
+}
+
+// Solid things between `nearest` and `farthest` metres away; with `driver`, only those in its sight.
+std::vector<Destination> DestinationsAround(engine::Engine& e, Vector3 from, float nearest, float farthest, float margin,
+                                            const engine::Rigidbody* driver = nullptr) {
   std::vector<Destination> out;
   e.visitObjects([&](engine::SceneObject& o) {
     if (!o.activeInHierarchy()) return true;
@@ -78,7 +104,8 @@ std::vector<Destination> DestinationsAround(engine::Engine& e, Vector3 from, flo
     const engine::Bounds b = c->bounds();
     const float size = std::max(b.extents.x, b.extents.z);
     const float distance = GroundOffset(from, o.transform().position()).magnitude();
-    if (size < 30 && distance >= nearest && distance <= farthest) out.push_back({&o, size + margin});
+    if (size < 30 && distance >= nearest && distance <= farthest && (!driver || InSight(*driver, o)))
+      out.push_back({&o, size + margin});
     return true;
   });
   return out;
@@ -483,7 +510,8 @@ bool MonkeyBot::RunErrand() {
     return true;
   }
   if (vehicle) {
-    const std::vector<Destination> there = DestinationsAround(e, vehicle->transform().position(), 15, 150, 4);
+    const std::vector<Destination> there = DestinationsAround(e, vehicle->transform().position(), 15, 150, 4,
+                                                              vehicle->GetComponent<engine::Rigidbody>());
     if (there.empty()) return false;
     const Destination& d = there[Pick(there.size())];
     errand_ = Errand{&vehicle->object(), d.object, vehicle, d.object->name(), d.reach, played_ + Seconds(5, 25)};

@@ -159,6 +159,11 @@ std::optional<Inputs> ReadInputs(const CommandLine& options, const DataDirectory
     err << "citydrive: --screenshot needs the window; it cannot be used with --headless\n";
     return std::nullopt;
   }
+  if (options.headless && (options.frameStats || options.noBatching)) {
+    err << "citydrive: " << (options.frameStats ? "--frame-stats" : "--no-batching")
+        << " needs the window; it cannot be used with --headless\n";
+    return std::nullopt;
+  }
   return in;
 }
 
@@ -235,7 +240,7 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& o
     engine.setSettings(std::move(settings));
     std::unique_ptr<window::Window> window;
     if (!headless) {
-      window::WindowOptions shown{.fullScreen = options.fullScreen};
+      window::WindowOptions shown{.fullScreen = options.fullScreen, .screenshots = {}, .batching = !options.noBatching};
       for (const CommandLine::Screenshot& shot : options.screenshots) shown.screenshots.push_back({shot.seconds, shot.file});
       window = window::Window::Open(engine, shown, error);
       if (!window)
@@ -274,6 +279,7 @@ int Play(const CommandLine& options, const std::string& dataDir, std::ostream& o
     end.exitCode = app.exitCode;
     end.quitReason = app.quitReason;
     if (window) end.screenshotFailures = window->screenshotFailures();
+    if (window && options.frameStats) out << "frame stats: " << window->frameStats().Line() << "\n";
     return end;
   };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/StoredKeys.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SingleInstance.h"
@@ -33,6 +34,8 @@ AudioManager* AudioManager::instance() { return Known::Get(); }
 void AudioManager::OnCreated() {
   Known::SetIfNone(*this);
   engine::Scenes().DontDestroyOnLoad(object());
+  if (engine::AudioSource* bgm = bgmAudioSource.get()) bgm->group = engine::AudioGroup::Music;
+  ApplySettings();
   // Values other than the two toggles leave the sources as the scene set them.
   const std::string music = engine::Settings().GetString(keys::Music);
   if (music == keys::Enabled) SetEnabled(bgmAudioSource, true);
@@ -42,6 +45,13 @@ void AudioManager::OnCreated() {
     SetEnabled(uiAudioSource, sfx == keys::Enabled);
     SetEnabled(deathAudioSource, sfx == keys::Enabled);
   }
+}
+
+void AudioManager::ApplySettings() {
+  engine::AudioMixer& mixer = engine::AudioMixer::Get();
+  const auto on = [](const char* key) { return engine::Settings().GetString(key) != keys::Disabled; };
+  mixer.setGroupVolume(engine::AudioGroup::Music, on(keys::Music) ? 1.f : 0.f);
+  mixer.setGroupVolume(engine::AudioGroup::Effects, on(keys::Sfx) ? 1.f : 0.f);
 }
 
 void AudioManager::PlayMenuBGM() { Play(bgmAudioSource, menuBgm, 0.6f); }

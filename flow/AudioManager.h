@@ -1,6 +1,8 @@
 #pragma once
 // The game's one audio manager: made in the first scene, kept across loads, owning the
-// music, interface, death and horn sources and playing each screen's music and sounds.
+// music, interface, death and horn sources and playing each screen's music and sounds. The
+// music and sound settings set the mixer's music and effects volumes, so a sound setting that
+// is off silences every effect in the world (engines, tyres, crashes, doors, steps, ambience).
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -19,6 +21,9 @@ class AudioManager : public engine::Component {
       gameplayBgm, PoliceSiren, girlDeath, maleDeath;
 
   void OnCreated() override;
+  /// Applies the stored music and sound settings to the mixer's group volumes (on when neither
+  /// toggle is stored); the settings screen calls it after each toggle.
+  void ApplySettings();
 
   void PlayMenuBGM();
   void PlaySelectionBGM();

@@ -16,6 +16,7 @@ void Toggle(const engine::Ref<engine::SceneObject>& on, const engine::Ref<engine
   if (engine::SceneObject* o = on.get()) o->SetActive(true);
   if (engine::SceneObject* o = off.get()) o->SetActive(false);
   engine::Settings().SetString(key, value);
+  if (AudioManager* audio = AudioManager::instance()) audio->ApplySettings();
 }
 
 void EnableSource(const engine::Ref<engine::AudioSource>& source, bool on) {

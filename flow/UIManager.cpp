@@ -70,7 +70,8 @@ void UIManager::LoadingFalseStart() {
 void UIManager::OnFrame() {
   if (engine::Slider* s = sensitivitySlider.get())
     if (world.camScrCustomSensitivity) world.camScrCustomSensitivity(s->value());
-  if (engine::Input::GetKeyDown(engine::KeyCode::R)) engine::Scenes().ReloadActiveScene();
+  // F5, not R: R reloads the player's gun.
+  if (engine::Input::GetKeyDown(engine::KeyCode::F5)) engine::Scenes().ReloadActiveScene();
 }
 
 void UIManager::PauseGame(engine::Ref<engine::SceneObject> panel) {
@@ -135,6 +136,8 @@ void UIManager::NoThanksOfRevive() {
   Show(revivePanel, false);
   engine::Time::setTimeScale(1);
 }
+
+void UIManager::ShowFailScreen() { Show(failScreen, true); }
 
 void UIManager::StartCounter() {
   // Restarts the countdown too: the missions cancel it and call this to resume it.

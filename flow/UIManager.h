@@ -64,6 +64,8 @@ class UIManager : public engine::Component {
   void ReviveNow();
   void GiveHealth();
   void NoThanksOfRevive();
+  /// The revive declined: the fail screen, with its restart and home.
+  void ShowFailScreen();
   void StartCounter();
   void CountDownMethod();
   void CancelNow();

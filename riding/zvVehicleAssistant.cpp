@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/packages/VehicleAudio.h"
 #include "platform/physics/Physics.h"
 #include "riding/VehicleEntryExtension.h"
 #include "riding/zvVehicleRider.h"
@@ -261,6 +262,7 @@ engine::Routine zvVehicleAssistant::DoorAnimation(std::shared_ptr<zvVehicleEntry
     entry->DoorAnimationRoutine = {};
     co_return;
   }
+  if (packages::VehicleAudio* audio = GetComponent<packages::VehicleAudio>()) audio->PlayDoor(true);
   float length = entry->doorOpenCurve.lastKeyTime();
   while (entry->doorTimer <= length) {
     if (entry->doorModel) VehicleEntryExtension::OpenDoor(&entry->doorModel->transform(), *entry, entry->doorTimer);
@@ -279,6 +281,7 @@ engine::Routine zvVehicleAssistant::DoorAnimation(std::shared_ptr<zvVehicleEntry
   }
   entry->doorOperationState = DoorOperationState::Closed;
   entry->doorTimer = 0;
+  if (packages::VehicleAudio* audio = GetComponent<packages::VehicleAudio>()) audio->PlayDoor(false);
   if (entry->doorModel) {
     entry->doorModel->transform().setLocalPosition(entry->originDoorLocalPosition);
     entry->doorModel->transform().setLocalRotation(entry->originDoorRotation);

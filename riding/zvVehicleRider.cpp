@@ -413,7 +413,6 @@ void zvVehicleRider::ExitVehicle() {
   } else {
     ExitEntry(true);
   }
-  zvRidingLinks::world().restoreControlGroup(kExitControlGroup);
 }
 
 bool zvVehicleRider::ExitEntryCondition(float colliderRadius, float colliderHeight) {
@@ -444,6 +443,7 @@ bool zvVehicleRider::ExitEntryCondition(float colliderRadius, float colliderHeig
 
 void zvVehicleRider::ExitEntry(bool useAnimation) {
   if (VehicleRiderState() != VehicleRidingState::Riding) return;
+  RestoreControls();
   LeaveSeat();
   SetCapsuleEnable(capsule_.get(), false);
   if (isPlayer) OnStartRiderExit.Invoke();
@@ -461,6 +461,8 @@ void zvVehicleRider::ExitEntry(bool useAnimation) {
   BeginExit();
 }
 
+void zvVehicleRider::RestoreControls() { zvRidingLinks::world().restoreControlGroup(kExitControlGroup); }
+
 void zvVehicleRider::BeginExit() {
   AnimationSpeed(SeatAnimationSpeed(*this));
   VehicleRiderState(VehicleRidingState::Exit);
@@ -471,6 +473,7 @@ void zvVehicleRider::BeginExit() {
 }
 
 void zvVehicleRider::ExitByRagdoll(const packages::vDamage& damage, engine::Vector3 direction, float force) {
+  RestoreControls();
   BeginExit();
   Interrupt();
   // The record is what makes this a ragdoll exit: its flag throws the character out limp.

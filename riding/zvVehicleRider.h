@@ -184,6 +184,9 @@ class zvVehicleRider : public packages::vMonoBehaviour, public IKTXColliderFilte
   void PlaySeatAnimation(bool enter);
   /// Exit state, the vehicle told, movement locked and the exit animation started.
   void BeginExit();
+  /// Every way out (the door, a forced or crash ragdoll, an instant exit) gives the on-screen
+  /// actions back that a car blocks.
+  void RestoreControls();
   /// Forgets the vehicle, the entry (clearing its door timer) and the seat.
   void ForgetVehicle();
   /// Off the seat into the world, upright, still facing where it faced.

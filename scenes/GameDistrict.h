@@ -1,12 +1,12 @@
 #pragma once
-// The "Game" scene's open area until the city comes: cars parked beside the playground ready to be
-// entered, a few buildings round an open square to drive about, and two AI characters kept at a
-// distance from the player's start.
+// The yard's company: cars parked beside its playground ready to be entered, and two AI
+// characters (with their navigation surface) kept at a distance from where the player comes in.
+#include "platform/engine/Math.h"
 #include "platform/engine/Scene.h"
 
 namespace scenes {
 
-/// Adds the parked cars, the buildings and the AI characters (with their navigation surface).
-void BuildGameDistrict(engine::Scene& scene);
+/// Adds the vehicle camera, the parked cars and the AI characters round the yard's `origin`.
+void BuildGameDistrict(engine::Scene& scene, engine::Vector3 origin);
 
 }  // namespace scenes

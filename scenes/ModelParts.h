@@ -1,5 +1,6 @@
 #pragma once
 // The one way model builders add a primitive part with its own material.
+#include <memory>
 #include <string>
 
 #include "platform/engine/Math.h"
@@ -13,5 +14,10 @@ namespace scenes {
 engine::SceneObject& Part(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
                           engine::PrimitiveShape shape, engine::Vector3 position, engine::Vector3 scale,
                           engine::Color color, engine::Vector3 euler = {});
+/// The same with a material shared with other parts, so parts of one colour draw alike (and
+/// can be drawn together).
+engine::SceneObject& Part(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                          engine::PrimitiveShape shape, engine::Vector3 position, engine::Vector3 scale,
+                          std::shared_ptr<engine::Material> material, engine::Vector3 euler = {});
 
 }  // namespace scenes

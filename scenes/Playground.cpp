@@ -1,11 +1,9 @@
 #include "scenes/Playground.h"
 
-#include "platform/engine/Camera.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/ActionTemplates.h"
 #include "scenes/ModelParts.h"
-#include "scenes/PlayerTemplate.h"
 
 namespace scenes {
 
@@ -17,7 +15,7 @@ struct BlockRow {
   Vector3 center, size;
   engine::Color color;
 };
-// Around the start (the player stands at the origin facing +z).
+// Round the yard's origin, facing north (+z).
 constexpr BlockRow kBlocks[] = {
     {"Crate1", {3, 0.5f, 6}, {1, 1, 1}, {0.6f, 0.45f, 0.25f, 1}},
     {"Crate2", {4.2f, 0.5f, 6.3f}, {1, 1, 1}, {0.6f, 0.45f, 0.25f, 1}},
@@ -31,24 +29,17 @@ constexpr BlockRow kBlocks[] = {
 };
 }  // namespace
 
-void BuildOnFootPlayground(engine::Scene& scene) {
-  engine::SceneObject& ground = scene.CreateObject("GroundCollider");
-  ground.transform().setPosition({0, -0.5f, 0});
-  ground.AddComponent<engine::BoxCollider>()->setSize({500, 1, 500});
-
+void BuildOnFootPlayground(engine::Scene& scene, Vector3 origin) {
   engine::SceneObject& blocks = scene.CreateObject("Playground");
+  blocks.transform().setPosition(origin);
   for (const BlockRow& b : kBlocks) {
     engine::SceneObject& o = Part(scene, blocks, b.name, engine::PrimitiveShape::Box, b.center, b.size, b.color);
     o.setLayer(engine::Layers::Obstacle);
     o.AddComponent<engine::BoxCollider>();
   }
   // The ladder climbs the platform's front (its face at z = 12) to its top at 3 m.
-  MakeLadder(scene, "Ladder", {8, 0, 12}, 3.f, 0.f);
-  MakeGenericActionTrigger(scene, "Lever", {-3, 0, 3}, -90.f);
-
-  engine::SceneObject& player = MakePlayer(scene, {0, 0, 0}, {{0.2f, 0.2f, 0.25f, 1}, {0.8f, 0.6f, 0.45f, 1}});
-  for (engine::SceneObject* o : scene.roots())
-    if (o->CompareTag("MainCamera") && o->GetComponent<engine::Camera>()) AddThirdPersonCamera(*o, player.transform());
+  MakeLadder(scene, "Ladder", origin + Vector3{8, 0, 12}, 3.f, 0.f);
+  MakeGenericActionTrigger(scene, "Lever", origin + Vector3{-3, 0, 3}, -90.f);
 }
 
 }  // namespace scenes

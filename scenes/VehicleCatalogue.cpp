@@ -1,6 +1,7 @@
 #include "scenes/VehicleCatalogue.h"
 
 #include <span>
+#include <utility>
 
 #include "platform/engine/Log.h"
 
@@ -13,9 +14,14 @@ constexpr engine::Color kRed{0.8f, 0.08f, 0.08f, 1}, kBlue{0.1f, 0.3f, 0.85f, 1}
     kYellow{0.95f, 0.8f, 0.1f, 1}, kGreen{0.1f, 0.55f, 0.2f, 1}, kOrange{0.95f, 0.45f, 0.08f, 1},
     kBlack{0.08f, 0.08f, 0.09f, 1}, kSilver{0.7f, 0.72f, 0.75f, 1}, kWhite{0.92f, 0.92f, 0.92f, 1},
     kSand{0.8f, 0.7f, 0.5f, 1}, kOlive{0.4f, 0.45f, 0.2f, 1}, kLime{0.55f, 0.9f, 0.1f, 1},
-    kPurple{0.5f, 0.15f, 0.6f, 1}, kNavy{0.08f, 0.12f, 0.35f, 1}, kPink{0.98f, 0.6f, 0.75f, 1};
+    kPurple{0.5f, 0.15f, 0.6f, 1}, kNavy{0.08f, 0.12f, 0.35f, 1}, kPink{0.98f, 0.6f, 0.75f, 1},
+    kGrey{0.36f, 0.37f, 0.4f, 1}, kMaroon{0.45f, 0.05f, 0.12f, 1}, kBrown{0.42f, 0.26f, 0.12f, 1},
+    kGold{0.85f, 0.66f, 0.2f, 1}, kTeal{0.05f, 0.5f, 0.52f, 1};
 
-constexpr CatalogueEntry kCars[] = {
+// One table: the selection's 29 cars, 6 monster trucks and 6 bikes in its order, then the
+// vehicles only the deliveries hand out, named as the deliveries name them. No two rows look alike.
+constexpr CatalogueEntry kRows[] = {
+    // The selection's cars.
     {"Hatch", K::SmallCar, {1, kRed, 0}},
     {"Hatch Sky", K::SmallCar, {1, kSky, 0}},
     {"Saloon", K::SmallCar, {1, kSilver, 1}},
@@ -45,27 +51,81 @@ constexpr CatalogueEntry kCars[] = {
     {"Ambulance", K::Ambulance, {1, kRed, 0}},
     {"Mini Ambulance", K::Ambulance, {0.85f, kRed, 0}},
     {"Micro Car", K::SmallCar, {0.8f, kPurple, 0}},
+    // The selection's monster trucks.
+    {"Monster Pickup", K::MonsterTruck, {1, kRed, 0}},
+    {"Monster Pickup Blue", K::MonsterTruck, {1, kBlue, 0}},
+    {"Monster SUV", K::MonsterTruck, {1, kBlack, 1}},
+    {"Monster SUV Green", K::MonsterTruck, {1, kGreen, 1}},
+    {"Monster Jeep", K::MonsterTruck, {1, kYellow, 2}},
+    {"Monster Jeep Orange", K::MonsterTruck, {1, kOrange, 2}},
+    // The selection's bikes.
+    {"Street Bike", K::Motorbike, {1, kBlue, 0}},
+    {"Street Bike Red", K::Motorbike, {1, kRed, 0}},
+    {"Dirt Bike", K::Motorbike, {1, kOrange, 1}},
+    {"Dirt Bike Green", K::Motorbike, {1, kGreen, 1}},
+    {"Cruiser", K::Motorbike, {1, kBlack, 2}},
+    {"Cruiser Chrome", K::Motorbike, {1, kSilver, 2}},
+    // Delivered cars; each family keeps its body and changes its paint.
+    {"ferrari2", K::SportsCar, {1, kBlack, 0}},
+    {"jeep2", K::Suv, {1, kSand, 1}},
+    {"porche", K::SportsCar, {1, kSilver, 1}},
+    {"porche1", K::SportsCar, {1, kRed, 1}},
+    {"porche2", K::SportsCar, {1, kWhite, 1}},
+    {"thar", K::Suv, {1, kBlack, 0}},
+    {"thar1", K::Suv, {1, kRed, 0}},
+    {"thar2", K::Suv, {1, kWhite, 0}},
+    {"JeepToon", K::Suv, {0.85f, kYellow, 1}},
+    {"fortuner", K::Suv, {1, kGrey, 0}},
+    {"toyota", K::Suv, {1, kSilver, 2}},
+    {"sira", K::SmallCar, {1, kMaroon, 1}},
+    {"kopic", K::SmallCar, {1, kBrown, 2}},
+    {"Cubara", K::SportsCar, {1, kPurple, 1}},
+    {"Mumati", K::SmallCar, {1, kGold, 0}},
+    {"Pakas", K::SportsCar, {1, kTeal, 2}},
+    {"wrangler", K::Suv, {1, kBlack, 1}},
+    {"PoliceNew", K::PoliceCar, {1, kWhite, 0}},
+    // Delivered monster trucks: the cars above on big wheels, in their paint.
+    {"MT_ArmySuv", K::MonsterTruck, {1, kOlive, 1}},
+    {"MT_JeepToon", K::MonsterTruck, {0.9f, kYellow, 2}},
+    {"MT_fortuner", K::MonsterTruck, {1, kGrey, 1}},
+    {"MT_toyota", K::MonsterTruck, {1, kSilver, 0}},
+    {"MT_sira", K::MonsterTruck, {1, kMaroon, 0}},
+    {"MT_kopic", K::MonsterTruck, {1, kBrown, 1}},
+    {"MT_Cubara", K::MonsterTruck, {1, kPurple, 2}},
+    {"MT_Mumati", K::MonsterTruck, {1, kGold, 0}},
+    {"MT_wrangler", K::MonsterTruck, {1, kBlack, 2}},
+    {"MT_PoliceNew", K::MonsterTruck, {1, kWhite, 1}},
+    // Delivered bikes: blue street bikes, cruisers and dirt bikes.
+    {"bikeblue1", K::Motorbike, {1, kSky, 0}},
+    {"bikeblue2", K::Motorbike, {1, kNavy, 0}},
+    {"bikefixi", K::Motorbike, {1, kYellow, 2}},
+    {"bikefixi1", K::Motorbike, {1, kRed, 2}},
+    {"bikefixi2", K::Motorbike, {1, kPurple, 2}},
+    {"bikektm1", K::Motorbike, {1, kWhite, 1}},
+    {"bikektm2", K::Motorbike, {1, kBlack, 1}},
 };
 
-constexpr CatalogueEntry kMonsterTrucks[] = {
-    {"Monster Pickup", K::MonsterTruck, {1, kRed, 0}},     {"Monster Pickup Blue", K::MonsterTruck, {1, kBlue, 0}},
-    {"Monster SUV", K::MonsterTruck, {1, kBlack, 1}},      {"Monster SUV Green", K::MonsterTruck, {1, kGreen, 1}},
-    {"Monster Jeep", K::MonsterTruck, {1, kYellow, 2}},    {"Monster Jeep Orange", K::MonsterTruck, {1, kOrange, 2}},
+// Delivery names that hand out one of the rows above under a name of their own.
+constexpr std::pair<std::string_view, std::string_view> kDeliveryNames[] = {
+    {"ferrari", "Coupe GT"},          {"ferrari1", "Coupe GT Yellow"},     {"jeep", "Open Jeep"},
+    {"jeep1", "Open Jeep Red"},       {"policecar", "Police Cruiser"},     {"policecar1", "Police SUV"},
+    {"policecar2", "Police Interceptor"}, {"newRaceCar", "Race Car"},      {"bigbus", "Double-Decker"},
+    {"firetruck", "Fire Truck"},      {"garbagetruck", "Garbage Truck"},   {"icecreamtruck", "Ice-Cream Truck"},
+    {"ambulance", "Ambulance"},       {"MiniAmbulance", "Mini Ambulance"}, {"monsterTruck", "Monster Pickup"},
+    {"hypercar", "Hypercar"},         {"ArmySuv", "Army SUV"},             {"bikeblue", "Street Bike"},
+    {"bikektm", "Dirt Bike"},
 };
 
-constexpr CatalogueEntry kBikes[] = {
-    {"Street Bike", K::Motorbike, {1, kBlue, 0}},    {"Street Bike Red", K::Motorbike, {1, kRed, 0}},
-    {"Dirt Bike", K::Motorbike, {1, kOrange, 1}},    {"Dirt Bike Green", K::Motorbike, {1, kGreen, 1}},
-    {"Cruiser", K::Motorbike, {1, kBlack, 2}},       {"Cruiser Chrome", K::Motorbike, {1, kSilver, 2}},
-};
+constexpr size_t kCarCount = 29, kMonsterTruckCount = 6, kBikeCount = 6;
 
 std::span<const CatalogueEntry> Entries(VehicleCategory category) {
+  const std::span<const CatalogueEntry> all = kRows;
   switch (category) {
-    case VehicleCategory::MonsterTruck: return kMonsterTrucks;
-    case VehicleCategory::Bike: return kBikes;
+    case VehicleCategory::MonsterTruck: return all.subspan(kCarCount, kMonsterTruckCount);
+    case VehicleCategory::Bike: return all.subspan(kCarCount + kMonsterTruckCount, kBikeCount);
     case VehicleCategory::Car: break;
   }
-  return kCars;
+  return all.first(kCarCount);
 }
 
 }  // namespace
@@ -75,6 +135,16 @@ int CatalogueCount(VehicleCategory category) { return static_cast<int>(Entries(c
 const CatalogueEntry* CatalogueFind(VehicleCategory category, int index) {
   const auto all = Entries(category);
   return index >= 0 && index < static_cast<int>(all.size()) ? &all[static_cast<size_t>(index)] : nullptr;
+}
+
+std::span<const CatalogueEntry> CatalogueRows() { return kRows; }
+
+const CatalogueEntry* CatalogueFind(std::string_view name) {
+  for (const auto& [delivery, row] : kDeliveryNames)
+    if (delivery == name) name = row;
+  for (const CatalogueEntry& e : kRows)
+    if (e.name == name) return &e;
+  return nullptr;
 }
 
 std::string_view CatalogueName(VehicleCategory category, int index) {

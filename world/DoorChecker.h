@@ -4,6 +4,7 @@
 // takes it back, a traffic driver thrown out of a hijacked car, and `InCar`, which most of the
 // open world reads.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -35,17 +36,24 @@ class DoorChecker : public engine::Component {
   float time = 1.5f;
 
   void OnCreated() override;
+  /// Fills the riding framework's links to this checker.
   void OnStarted() override;
-  void OnFrame() override;
+  /// After the frame hooks, so the buttons follow this frame's door probe of the rider.
+  void OnLateFrame() override;
   void OnDestroyed() override;
 
   void OnEnter();
   void OnExit();
   void OnExitOnSpawn();
+  /// Puts song `num` on the radio without playing it.
   void PlayMusic(int num);
   void PlayMusicRadioBtn();
   void RadioBtnFirebase(const std::string& eventname);
   void TRUNoFF();
+
+ private:
+  /// The riders' exits make the on-screen control group `group` usable again.
+  void RestoreControlGroup(int group);
 };
 
 }  // namespace world

@@ -13,15 +13,22 @@ class DriftDetector : public engine::Component {
   float driftSpeedThreshold = 45;     ///< km/h
   float driftDurationThreshold = 1.5f;
   float driftCooldownTime = 5;
-  /// When the last rated drift ended; far in the past at first, so the first drift is rated.
-  float lastDriftTime = -1e9f;
+  /// When the last rated drift ended (seconds on the game clock, which is double: a float
+  /// start would blur the points of a drift late in a session); far in the past at first, so
+  /// the first drift is rated.
+  double lastDriftTime = -1e9;
   engine::Ref<engine::Rigidbody> carRigidbody;
   bool isTurning = false, isDrifting = false;
-  float driftStartTime = 0;
+  double driftStartTime = 0;
 
   void OnStarted() override;
   void OnFrame() override;
+  /// Marks the start of a drift now.
   void StartDrift();
+
+ private:
+  /// Ends the running drift and rates it when it lasted long enough, outside the cooldown.
+  void EndDrift();
 };
 
 }  // namespace world

@@ -98,13 +98,29 @@ float AudioSource::time() const {
 }
 
 void AudioSource::report(const AudioClip& c, float volume, bool oneShot) const {
-  AudioMixer::Get().Record({0, c.name(), name(), Time::unscaledTime(), volume, pitch_, loop && !oneShot, oneShot, mute});
+  AudioMixer& mixer = AudioMixer::Get();
+  AudioPlayRecord& r = mixer.Add();
+  r.clip = c.name();
+  r.source = name();
+  r.time = Time::unscaledTime();
+  r.volume = volume;
+  r.pitch = pitch_;
+  r.loop = loop && !oneShot;
+  r.oneShot = oneShot;
+  r.muted = mute;
+  r.timbre = c.timbre();
+  r.group = group;
+  r.heard = mute ? 0.f : mixer.Heard(*this, volume);
 }
 
 void AudioSource::OnEnabled() {
+  AudioMixer::Get().Track(*this);
   if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisabled() { Stop(); }
+void AudioSource::OnDisabled() {
+  Stop();
+  AudioMixer::Get().Untrack(*this);
+}
 
 }  // namespace engine

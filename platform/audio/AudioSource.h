@@ -10,6 +10,9 @@
 
 namespace engine {
 
+/// The mixer's groups: each has its own volume (the music and sound settings set them).
+enum class AudioGroup { Effects, Music };
+
 class AudioSource : public Component {
  public:
   /// Repeats the clip until stopped.
@@ -18,6 +21,12 @@ class AudioSource : public Component {
   bool mute = false;
   /// Plays the clip each time the component becomes enabled on an active object.
   bool playOnAwake = true;
+  /// The mixer group whose volume scales this source.
+  AudioGroup group = AudioGroup::Effects;
+  /// A spatial source fades with its distance from the mixer's listener: full within
+  /// minDistance, silent from maxDistance. Others sound the same everywhere.
+  bool spatial = false;
+  float minDistance = 8, maxDistance = 70;
 
   const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
   /// A different clip cuts off the one playing.

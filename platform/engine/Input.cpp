@@ -163,6 +163,17 @@ float InputState::GetAxis(std::string_view name) const {
   auto it = axes_.find(name);
   return it == axes_.end() ? 0.f : it->second;
 }
+void InputState::SetVirtualAxis(std::string_view name, float value) {
+  auto it = virtualAxes_.find(name);
+  if (it == virtualAxes_.end())
+    virtualAxes_.emplace(std::string(name), value);
+  else
+    it->second = value;
+}
+float InputState::GetVirtualAxis(std::string_view name) const {
+  auto it = virtualAxes_.find(name);
+  return it == virtualAxes_.end() ? 0.f : it->second;
+}
 std::vector<KeyCode> InputState::keysRead() const {
   std::vector<KeyCode> out;
   for (size_t i = 1; i < read_.size(); ++i)
@@ -176,12 +187,19 @@ bool InputState::anyKey() const {
   return false;
 }
 
+bool InputState::anyKeyDown() const {
+  for (bool d : down_)
+    if (d) return true;
+  return false;
+}
+
 bool Input::GetKey(KeyCode k) { return Engine::Get().input().GetKey(k); }
 bool Input::GetKeyDown(KeyCode k) { return Engine::Get().input().GetKeyDown(k); }
 bool Input::GetKeyUp(KeyCode k) { return Engine::Get().input().GetKeyUp(k); }
 bool Input::GetButton(std::string_view n) { return Engine::Get().input().GetButton(n); }
 bool Input::GetButtonDown(std::string_view n) { return Engine::Get().input().GetButtonDown(n); }
 float Input::GetAxis(std::string_view n) { return Engine::Get().input().GetAxis(n); }
+float Input::GetVirtualAxis(std::string_view n) { return Engine::Get().input().GetVirtualAxis(n); }
 bool Input::GetMouseButton(int b) { return Engine::Get().input().GetMouseButton(b); }
 bool Input::GetMouseButtonDown(int b) { return Engine::Get().input().GetMouseButtonDown(b); }
 bool Input::GetMouseButtonUp(int b) { return Engine::Get().input().GetMouseButtonUp(b); }

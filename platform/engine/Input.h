@@ -69,6 +69,10 @@ class InputState {
   bool GetButtonUp(std::string_view name) const;
   /// A named axis ("Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"); 0 if never set.
   float GetAxis(std::string_view name) const;
+  /// An axis an on-screen control holds (the touch look pad), named after the binding it stands
+  /// for; it keeps its value until the control sets another. Read beside the devices' axes, not in them.
+  void SetVirtualAxis(std::string_view name, float value);
+  float GetVirtualAxis(std::string_view name) const;
   bool GetMouseButton(int b) const { return GetKey(mouseKey(b)); }
   bool GetMouseButtonDown(int b) const { return GetKeyDown(mouseKey(b)); }
   bool GetMouseButtonUp(int b) const { return GetKeyUp(mouseKey(b)); }
@@ -76,6 +80,8 @@ class InputState {
   Vector2 pointerDelta() const { return pointerDelta_; }
   const std::vector<Touch>& touches() const { return touches_; }
   bool anyKey() const;
+  /// Some key went down this frame (without counting as asking about any).
+  bool anyKeyDown() const;
 
  private:
   static size_t idx(KeyCode k) { return static_cast<size_t>(k); }
@@ -92,6 +98,7 @@ class InputState {
   mutable std::array<bool, static_cast<size_t>(KeyCode::Count)> read_{};
   std::map<std::string, float, std::less<>> axes_;
   std::map<std::string, ButtonState, std::less<>> buttons_;
+  std::map<std::string, float, std::less<>> virtualAxes_;
   std::array<bool, 2> keyDriven_{};  // per keyboard axis: its keys, not a direct value, set it last
   Vector2 pointer_, pointerDelta_;
   std::vector<Touch> touches_;
@@ -106,6 +113,7 @@ class Input {
   static bool GetButton(std::string_view name);
   static bool GetButtonDown(std::string_view name);
   static float GetAxis(std::string_view name);
+  static float GetVirtualAxis(std::string_view name);
   static bool GetMouseButton(int b);
   static bool GetMouseButtonDown(int b);
   static bool GetMouseButtonUp(int b);

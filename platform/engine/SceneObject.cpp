@@ -27,6 +27,12 @@ void SceneObject::SetActive(bool on) {
   refreshActive();
 }
 
+bool SceneObject::isStatic() const {
+  for (const Transform* t = &transform_; t; t = t->parent())
+    if (t->object().static_) return true;
+  return false;
+}
+
 void SceneObject::onParentChanged() {
   Transform* p = transform_.parent();
   // A root in the scene's list iff it has no parent.

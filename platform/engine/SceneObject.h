@@ -36,6 +36,13 @@ class SceneObject : public Object {
   /// deactivating disables them, stops their routines and ends their contacts silently.
   void SetActive(bool on);
 
+  /// Marks the object as one that never moves, so the window may draw its renderers together with
+  /// others of their shape (a moved one is still drawn where it is, at the cost of a regrouping).
+  void setStatic(bool on) { static_ = on; }
+  bool staticSelf() const { return static_; }
+  /// Marked itself or through a parent: a static building's window boxes are static too.
+  bool isStatic() const;
+
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
@@ -111,6 +118,7 @@ class SceneObject : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  bool static_ = false;
   bool pendingDestroy_ = false;
   bool dying_ = false;  // its destruction is running
   size_t sceneSlot_ = 0;  // index in its scene's object list

@@ -9,6 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/CarBehavior.h"
+#include "platform/packages/VehicleAudio.h"
 #include "platform/packages/VehicleSceneManager.h"
 
 namespace packages {
@@ -46,6 +47,7 @@ void CarController::OnCreated() {
 }
 
 void CarController::OnStarted() {
+  if (!GetComponent<VehicleAudio>()) object().AddComponent<VehicleAudio>();
   if (VehicleSceneManager* m = VehicleSceneManager::Find(); m && m->behaviorIndex() >= 0)
     ApplyBehavior(CarBehaviorPreset(m->behaviorIndex()));
 }

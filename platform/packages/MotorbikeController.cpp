@@ -6,6 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
+#include "platform/packages/VehicleAudio.h"
 
 namespace packages {
 namespace {
@@ -30,6 +31,10 @@ void MotorbikeController::OnCreated() {
   Known::SetIfNone(*this);
   rb_ = GetComponent<engine::Rigidbody>();
   wheels_ = GetComponent<engine::VehicleWheels>();
+}
+
+void MotorbikeController::OnStarted() {
+  if (!GetComponent<VehicleAudio>()) object().AddComponent<VehicleAudio>();
 }
 
 void MotorbikeController::OnDestroyed() {

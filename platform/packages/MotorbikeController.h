@@ -91,6 +91,7 @@ class MotorbikeController : public engine::Component {
   float lean() const { return lean_; }
 
   void OnCreated() override;
+  void OnStarted() override;
   void OnDestroyed() override;
   void OnFrame() override;
   void OnPhysicsStep() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
@@ -38,6 +39,20 @@ const vThirdPersonCameraState* vThirdPersonCamera::find(std::string_view stateNa
   for (const vThirdPersonCameraState& s : states)
     if (s.Name == stateName) return &s;
   return nullptr;
+}
+
+vThirdPersonCameraState* vThirdPersonCamera::find(std::string_view stateName) {
+  return const_cast<vThirdPersonCameraState*>(std::as_const(*this).find(stateName));
+}
+
+void vThirdPersonCamera::SetStateDistance(std::string_view stateName, float distance) {
+  vThirdPersonCameraState* s = find(stateName);
+  if (!s || s->defaultDistance == distance) return;
+  if (stateName == target_.Name) {
+    defaultDistance = std::clamp(defaultDistance + distance - s->defaultDistance, s->minDistance, s->maxDistance);
+    target_.defaultDistance = distance;
+  }
+  s->defaultDistance = distance;
 }
 
 void vThirdPersonCamera::OnCreated() {

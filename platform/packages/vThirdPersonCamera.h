@@ -66,6 +66,9 @@ class vThirdPersonCamera : public vMonoBehaviour {
   const vThirdPersonCameraState& currentState() const { return current_; }
   /// Switches to the named state; an unknown name keeps the current one. `smooth` blends the framing.
   void ChangeState(std::string_view stateName, bool smooth = true);
+  /// Sets the named state's distance; while that state is in force the kept distance moves by the
+  /// same step, so a wheel zoom stays on top of it. Other states keep theirs; an unknown name does nothing.
+  void SetStateDistance(std::string_view stateName, float distance);
   void SetMainTarget(engine::Transform* target);
   /// Back behind the target with the current state's framing, at once.
   void Init();
@@ -89,6 +92,7 @@ class vThirdPersonCamera : public vMonoBehaviour {
  private:
   void place(bool immediate);
   const vThirdPersonCameraState* find(std::string_view stateName) const;
+  vThirdPersonCameraState* find(std::string_view stateName);
   /// Fades the characters whose colliders come within the lens's near corners of `at`, and
   /// shows again those that no longer do.
   void FadeCharactersNear(engine::Vector3 at);

@@ -133,10 +133,17 @@ class vThirdPersonInput : public Base {
     if (!cam) return;
     UpdateCameraStates();
     if (lockCameraInput) return;
-    // On the desktop the look input turns the camera while the pointer drags (the look pad) or aims.
+    // On the desktop the look input turns the camera while the pointer drags (the look pad) or aims;
+    // what an on-screen pad holds on its virtual axes turns it on every device.
     const bool look = engine::GenericInput::device != engine::GenericInput::Device::Keyboard ||
                       engine::Input::GetButton(engine::kLookPadButton) || engine::Input::GetMouseButton(1);
-    if (look) cam->RotateCamera(rotateCameraXInput.GetAxis(), rotateCameraYInput.GetAxis());
+    float x = engine::Input::GetVirtualAxis(rotateCameraXInput.mobile);
+    float y = engine::Input::GetVirtualAxis(rotateCameraYInput.mobile);
+    if (look) {
+      x += rotateCameraXInput.GetAxis();
+      y += rotateCameraYInput.GetAxis();
+    }
+    if (x != 0 || y != 0) cam->RotateCamera(x, y);
     cam->Zoom(cameraZoomInput.GetAxis());
   }
   void StopCharacter() {

@@ -1,6 +1,9 @@
 #pragma once
-// The package's motor in the character chain: the compiled motor driven at the fixed step.
+// The package's motor in the character chain: the compiled motor driven at the fixed step,
+// with the character's footsteps.
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/packages/FootstepAudio.h"
 #include "platform/packages/vMotorCore.h"
 
 namespace packages {
@@ -12,6 +15,9 @@ class vThirdPersonMotor : public Base, public vMotorCore {
   void OnStarted() override {
     Base::OnStarted();
     InitMotor(this->object());
+    FootstepAudio* steps = this->template GetComponent<FootstepAudio>();
+    if (!steps) steps = this->object().template AddComponent<FootstepAudio>();
+    steps->Follow(*this, *this);
   }
   void OnPhysicsStep() override { UpdateMotor(engine::Time::fixedDeltaTime()); }
   void OnDestroyed() override {

@@ -1,5 +1,6 @@
 #include "platform/ui/UiNavigation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -49,6 +50,18 @@ Selectable* Nearest(const std::vector<Target>& targets, const Rect& from, Vector
   return best;
 }
 
+// Each shortcut key that went down clicks the top-most reachable button it belongs to.
+void ClickShortcuts(const InputState& in, const std::vector<Target>& targets) {
+  std::vector<KeyCode> taken;
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+    auto* b = dynamic_cast<Button*>(it->control);
+    if (!b || b->shortcut == KeyCode::None || !in.GetKeyDown(b->shortcut)) continue;
+    if (std::find(taken.begin(), taken.end(), b->shortcut) != taken.end()) continue;
+    taken.push_back(b->shortcut);
+    b->Click();
+  }
+}
+
 }  // namespace
 
 void UiNavigation::Render() {
@@ -58,6 +71,7 @@ void UiNavigation::Render() {
     return;
   }
   if (in.GetMouseButtonDown(0)) focused_.reset();
+  if (in.anyKeyDown()) ClickShortcuts(in, Reachable(engine_));
   const bool escape = in.GetKeyDown(KeyCode::Escape), tab = in.GetKeyDown(KeyCode::Tab);
   const bool click = in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Space);
   Vector2 arrow{};

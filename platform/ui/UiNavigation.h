@@ -4,7 +4,8 @@
 // through the reachable controls in draw order, the arrow keys move it to the nearest
 // control that way (or step a focused slider), and Return or Space click it. The focus
 // appears with the first Tab and goes with a pointer press, so the arrows and Space stay
-// the game's until then. Nothing acts while a full-screen overlay covers the game.
+// the game's until then. A button's shortcut key clicks it while it is reachable (the top-most
+// one when several share the key). Nothing acts while a full-screen overlay covers the game.
 // Runs in step 9 of the frame, before the immediate-mode hooks.
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"

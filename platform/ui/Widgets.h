@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObject.h"
 
@@ -86,6 +87,9 @@ class Button : public Selectable {
   Event<> onClick;
   /// Escape clicks the top-most reachable button marked so ("back": close, resume, pause).
   bool isBackAction = false;
+  /// A key that clicks the button when it goes down while the button is on screen and usable
+  /// (the top-most such button takes it); None for no key.
+  KeyCode shortcut = KeyCode::None;
   /// A click as the player makes it: ignored unless the button is usable.
   bool Click();
 };

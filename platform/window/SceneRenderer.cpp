@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Camera.h"
@@ -190,17 +193,22 @@ std::vector<Vertex> QuadMesh() {
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel, uViewProj, uLightViewProj;
-uniform mat3 uNormal;
+// Per instance (or one value for a single draw): the pose, its normal matrix and the colour.
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
+uniform mat4 uViewProj, uLightViewProj;
 uniform vec3 uToLight;
 uniform float uShadowOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vLight;
+flat out vec4 vColor;
 void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
+  vec4 w = aModel * vec4(aPos, 1.0);
   vWorld = w.xyz;
-  vNormal = uNormal * aNormal;
+  vNormal = aNormalMatrix * aNormal;
+  vColor = aColor;
   // The shadow map is read a little off the surface, the more the steeper the light falls on it, so a
   // surface never shadows itself between the map's texels.
   vec3 n = normalize(vNormal);
@@ -214,7 +222,7 @@ const char* kFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vLight;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform bool uLit;
 uniform vec3 uAmbient, uToLight, uLightColor, uCamera, uFogColor;
 uniform float uFogDensity;
@@ -234,20 +242,21 @@ float lightReaching() {
   return lit / 9.0;
 }
 void main() {
-  vec3 c = uColor.rgb;
+  vec3 c = vColor.rgb;
   if (uLit) {
     float diffuse = max(dot(normalize(vNormal), uToLight), 0.0) * lightReaching();
     c *= uAmbient + uLightColor * diffuse;
   }
   float fog = exp(-uFogDensity * distance(vWorld, uCamera));
-  fragColor = vec4(mix(uFogColor, c, fog), uColor.a);
+  fragColor = vec4(mix(uFogColor, c, fog), vColor.a);
 }
 )";
 
 const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel, uLightViewProj;
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+layout(location = 2) in mat4 aModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * aModel * vec4(aPos, 1.0); }
 )";
 
 const char* kDepthFragment = R"(#version 330 core
@@ -281,10 +290,49 @@ GLuint Link(const char* vertex, const char* fragment) {
   return p;
 }
 
+// What one draw of a mesh needs besides the mesh: read by the shaders as vertex attributes, per
+// instance from a buffer or as one constant value for a single draw.
+struct Instance {
+  float model[16];
+  float normal[9];  // the inverse transpose of the model's 3x3; the pose's axes scale uniformly per axis
+  float color[4];
+  bool operator==(const Instance&) const = default;
+};
+
+constexpr GLuint kModelAttribute = 2, kNormalAttribute = 6, kColorAttribute = 9;
+
+Instance MakeInstance(const Mat4& model, Color color) {
+  Instance d{};
+  std::copy(model.m.begin(), model.m.end(), d.model);
+  for (int c = 0; c < 3; ++c) {
+    Vector3 axis{model.at(0, c), model.at(1, c), model.at(2, c)};
+    axis = axis / std::max(axis.sqrMagnitude(), 1e-12f);
+    d.normal[c * 3] = axis.x;
+    d.normal[c * 3 + 1] = axis.y;
+    d.normal[c * 3 + 2] = axis.z;
+  }
+  d.color[0] = color.r;
+  d.color[1] = color.g;
+  d.color[2] = color.b;
+  d.color[3] = color.a;
+  return d;
+}
+
+bool SeeThrough(const Instance& d) { return d.color[3] < 1; }
+
 struct Mesh {
   GLuint vao = 0, vbo = 0;
+  // The same vertices with the per-instance attributes read from an instance buffer.
+  GLuint instancedVao = 0;
   GLsizei count = 0;
 };
+
+void VertexAttributes() {
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, n)));
+}
 
 Mesh Upload(const std::vector<Vertex>& v, GLenum usage = GL_STATIC_DRAW) {
   Mesh m;
@@ -293,31 +341,143 @@ Mesh Upload(const std::vector<Vertex>& v, GLenum usage = GL_STATIC_DRAW) {
   glBindVertexArray(m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), usage);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, n)));
+  VertexAttributes();
+  glGenVertexArrays(1, &m.instancedVao);
+  glBindVertexArray(m.instancedVao);
+  VertexAttributes();
+  for (GLuint a = kModelAttribute; a <= kColorAttribute; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  glBindVertexArray(0);
   m.count = static_cast<GLsizei>(v.size());
   return m;
+}
+
+// Points the bound instanced vertex array's per-instance attributes at `first` of the bound instance buffer.
+void InstanceAttributes(size_t first) {
+  const size_t base = first * sizeof(Instance);
+  const auto at = [&](size_t offset) { return reinterpret_cast<void*>(base + offset); };
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          at(offsetof(Instance, model) + c * 4 * sizeof(float)));
+  for (GLuint c = 0; c < 3; ++c)
+    glVertexAttribPointer(kNormalAttribute + c, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          at(offsetof(Instance, normal) + c * 3 * sizeof(float)));
+  glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
 }
 
 constexpr int kShadowSize = 2048;
 // The side of the square the shadow map covers around what the camera looks at, in metres.
 constexpr float kShadowReach = 40;
 
-struct Drawable {
-  Mat4 model;
-  const Mesh* mesh;
-  Color color;
+constexpr size_t kShapes = 5;  // PrimitiveShape's values
+
+// A world-space box around what is drawn, to leave out what a view cannot see.
+struct Box {
+  std::array<float, 3> lo, hi;
 };
+
+// Half the size of each primitive shape in its own space.
+constexpr std::array<std::array<float, 3>, kShapes> kHalfSizes = {
+    {{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 1, 0.5f}, {0.5f, 1, 0.5f}, {5, 0, 5}}};
+
+Box WorldBox(const Instance& d, size_t shape) {
+  Box b;
+  for (int row = 0; row < 3; ++row) {
+    float reach = 0;
+    for (int col = 0; col < 3; ++col) reach += std::fabs(d.model[col * 4 + row]) * kHalfSizes[shape][static_cast<size_t>(col)];
+    b.lo[static_cast<size_t>(row)] = d.model[12 + row] - reach;
+    b.hi[static_cast<size_t>(row)] = d.model[12 + row] + reach;
+  }
+  return b;
+}
+
+void Enclose(Box& b, const Box& other) {
+  for (size_t i = 0; i < 3; ++i) {
+    b.lo[i] = std::min(b.lo[i], other.lo[i]);
+    b.hi[i] = std::max(b.hi[i], other.hi[i]);
+  }
+}
+
+// The six planes of a view's clip volume, from its view-projection matrix; a box wholly outside one of
+// them cannot be seen (the test is conservative: a box near a corner may pass).
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& m) {
+    for (int axis = 0; axis < 3; ++axis)
+      for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 4; ++k)
+          planes_[static_cast<size_t>(axis * 2 + side)][static_cast<size_t>(k)] =
+              m.at(3, k) + (side ? -m.at(axis, k) : m.at(axis, k));
+  }
+  bool Sees(const Box& b) const {
+    for (const auto& p : planes_) {
+      float d = p[3];
+      for (size_t i = 0; i < 3; ++i) d += p[i] * (p[i] >= 0 ? b.hi[i] : b.lo[i]);
+      if (d < 0) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::array<std::array<float, 4>, 6> planes_{};
+};
+
+struct Drawable {
+  Instance instance;
+  const Mesh* mesh;
+  Box box{};
+};
+
+// A static renderer as last gathered: the same list again means the same instances.
+struct StaticPart {
+  const engine::MeshRenderer* renderer;
+  size_t shape;
+  Instance instance;
+  bool operator==(const StaticPart&) const = default;
+};
+
+// How long a renderer not marked static has shown the same instance.
+struct Stillness {
+  Instance last;
+  int frames = 0;
+  uint64_t seen = 0;  // the frame it was last drawn in
+};
+
+// Frames a renderer must stay unchanged to be drawn with the static ones: a parked car joins them after
+// a moment, a driven one never.
+constexpr int kSettleFrames = 30;
+
+// Static instances of one shape, opaque or see-through, in the instance buffer.
+struct Batch {
+  size_t shape, first, count;
+  Box box;
+};
+
+// The side of the square cells static parts are batched by, in metres: a view leaves out the cells it
+// cannot see, at a few draw calls per cell.
+constexpr float kCell = 64;
 
 }  // namespace
 
 struct SceneRenderer::Gl {
   GLuint program = 0, depthProgram = 0;
-  std::array<Mesh, 5> shapes;  // by PrimitiveShape
+  std::array<Mesh, kShapes> shapes;  // by PrimitiveShape
   Mesh quad, lines;
   GLuint shadowFbo = 0, shadowMap = 0;
+  // The static renderers' instances (opaque ones first), and the particles' of this frame.
+  GLuint staticInstances = 0, streamInstances = 0;
+  std::vector<StaticPart> gathered, built;
+  std::vector<size_t> order;
+  std::vector<std::pair<float, const Batch*>> nearest;
+  std::unordered_map<const engine::MeshRenderer*, Stillness> stillness;
+  uint64_t frame = 0;
+  std::vector<Instance> sorted, stream;
+  std::vector<Batch> opaque, seeThrough;
+  std::vector<Drawable> moving;
+  std::vector<Vertex> lineVertices;
+  int rebuilds = 0;
 
   GLint Uniform(GLuint p, const char* name) const { return glGetUniformLocation(p, name); }
   void SetMat4(GLuint p, const char* name, const Mat4& m) const {
@@ -325,24 +485,97 @@ struct SceneRenderer::Gl {
   }
   void SetVec3(const char* name, Vector3 v) const { glUniform3f(Uniform(program, name), v.x, v.y, v.z); }
   void SetColor3(const char* name, Color c) const { glUniform3f(Uniform(program, name), c.r, c.g, c.b); }
+  void SetLit(bool lit) const { glUniform1i(Uniform(program, "uLit"), lit); }
 
-  void DrawLit(const Drawable& d, bool lit, GLenum mode = GL_TRIANGLES) const {
-    SetMat4(program, "uModel", d.model);
-    // Normals through the inverse transpose; the pose's axes scale uniformly per axis.
-    float n[9];
-    for (int c = 0; c < 3; ++c) {
-      Vector3 axis{d.model.at(0, c), d.model.at(1, c), d.model.at(2, c)};
-      const float len2 = std::max(axis.sqrMagnitude(), 1e-12f);
-      axis = axis / len2;
-      n[c * 3] = axis.x;
-      n[c * 3 + 1] = axis.y;
-      n[c * 3 + 2] = axis.z;
-    }
-    glUniformMatrix3fv(Uniform(program, "uNormal"), 1, GL_FALSE, n);
-    glUniform4f(Uniform(program, "uColor"), d.color.r, d.color.g, d.color.b, d.color.a);
-    glUniform1i(Uniform(program, "uLit"), lit);
+  // One draw call of one mesh, with the current program (lit or not as last set).
+  void DrawOne(const Drawable& d, int& calls, GLenum mode = GL_TRIANGLES) const {
+    for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kModelAttribute + c, d.instance.model + c * 4);
+    for (GLuint c = 0; c < 3; ++c) glVertexAttrib3fv(kNormalAttribute + c, d.instance.normal + c * 3);
+    glVertexAttrib4fv(kColorAttribute, d.instance.color);
     glBindVertexArray(d.mesh->vao);
     glDrawArrays(mode, 0, d.mesh->count);
+    ++calls;
+  }
+
+  // One draw call for `count` instances of a mesh from an instance buffer.
+  void DrawMany(const Mesh& mesh, GLuint buffer, size_t first, size_t count, int& calls) const {
+    if (!count) return;
+    glBindVertexArray(mesh.instancedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    InstanceAttributes(first);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(count));
+    ++calls;
+  }
+
+  // Marked static, or unchanged for a while: drawn with the static ones.
+  bool Settled(const engine::MeshRenderer& r, const Instance& instance, bool marked) {
+    if (marked) return true;
+    Stillness& s = stillness[&r];
+    s.seen = frame;
+    s.frames = s.last == instance ? s.frames + 1 : 0;
+    s.last = instance;
+    return s.frames >= kSettleFrames;
+  }
+
+  // Forgets the renderers not drawn this frame.
+  void ForgetUnseen() {
+    std::erase_if(stillness, [&](const auto& entry) { return entry.second.seen != frame; });
+  }
+
+  void DrawBatches(const std::vector<Batch>& batches, const Frustum& view, int& calls) const {
+    for (const Batch& b : batches)
+      if (view.Sees(b.box)) DrawMany(shapes[b.shape], staticInstances, b.first, b.count, calls);
+  }
+
+  // The opaque batches nearest the eye first, so that what they hide behind them is not shaded.
+  void DrawNearestFirst(Vector3 eye, const Frustum& view, int& calls) {
+    const auto distance = [&](const Batch& b) {
+      float d2 = 0;
+      const float e[3] = {eye.x, eye.y, eye.z};
+      for (size_t i = 0; i < 3; ++i) {
+        const float out = std::max({b.box.lo[i] - e[i], e[i] - b.box.hi[i], 0.f});
+        d2 += out * out;
+      }
+      return d2;
+    };
+    nearest.clear();
+    for (const Batch& b : opaque)
+      if (view.Sees(b.box)) nearest.push_back({distance(b), &b});
+    std::sort(nearest.begin(), nearest.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [d, b] : nearest) DrawMany(shapes[b->shape], staticInstances, b->first, b->count, calls);
+  }
+
+  // Sorts the gathered static parts into batches by see-through, shape and cell, keeping the scene's
+  // order within each, and uploads them.
+  void Rebuild() {
+    built = gathered;
+    sorted.clear();
+    opaque.clear();
+    seeThrough.clear();
+    using Key = std::tuple<bool, size_t, int, int>;
+    const auto key = [&](size_t i) {
+      const Instance& d = built[i].instance;
+      return Key{SeeThrough(d), built[i].shape, static_cast<int>(std::floor(d.model[12] / kCell)),
+                 static_cast<int>(std::floor(d.model[14] / kCell))};
+    };
+    order.resize(built.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
+    for (size_t k = 0; k < order.size(); ++k) {
+      const StaticPart& p = built[order[k]];
+      const Box box = WorldBox(p.instance, p.shape);
+      std::vector<Batch>& into = SeeThrough(p.instance) ? seeThrough : opaque;
+      if (k == 0 || key(order[k]) != key(order[k - 1]))
+        into.push_back({p.shape, sorted.size(), 0, box});
+      else
+        Enclose(into.back().box, box);
+      ++into.back().count;
+      sorted.push_back(p.instance);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, staticInstances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted.size() * sizeof(Instance)), sorted.data(),
+                 GL_STATIC_DRAW);
+    ++rebuilds;
   }
 };
 
@@ -353,6 +586,8 @@ SceneRenderer::SceneRenderer() : gl_(std::make_unique<Gl>()) {
                  Upload(PlaneMesh())};
   gl_->quad = Upload(QuadMesh());
   gl_->lines = Upload({}, GL_STREAM_DRAW);
+  glGenBuffers(1, &gl_->staticInstances);
+  glGenBuffers(1, &gl_->streamInstances);
   glGenTextures(1, &gl_->shadowMap);
   glBindTexture(GL_TEXTURE_2D, gl_->shadowMap);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
@@ -375,12 +610,18 @@ SceneRenderer::~SceneRenderer() {
                   &gl_->lines}) {
     glDeleteBuffers(1, &m->vbo);
     glDeleteVertexArrays(1, &m->vao);
+    glDeleteVertexArrays(1, &m->instancedVao);
   }
+  glDeleteBuffers(1, &gl_->staticInstances);
+  glDeleteBuffers(1, &gl_->streamInstances);
   glDeleteFramebuffers(1, &gl_->shadowFbo);
   glDeleteTextures(1, &gl_->shadowMap);
   glDeleteProgram(gl_->program);
   glDeleteProgram(gl_->depthProgram);
 }
+
+int SceneRenderer::staticRenderers() const { return static_cast<int>(gl_->gathered.size()); }
+int SceneRenderer::staticRebuilds() const { return gl_->rebuilds; }
 
 namespace {
 
@@ -452,6 +693,7 @@ void ColliderLines(engine::Engine& engine, std::vector<Vertex>& out) {
 
 void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool showColliders) {
   Gl& gl = *gl_;
+  calls_ = {};
   const Color sky = SkyColor(engine);
   glViewport(0, 0, width, height);
   glClearColor(sky.r, sky.g, sky.b, 1);
@@ -467,12 +709,39 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
                                                        camera->farClipPlane());
   const Mat4 viewProj = proj * View(ct.position(), ct.rotation());
 
-  std::vector<Drawable> drawables;
-  for (engine::MeshRenderer* r : engine.FindObjectsOfType<engine::MeshRenderer>()) {
-    if (!r->enabled() || !(camera->cullingMask & (1u << r->object().layer()))) continue;
-    const engine::Transform& t = r->transform();
-    drawables.push_back({Pose(t.position(), t.rotation(), t.lossyScale()),
-                         &gl.shapes[static_cast<size_t>(r->shape)], MaterialColor(*r)});
+  // Static renderers (marked, or settled) are gathered in the scene's order and compared with the last
+  // gathering: only a change (one added, gone, moved or recoloured) uploads their instances again.
+  gl.moving.clear();
+  gl.gathered.clear();
+  ++gl.frame;
+  const uint32_t mask = camera->cullingMask;
+  engine.visitObjects([&](engine::SceneObject& o) {
+    if (!o.activeInHierarchy() || !(mask & (1u << o.layer()))) return true;
+    bool isStatic = false, asked = false;
+    for (const auto& c : o.components()) {
+      const auto* r = dynamic_cast<const engine::MeshRenderer*>(c.get());
+      if (!r || !r->enabled() || !r->alive()) continue;
+      if (!asked) {
+        isStatic = o.isStatic();
+        asked = true;
+      }
+      const engine::Transform& t = r->transform();
+      const size_t shape = static_cast<size_t>(r->shape);
+      const Instance instance = MakeInstance(Pose(t.position(), t.rotation(), t.lossyScale()), MaterialColor(*r));
+      if (batching_ && gl.Settled(*r, instance, isStatic))
+        gl.gathered.push_back({r, shape, instance});
+      else
+        gl.moving.push_back({instance, &gl.shapes[shape], WorldBox(instance, shape)});
+    }
+    return true;
+  });
+  gl.ForgetUnseen();
+  if (!batching_) {
+    gl.built.clear();
+    gl.opaque.clear();
+    gl.seeThrough.clear();
+  } else if (gl.gathered != gl.built) {
+    gl.Rebuild();
   }
 
   // The shadow map covers a square around what the camera looks at.
@@ -495,14 +764,12 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(gl.depthProgram);
     gl.SetMat4(gl.depthProgram, "uLightViewProj", lightViewProj);
-    for (const Drawable& d : drawables) {
-      // Glass lets the light through: a see-through part casting a full shadow darkened what lay
-      // behind it and striped its own far faces with the shadow map's steps.
-      if (d.color.a < 1) continue;
-      gl.SetMat4(gl.depthProgram, "uModel", d.model);
-      glBindVertexArray(d.mesh->vao);
-      glDrawArrays(GL_TRIANGLES, 0, d.mesh->count);
-    }
+    // Glass lets the light through: a see-through part casting a full shadow darkened what lay
+    // behind it and striped its own far faces with the shadow map's steps.
+    const Frustum sun(lightViewProj);
+    gl.DrawBatches(gl.opaque, sun, calls_.shadow);
+    for (const Drawable& d : gl.moving)
+      if (!SeeThrough(d.instance) && (!batching_ || sun.Sees(d.box))) gl.DrawOne(d, calls_.shadow);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
   }
@@ -527,9 +794,17 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
   glUniform1i(gl.Uniform(gl.program, "uShadowMap"), 0);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Drawable& d : drawables) gl.DrawLit(d, true);
+  gl.SetLit(true);
+  // See-through static parts last, over what lies behind them.
+  const Frustum view(viewProj);
+  gl.DrawNearestFirst(ct.position(), view, calls_.scene);
+  for (const Drawable& d : gl.moving)
+    if (!batching_ || view.Sees(d.box)) gl.DrawOne(d, calls_.scene);
+  gl.DrawBatches(gl.seeThrough, view, calls_.scene);
 
   // Particles: camera-facing quads rising from the emitter, placed by a fixed hash so they hold still between frames.
+  gl.SetLit(false);
+  gl.stream.clear();
   const float now = static_cast<float>(engine.time().time);
   for (engine::ParticleSystem* ps : engine.FindObjectsOfType<engine::ParticleSystem>()) {
     if (!ps->enabled() || !(camera->cullingMask & (1u << ps->object().layer()))) continue;
@@ -544,18 +819,27 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
       };
       const float life = std::fmod(now * 0.5f + hash(3), 1.f);
       const Vector3 p = origin + Vector3(hash(1) - 0.5f, life * 2, hash(2) - 0.5f);
-      gl.DrawLit({Pose(p, ct.rotation(), {0.15f, 0.15f, 0.15f}), &gl.quad, color}, false);
+      gl.stream.push_back(MakeInstance(Pose(p, ct.rotation(), {0.15f, 0.15f, 0.15f}), color));
     }
+  }
+  if (batching_ && !gl.stream.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, gl.streamInstances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.stream.size() * sizeof(Instance)), gl.stream.data(),
+                 GL_STREAM_DRAW);
+    gl.DrawMany(gl.quad, gl.streamInstances, 0, gl.stream.size(), calls_.scene);
+  } else {
+    for (const Instance& particle : gl.stream) gl.DrawOne({particle, &gl.quad}, calls_.scene);
   }
 
   if (showColliders) {
-    std::vector<Vertex> lines;
-    ColliderLines(engine, lines);
+    gl.lineVertices.clear();
+    ColliderLines(engine, gl.lineVertices);
     glBindBuffer(GL_ARRAY_BUFFER, gl.lines.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(Vertex)), lines.data(), GL_STREAM_DRAW);
-    gl.lines.count = static_cast<GLsizei>(lines.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.lineVertices.size() * sizeof(Vertex)),
+                 gl.lineVertices.data(), GL_STREAM_DRAW);
+    gl.lines.count = static_cast<GLsizei>(gl.lineVertices.size());
     glDisable(GL_DEPTH_TEST);
-    gl.DrawLit({Mat4::Identity(), &gl.lines, {0.2f, 1, 0.3f, 1}}, false, GL_LINES);
+    gl.DrawOne({MakeInstance(Mat4::Identity(), {0.2f, 1, 0.3f, 1}), &gl.lines}, calls_.scene, GL_LINES);
   }
   glBindVertexArray(0);
   glUseProgram(0);
@@ -611,11 +895,12 @@ void SceneRenderer::DrawModel(engine::SceneObject& root, int width, int height) 
   gl.SetColor3("uFogColor", Color::black());
   glUniform1f(gl.Uniform(gl.program, "uFogDensity"), 0.f);
   glUniform1i(gl.Uniform(gl.program, "uShadows"), 0);
+  gl.SetLit(true);
   for (const engine::MeshRenderer* r : renderers) {
     const engine::Transform& t = r->transform();
-    gl.DrawLit({Pose(t.position(), t.rotation(), t.lossyScale()), &gl.shapes[static_cast<size_t>(r->shape)],
-                MaterialColor(*r)},
-               true);
+    gl.DrawOne({MakeInstance(Pose(t.position(), t.rotation(), t.lossyScale()), MaterialColor(*r)),
+                &gl.shapes[static_cast<size_t>(r->shape)]},
+               calls_.scene);
   }
   glBindVertexArray(0);
   glUseProgram(0);

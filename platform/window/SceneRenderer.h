@@ -4,6 +4,11 @@
 // with the light's shadows (a shadow map; soft ones filtered), distance fog, a sky of
 // the sky material's "_Tint", particle systems as small quads and, for debugging, the
 // physics colliders as lines.
+//
+// Renderers of static objects (SceneObject::isStatic), and others once unchanged for half a second, are
+// drawn together: one instanced draw call per shape, 64 m cell and pass, from an instance buffer made
+// again only when what they show changes. Moving ones get one draw call each, in the scene's order.
+// Batched, what lies wholly outside a view (the camera's, or the sun's for its shadows) is left out.
 #include <memory>
 
 namespace engine {
@@ -27,10 +32,25 @@ class SceneRenderer {
   /// they fill the picture, lit by a fixed light, on a clear background: a picture of a model.
   void DrawModel(engine::SceneObject& root, int width, int height);
 
+  /// Draw calls of the last Draw (and of the model pictures drawn since).
+  struct DrawCalls {
+    int scene = 0;   // the camera's view: renderers, particles, colliders, and model pictures
+    int shadow = 0;  // the shadow map
+  };
+  const DrawCalls& drawCalls() const { return calls_; }
+  /// Renderers drawn as static in the last Draw, and how many times their instances were gathered again.
+  int staticRenderers() const;
+  int staticRebuilds() const;
+  /// Off, every renderer gets its own draw call, in the scene's order: the picture to compare with.
+  void setBatching(bool on) { batching_ = on; }
+  bool batching() const { return batching_; }
+
   struct Gl;
 
  private:
   std::unique_ptr<Gl> gl_;
+  DrawCalls calls_;
+  bool batching_ = true;
 };
 
 }  // namespace window

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Transform.h"
 
 namespace window {
 
@@ -28,9 +28,11 @@ bool AudioAvailable() {
 
 std::unique_ptr<ToneAudio> ToneAudio::Open(engine::Engine& engine) {
   if (!AudioAvailable() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  std::unique_ptr<ToneAudio> a(new ToneAudio(engine));
+  // No changes allowed: the device converts from the synthesis' rate if it must.
+  constexpr int kRate = 44100;
+  std::unique_ptr<ToneAudio> a(new ToneAudio(engine, kRate));
   SDL_AudioSpec want{}, have{};
-  want.freq = 44100;
+  want.freq = kRate;
   want.format = AUDIO_F32SYS;
   want.channels = 1;
   want.samples = 1024;
@@ -38,9 +40,9 @@ std::unique_ptr<ToneAudio> ToneAudio::Open(engine::Engine& engine) {
   want.userdata = a.get();
   a->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (a->device_ == 0) return nullptr;
-  a->rate_ = have.freq;
   // Sounds started before the window opened are not replayed.
   a->played_ = engine::AudioMixer::Get().lastSequence();
+  a->live_.reserve(engine::ToneSynth::MaxVoices * 4);
   SDL_PauseAudioDevice(a->device_, 0);
   return a;
 }
@@ -51,33 +53,19 @@ ToneAudio::~ToneAudio() {
 
 void ToneAudio::Play() {
   engine::AudioMixer& mixer = engine::AudioMixer::Get();
-  if (mixer.lastSequence() == played_) return;
+  if (const engine::Camera* cam = engine::Camera::main()) mixer.setListener(cam->transform().position());
+  mixer.LiveVoices(live_);
   std::lock_guard lock(mutex_);
-  for (const engine::AudioPlayRecord& r : mixer.Since(played_)) {
-    if (r.muted || r.volume <= 0) continue;
-    // A fixed pitch per clip name, within two octaves above 220 Hz.
-    const double base = 220.0 * std::pow(2.0, static_cast<double>(std::hash<std::string>{}(r.clip) % 24) / 12.0);
-    tones_.push_back({base * r.pitch, 0, 0.2f * r.volume, rate_ / 6});
-  }
+  synth_.SetVoices(live_);
+  if (mixer.lastSequence() == played_) return;
+  for (const engine::AudioPlayRecord& r : mixer.Since(played_)) synth_.Start(r);
   played_ = mixer.lastSequence();
 }
 
 void ToneAudio::Mix(void* self, uint8_t* stream, int bytes) {
   auto& a = *static_cast<ToneAudio*>(self);
-  auto* out = reinterpret_cast<float*>(stream);
-  const int n = bytes / static_cast<int>(sizeof(float));
-  for (int i = 0; i < n; ++i) out[i] = 0;
   std::lock_guard lock(a.mutex_);
-  for (Tone& t : a.tones_) {
-    const double step = 2 * M_PI * t.frequency / a.rate_;
-    for (int i = 0; i < n && t.samplesLeft > 0; ++i, --t.samplesLeft) {
-      // A short fade at the end keeps the tone from clicking.
-      const float fade = std::min(1.f, static_cast<float>(t.samplesLeft) / 400.f);
-      out[i] += t.volume * fade * static_cast<float>(std::sin(t.phase));
-      t.phase += step;
-    }
-  }
-  std::erase_if(a.tones_, [](const Tone& t) { return t.samplesLeft <= 0; });
+  a.synth_.Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
 }
 
 }  // namespace window

@@ -1,10 +1,13 @@
 #pragma once
-// Plays what the audio sources started as short generated tones (the clips are names,
-// not sound data): each clip name has its own pitch, scaled by the source's pitch and volume.
+// Plays what the audio sources play through the tone synthesis: each frame the mixer's live
+// looping voices and the sounds started since the last frame go to the synthesis, which the
+// audio device's thread mixes.
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "platform/audio/ToneSynth.h"
 
 namespace engine {
 class Engine;
@@ -20,24 +23,20 @@ class ToneAudio {
   ToneAudio(const ToneAudio&) = delete;
   ToneAudio& operator=(const ToneAudio&) = delete;
 
-  /// Starts a tone for every sound started since the last call.
+  /// Hears from the main camera, passes on the live voices and starts every sound started
+  /// since the last call.
   void Play();
 
  private:
-  struct Tone {
-    double frequency, phase = 0;
-    float volume;
-    int samplesLeft;
-  };
-  explicit ToneAudio(engine::Engine& engine) : engine_(engine) {}
+  ToneAudio(engine::Engine& engine, int rate) : engine_(engine), synth_(rate) {}
   static void Mix(void* self, uint8_t* stream, int bytes);
 
   engine::Engine& engine_;
   uint32_t device_ = 0;
-  int rate_ = 44100;
   uint64_t played_ = 0;
-  std::mutex mutex_;  // the device's thread mixes while the main thread adds tones
-  std::vector<Tone> tones_;
+  std::vector<engine::AudioVoice> live_;
+  std::mutex mutex_;  // the device's thread mixes while the main thread updates the synthesis
+  engine::ToneSynth synth_;
 };
 
 }  // namespace window

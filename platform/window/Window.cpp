@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -57,6 +58,7 @@ struct Window::Impl {
   int swapInterval = -1;
   double elapsed = 0;
   Clock::time_point lastFrame{};
+  FrameStats stats;
   engine::Vector2 pointer{};
   uint64_t urlsOpened = 0;
 
@@ -286,6 +288,20 @@ struct Window::Impl {
     screenshotsTaken += count;
   }
 
+  // The UI's draw calls: the backend draws each command of each list with one call.
+  void CountDrawCalls(const ImDrawData& ui) {
+    int uiCalls = 0;
+    for (int i = 0; i < ui.CmdListsCount; ++i)
+      for (const ImDrawCmd& cmd : ui.CmdLists[i]->CmdBuffer) uiCalls += cmd.UserCallback ? 0 : 1;
+    const SceneRenderer::DrawCalls& calls = scene->drawCalls();
+    stats.lastScene = calls.scene;
+    stats.lastShadow = calls.shadow;
+    stats.lastUi = uiCalls;
+    stats.sceneDrawCalls += calls.scene;
+    stats.shadowDrawCalls += calls.shadow;
+    stats.uiDrawCalls += uiCalls;
+  }
+
   void Draw() {
     EnsureTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -306,6 +322,7 @@ struct Window::Impl {
     if (showColliders) DrawCollidersLabel(elements);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    CountDrawCalls(*ImGui::GetDrawData());
 
     const size_t shots = DueScreenshots();
     if (shots && !options.screenshotWindow) TakeScreenshots(shots, fbo, targetW, targetH);
@@ -384,6 +401,7 @@ std::unique_ptr<Window> Window::Open(engine::Engine& engine, const WindowOptions
   ImGui_ImplOpenGL3_Init("#version 330");
   try {
     impl->scene = std::make_unique<SceneRenderer>();
+    impl->scene->setBatching(options.batching);
   } catch (const std::exception& e) {
     error = e.what();
     return nullptr;
@@ -411,9 +429,29 @@ double Window::BeginFrame() {
 }
 
 void Window::EndFrame() {
-  impl_->OpenNewUrls();
-  impl_->Draw();
-  if (impl_->audio) impl_->audio->Play();
+  Impl& w = *impl_;
+  const Clock::time_point drawing = Clock::now();
+  w.OpenNewUrls();
+  w.Draw();
+  if (w.audio) w.audio->Play();
+  const Clock::time_point done = Clock::now();
+  ++w.stats.frames;
+  w.stats.drawSeconds += std::chrono::duration<double>(done - drawing).count();
+  w.stats.busySeconds += std::chrono::duration<double>(done - w.lastFrame).count();
+}
+
+const FrameStats& Window::frameStats() const { return impl_->stats; }
+
+std::string FrameStats::Line() const {
+  const auto perFrame = [&](int64_t sum) { return PerFrame(static_cast<double>(sum)); };
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "frames %lld, draw calls per frame %.1f (scene %.1f, shadow %.1f, ui %.1f), frame %.2f ms "
+                "(drawing %.2f ms)",
+                static_cast<long long>(frames), perFrame(sceneDrawCalls + shadowDrawCalls + uiDrawCalls),
+                perFrame(sceneDrawCalls), perFrame(shadowDrawCalls), perFrame(uiDrawCalls),
+                PerFrame(busySeconds) * 1000, PerFrame(drawSeconds) * 1000);
+  return line;
 }
 
 bool Window::closed() const { return impl_->closed; }

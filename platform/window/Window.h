@@ -2,6 +2,7 @@
 // The desktop front end: an SDL2 window with an OpenGL 3.3 view of the live engine.
 // Each frame: BeginFrame takes the window's input into the engine and waits for the
 // frame's turn on the real clock; the caller runs the engine frame; EndFrame draws it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,24 @@ struct WindowOptions {
   std::vector<ScheduledScreenshot> screenshots;
   /// The screenshots show the whole window, letterbox bars included, instead of the render target.
   bool screenshotWindow = false;
+  /// Static renderers share draw calls; off, each renderer has its own (to compare pictures and costs).
+  bool batching = true;
+};
+
+/// What the window's frames cost, summed since it opened.
+struct FrameStats {
+  int64_t frames = 0;
+  int64_t sceneDrawCalls = 0, shadowDrawCalls = 0, uiDrawCalls = 0;
+  /// The last frame's draw calls.
+  int lastScene = 0, lastShadow = 0, lastUi = 0;
+  /// From the end of the wait for the frame's turn to the presented picture: input, the engine's frame
+  /// and the drawing.
+  double busySeconds = 0;
+  /// The drawing and presenting alone.
+  double drawSeconds = 0;
+  double PerFrame(double sum) const { return frames ? sum / static_cast<double>(frames) : 0; }
+  /// "frames 600, draw calls per frame 12.0 (scene 8.0, shadow 3.0, ui 1.0), frame 4.12 ms (drawing 3.50 ms)"
+  std::string Line() const;
 };
 
 class Window {
@@ -45,6 +64,7 @@ class Window {
   bool closed() const;
   /// One line for each screenshot that could not be written: "screenshot: cannot write FILE (why)".
   const std::vector<std::string>& screenshotFailures() const;
+  const FrameStats& frameStats() const;
 
   /// A press and release of the left button at a screen point (origin bottom left), sent
   /// through the window's own event queue, as a person's click would arrive.

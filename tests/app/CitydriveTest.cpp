@@ -99,6 +99,8 @@ TEST_F(CitydriveTest, BadInputFailsWithOneLineBeforeTheDataDirectoryIsTouched) {
       {{"--scene", "Moon"}, 2, R"(citydrive: --scene "Moon": no scene of that name (scenes: )"},
       {{"--list-controls", "Moon"}, 2, R"(citydrive: --list-controls "Moon": no scene of that name (scenes: )"},
       {{"--scene", "Moon\x1b[2J\n"}, 2, R"(citydrive: --scene "Moon\x1b[2J\n": no scene)"},
+      {{"--frame-stats"}, 2, "citydrive: --frame-stats needs the window; it cannot be used with --headless"},
+      {{"--no-batching"}, 2, "citydrive: --no-batching needs the window; it cannot be used with --headless"},
       {{"--log-file", data_ + "/settings.db"}, 2, "citydrive: --log-file " + data_ + "/settings.db is the stored settings database of "},
       {{"--journal", data_ + "/../data/./settings.db-wal"}, 2, "citydrive: --journal " + data_ + "/../data/./settings.db-wal is the"},
   };

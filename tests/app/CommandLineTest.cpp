@@ -45,6 +45,10 @@ TEST(CommandLine, ReadsEveryOption) {
          o.seed = 7;
        })},
       {{"--list-controls", "Menu"}, With([](CommandLine& o) { o.listControls = "Menu"; })},
+      {{"--frame-stats", "--no-batching"}, With([](CommandLine& o) {
+         o.frameStats = true;
+         o.noBatching = true;
+       })},
       {{"--screenshot", "2", "late.png", "--screenshot", "0.5", "early.png"}, With([](CommandLine& o) {
          o.screenshots = {{2, "late.png"}, {0.5, "early.png"}};  // each is taken
        })},
@@ -139,7 +143,7 @@ TEST(CommandLine, HelpNamesEveryOptionAndScriptCommand) {
   for (const char* word :
        {"--headless", "--script FILE", "--seed N", "--data-dir DIR", "--device NAME|FILE", "--frame-dt SECONDS",
         "--max-seconds S", "--log-file FILE", "--journal FILE", "--help", "settings [--data-dir DIR] [--clear]",
-        "--list-controls SCENE", "--monkey SECONDS", "wait SECONDS", "tap NAME [ARG]",
+        "--list-controls SCENE", "--monkey SECONDS", "--frame-stats", "--no-batching", "wait SECONDS", "tap NAME [ARG]",
         "expect-event [--within S] NAME", "walk-to NAME [DIST]", "face NAME", "expect-near [--within S] NAME1 NAME2 DIST",
         "list-controls", "quit"})
     EXPECT_NE(help.find(word), std::string::npos) << word;

@@ -112,6 +112,37 @@ TEST_F(MenuTest, FirstRunSettingsPanelShowsTheDefaults) {
   EXPECT_FALSE(AudioManager::instance()->uiAudioSource->enabled());
 }
 
+TEST_F(MenuTest, TheSoundSettingSilencesEveryEffectAndTheMusicSettingOnlyTheMusic) {
+  engine::Settings().SetInt("FirstSession", 1);
+  engine::Settings().SetString("sfx", "disabled");  // stored in an earlier session
+  StartMenu();
+  engine::AudioMixer& mixer = engine::AudioMixer::Get();
+  EXPECT_EQ(mixer.groupVolume(engine::AudioGroup::Effects), 0);
+  // An effect of the world: a looping engine on a car.
+  auto* car = engine.scenes().activeScene().CreateObject("car").AddComponent<engine::AudioSource>();
+  car->loop = true;
+  car->setClip(engine::AudioClip::Create("engine", 1, engine::AudioTimbre::Engine));
+  car->Play();
+  const auto heard = [&] {
+    std::vector<engine::AudioVoice> voices;
+    mixer.LiveVoices(voices);
+    return voices.size() == 1 ? voices[0].volume : -1.f;
+  };
+  EXPECT_EQ(heard(), 0);
+  SettingsController& s = OpenSettings();
+  const engine::AudioSource& music = *AudioManager::instance()->bgmAudioSource;
+  EXPECT_GT(mixer.Heard(music, music.volume()), 0) << "the music plays on";
+  s.EnableSfx();
+  EXPECT_EQ(heard(), 1);
+  s.DisableMusic();
+  EXPECT_EQ(heard(), 1);
+  EXPECT_EQ(mixer.Heard(music, 1), 0);
+  s.DisableSfx();
+  car->PlayOneShot(engine::AudioClip::Create("crash", 0.9f, engine::AudioTimbre::Crash));
+  EXPECT_EQ(mixer.records().back().heard, 0);
+  EXPECT_EQ(heard(), 0);
+}
+
 TEST_F(MenuTest, TheLinksOpenTheirAddressesAndSaySo) {
   StartMenu();
   for (const char* button : {"MoreGamesButton", "RateUsButton", "PrivacyButton"}) {

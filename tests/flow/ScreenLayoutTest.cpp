@@ -182,6 +182,31 @@ TEST_F(ScreenLayoutTest, HudAndItsPanelsFitEveryScreen) {
   Show(ui->revivePanel, false);
   Show(ui->failScreen, true);
   ExpectFits("the fail screen");
+  Show(ui->failScreen, false);
+
+  // Everything the world shows on foot at some time: the enter and ride buttons, the phone, the
+  // skin ad, the refill and the police buttons, the vehicle's health.
+  for (const char* name : {"EnterBtn", "bikeBtn", "PhoneButton", "btnSkinAd", "btnRefillFuel", "killPolicebtn",
+                           "VehicleHealthBarBack"})
+    Show(Inactive(name), true);
+  ExpectFits("the HUD with every on-foot button");
+  Show(ui->skipBtn, false);  // the cutscene's, on foot
+  // In a car or on a bike the door checker and the bike handler fade the on-foot controls and the top bar.
+  for (const char* group : {"OnFootControls", "TopBar"}) {
+    auto* g = Inactive(group)->GetComponent<engine::CanvasGroup>();
+    g->alpha = 0;
+    g->blocksRaycasts = g->interactable = false;
+  }
+  Show(Inactive("vehicleCanvas"), true);
+  Show(Inactive("killPolicebtnCar"), true);
+  ExpectFits("the in-car HUD");
+  Tap("PauseButtonCar");
+  ExpectFits("the in-car pause panel", {{TopBanner()}, {TopBanner(), MediumRectangle()}});
+  Tap("ResumeButtonCar");
+  Show(Inactive("vehicleCanvas"), false);
+  Show(Inactive("BikeHUD"), true);
+  Show(Inactive("killPolicebtnBike"), true);
+  ExpectFits("the on-bike HUD");
 }
 
 }  // namespace

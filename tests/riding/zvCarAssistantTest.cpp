@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/engine/Log.h"
 #include "platform/packages/VehicleSceneManager.h"
 #include "riding/zvRidingLinks.h"
@@ -76,6 +77,24 @@ TEST_F(zvCarAssistantTest, AutoDriveDrivesWithoutARiderAndParksAgain) {
   EXPECT_FALSE(vehicle->isOnAction);
   EXPECT_FALSE(vehicle->carController->canControl());
   EXPECT_FALSE(vehicle->carController->engineRunning);
+}
+
+TEST_F(zvCarAssistantTest, TheDoorClicksOpenAndThumpsShut) {
+  MakeVehicle();
+  zvVehicleRider& r = MakeRider();
+  Frames(1);
+  Offer(r);
+  engine::AudioMixer& mixer = engine::AudioMixer::Get();
+  mixer.Clear();
+  ASSERT_TRUE(vehicle->EnterEntry(driver, r));
+  ASSERT_TRUE(RunUntil([&] { return !driver->IsDoorRoutineRunning(); }, 2));
+  std::vector<engine::AudioPlayRecord> doors;
+  for (const engine::AudioPlayRecord& rec : mixer.records())
+    if (rec.timbre == engine::AudioTimbre::Door) doors.push_back(rec);
+  ASSERT_EQ(doors.size(), 2u);
+  EXPECT_EQ(doors[0].source, "Car");
+  EXPECT_GT(doors[0].pitch, doors[1].pitch) << "a light click, then a heavy thump";
+  EXPECT_GT(doors[1].time, doors[0].time);
 }
 
 TEST_F(zvCarAssistantTest, WithoutACarControllerTheAssistantStaysUnavailable) {

@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/engine/Camera.h"
 #include "scenes/AICharacterTemplates.h"
+#include "scenes/PlayerTemplate.h"
 #include "scenes/Playground.h"
 
 namespace scenes {
@@ -195,7 +196,8 @@ TEST_F(AICharactersTest, OnThePlaygroundAShooterBehindTheWallHuntsThePlayerAndAP
   engine::SceneObject& camera = scene().CreateObject("Main Camera");
   camera.setTag("MainCamera");
   camera.AddComponent<engine::Camera>();
-  BuildOnFootPlayground(scene());
+  BuildOnFootPlayground(scene(), {});
+  AddThirdPersonCamera(camera, MakePlayer(scene(), {}, {{0.2f, 0.2f, 0.25f, 1}, {0.8f, 0.6f, 0.45f, 1}}).transform());
   AddNavigationSurface(scene(), {0, 0, 0}, {120, 120});
   auto& shooter = MakeShooterAI(scene(), {-14, 0, 22});
   auto& pedestrian = MakeMeleePedestrian(scene(), {6, 0, 3});

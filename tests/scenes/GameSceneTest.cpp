@@ -13,10 +13,13 @@
 #include "platform/packages/HumanoidRig.h"
 #include "platform/packages/vHealthController.h"
 #include "platform/packages/vShooterManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Widgets.h"
 #include "riding/zvCarAssistant.h"
 #include "riding/zvThirdPersonCamera.h"
 #include "riding/zvVehicleRiderShooter.h"
+#include "scenes/CityLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 #include "scenes/VehicleTemplates.h"
@@ -49,7 +52,7 @@ TEST_F(GameSceneTest, TheParkedCarsRestWhereTheyWereParkedClearOfThePlayground) 
   for (const Parked& c : cars) {
     engine::SceneObject* car = engine.Find(c.name);
     ASSERT_NE(car, nullptr) << c.name;
-    const Vector3 p = car->transform().position();
+    const Vector3 p = car->transform().position() - CityLayout::kYardOrigin;
     EXPECT_LT(Vector3::Distance(Vector3{p.x, 0, p.z}, c.at), 0.1f) << c.name << " nudged by something it touches";
     EXPECT_LT(std::abs(p.y - c.at.y), 0.6f) << c.name << " resting on the ground, not on a block";
     EXPECT_GT(car->transform().up().y, 0.999f) << c.name << " upright";
@@ -80,7 +83,7 @@ TEST_F(GameSceneTest, TheAICharactersLeaveAPlayerStandingAtTheStartUnhurt) {
   ASSERT_NE(engine.Find("Pedestrian"), nullptr);
   Run(20);
   EXPECT_EQ(health->currentHealth(), static_cast<float>(health->maxHealth));
-  EXPECT_GT(Vector3::Distance(engine.Find("ShooterAI")->transform().position(), Vector3{}), 20.f)
+  EXPECT_GT(Vector3::Distance(engine.Find("ShooterAI")->transform().position(), CityLayout::kInitialPosition.position), 20.f)
       << "the shooter has not come for the player";
 }
 
@@ -101,6 +104,47 @@ TEST_F(GameSceneTest, TheHudSliderSetsTheCameraSensitivityAndANarrowScreenStepsB
   Run(2);
   EXPECT_FLOAT_EQ(camera->distanceScale, flow::NarrowScreenStepBack());
   EXPECT_NEAR(camera->distance() / landscape, 16.f / 9.f, 0.02f) << "a portrait screen stands back by its width";
+}
+
+TEST_F(GameSceneTest, ThePlayerStartsAtHomeFacingNorthBesideTheYard) {
+  Run(1);
+  engine::SceneObject* player = engine.Find("Player");
+  ASSERT_NE(player, nullptr);
+  const Vector3 p = player->transform().position();
+  EXPECT_LT(Vector3::Distance({p.x, 0, p.z}, CityLayout::kInitialPosition.position), 0.3f);
+  EXPECT_GT(player->transform().forward().z, 0.99f);
+  EXPECT_LT(Vector3::Distance(engine.Find("Lever")->transform().position(), p), 60.f) << "the yard is across the road";
+}
+
+// Every static collider is in every query's broad phase and in the navigation grid's build; the
+// city wants about sixty (buildings, the walls round it, the ground, the yard's props). The bound
+// catches colliders multiplying by accident (one per window, tree or road piece would add hundreds).
+TEST_F(GameSceneTest, TheCityKeepsItsStaticCollidersFew) {
+  Run(0.1f);
+  int statics = 0;
+  for (engine::Collider* c : engine.FindObjectsOfType<engine::Collider>())
+    statics += !c->isTrigger() && !c->attachedRigidbody();
+  EXPECT_GE(statics, 50) << statics;
+  EXPECT_LE(statics, 75) << statics;
+}
+
+// Whatever falls below the world, on foot or driving, is put back in the lane of the nearest road.
+TEST_F(GameSceneTest, ThePlayerAndACarBelowTheWorldComeBackOnTheNearestRoad) {
+  Run(1);
+  struct Case {
+    const char* name;
+    Vector3 fall, road;
+  } cases[] = {{"Player", {-70, -40, -45}, {-58, 0, -30}}, {"SmallCar", {25, -35, 62}, {30, 0, 58}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SceneObject* o = engine.Find(c.name);
+    ASSERT_NE(o, nullptr);
+    o->GetComponent<engine::Rigidbody>()->setPosition(c.fall);
+    Run(2);
+    const Vector3 p = o->transform().position();
+    EXPECT_LT(Vector3::Distance({p.x, 0, p.z}, c.road), 0.5f) << p.x << "," << p.z;
+    EXPECT_NEAR(p.y, 0, 1.f);
+  }
 }
 
 TEST_F(GameSceneTest, TheDriverPutsTheGunAwayAndHoldsTheWheelByItsRim) {

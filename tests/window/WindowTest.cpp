@@ -3,7 +3,11 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <cmath>
+#include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/engine/Camera.h"
@@ -575,6 +579,202 @@ TEST_F(WindowTest, AHighSunShadowsWhatLiesFarAhead) {
   };
   // The shadow falls 4 / tan 60 degrees, 2.3 m, beside the pillar on the side away from the sun.
   EXPECT_LT(g({1.8f, 0, 0}), g({-1.8f, 0, 0}) / 2) << "the ground beside the pillar, in its shadow and in the sun";
+}
+
+// A city-like field for the batching checks: a static ground, `count` static parts of six materials
+// (boxes, and a sphere, cylinder and capsule among every twenty), a static glass pane made last, and
+// three moving boxes, under a sun casting hard shadows, seen from above at an angle.
+struct StaticField {
+  engine::SceneObject* city = nullptr;
+  engine::SceneObject* pane = nullptr;
+  std::vector<engine::SceneObject*> parts;
+  std::shared_ptr<engine::Material> firstMaterial;
+  std::vector<engine::SceneObject*> moving;
+};
+
+class StaticBatchingTest : public WindowTest {
+ protected:
+  StaticField Field(int count, float spacing, int width = 640, int height = 360) {
+    engine_.screen().width = width;
+    engine_.screen().height = height;
+    engine_.renderSettings().ambientLight = {0.25f, 0.25f, 0.25f};
+    engine::SceneObject& cam = MainCamera();
+    const float side = spacing * std::ceil(std::sqrt(static_cast<float>(count)));
+    cam.transform().setPosition({0, side * 0.45f, -side * 0.55f});
+    cam.transform().LookAt({0, 0, side * 0.05f});
+    engine::SceneObject& sun = engine_.CreateObject("Sun");
+    sun.transform().setEulerAngles({50, 30, 0});
+    sun.AddComponent<engine::Light>()->shadows = engine::Light::Shadows::Hard;
+    StaticField field;
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (int i = 0; i < 6; ++i) {
+      materials.push_back(engine::Material::Create("M" + std::to_string(i)));
+      materials.back()->setColor({0.2f + 0.13f * static_cast<float>(i), 0.9f - 0.12f * static_cast<float>(i),
+                                  0.3f + 0.1f * static_cast<float>(i % 3)});
+    }
+    engine::SceneObject& city = engine_.CreateObject("City");
+    city.setStatic(true);
+    field.city = &city;
+    auto part = [&](const std::string& name, engine::Transform* parent, engine::PrimitiveShape shape, engine::Vector3 at,
+                    engine::Vector3 size, std::shared_ptr<engine::Material> m) -> engine::SceneObject& {
+      engine::SceneObject& o = engine_.CreateObject(name, parent);
+      o.transform().setPosition(at);
+      o.transform().setLocalScale(size);
+      auto* r = o.AddComponent<engine::MeshRenderer>();
+      r->shape = shape;
+      r->setSharedMaterial(std::move(m));
+      return o;
+    };
+    auto ground = engine::Material::Create("Ground");
+    ground->setColor({0.7f, 0.7f, 0.65f});
+    part("Ground", &city.transform(), engine::PrimitiveShape::Plane, {0, 0, 0}, {side / 9, 1, side / 9}, ground);
+    const int across = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    for (int i = 0; i < count; ++i) {
+      const float x = (static_cast<float>(i % across) - across / 2.f) * spacing;
+      const float z = (static_cast<float>(i / across) - across / 2.f) * spacing;
+      const float h = 0.5f + static_cast<float>((i * 7) % 5) * 0.4f;
+      const engine::PrimitiveShape shapes[] = {engine::PrimitiveShape::Sphere, engine::PrimitiveShape::Cylinder,
+                                               engine::PrimitiveShape::Capsule};
+      const engine::PrimitiveShape shape = i % 20 < 3 ? shapes[i % 20] : engine::PrimitiveShape::Box;
+      engine::SceneObject& o = part("Part" + std::to_string(i), &city.transform(), shape, {x, h / 2, z},
+                                    {spacing * 0.5f, h, spacing * 0.4f}, materials[static_cast<size_t>(i % 6)]);
+      o.transform().setRotation(engine::Quaternion::Euler(0, static_cast<float>(i % 9) * 10, 0));
+      field.parts.push_back(&o);
+    }
+    field.firstMaterial = materials[0];
+    for (int i = 0; i < 3; ++i)
+      field.moving.push_back(&part("Car" + std::to_string(i), nullptr, engine::PrimitiveShape::Box,
+                                   {static_cast<float>(i - 1) * spacing * 2, 0.6f, -spacing}, {1.5f, 1.2f, 3}, materials[5]));
+    auto glass = engine::Material::Create("Glass");
+    glass->setColor({0.3f, 0.5f, 0.8f, 0.5f});
+    // Its own static root after the moving ones, so that drawn one by one it comes last too, as batched.
+    engine::SceneObject& pane = part("Glass", nullptr, engine::PrimitiveShape::Box, {0, 1.5f, -spacing * 2},
+                                     {spacing * 3, 3, 0.2f}, glass);
+    pane.setStatic(true);
+    field.pane = &pane;
+    return field;
+  }
+
+  // Runs `frames` window frames, the moving boxes driving along z.
+  void RunFrames(const StaticField& field, int frames) {
+    for (int f = 0; f < frames; ++f) {
+      const double dt = window_->BeginFrame();
+      for (engine::SceneObject* car : field.moving) car->transform().Translate({0, 0, static_cast<float>(dt)});
+      engine_.RunFrame(dt);
+      window_->EndFrame();
+    }
+  }
+};
+
+// Two thousand static parts of six materials cost a handful of draw calls a frame, their shadows
+// included; drawn one by one they cost one each (the bound fails without the batching). At the
+// window's 1280 x 720, the frame costs are printed beside those of the empty scene (nothing asserted
+// of them: they are the machine's).
+TEST_F(StaticBatchingTest, ThousandsOfStaticPartsCostAFewDrawCalls) {
+  const StaticField field = Field(2000, 3, 1280, 720);
+  for (const bool batching : {true, false}) {
+    SCOPED_TRACE(batching ? "batched" : "one by one");
+    window_.reset();
+    Open({.screenshots = {}, .batching = batching});
+    if (!window_) return;
+    RunFrames(field, 20);
+    const window::FrameStats& stats = window_->frameStats();
+    std::cout << (batching ? "batched:    " : "one by one: ") << stats.Line() << "\n";
+    if (batching) {
+      // At most four static shapes in each of the 16 cells in the view and shadow passes, the ground, the
+      // glass and three moving boxes.
+      EXPECT_LE(stats.lastScene, 70);
+      EXPECT_LE(stats.lastShadow, 70);
+    } else {
+      EXPECT_GE(stats.lastScene, 2000) << "each renderer drawn alone";
+    }
+  }
+  for (engine::SceneObject* o : {field.city, field.pane}) o->SetActive(false);
+  for (engine::SceneObject* o : field.moving) o->SetActive(false);
+  window_.reset();
+  Open();
+  RunFrames(field, 20);
+  std::cout << "empty:      " << window_->frameStats().Line() << "\n";
+  EXPECT_EQ(window_->frameStats().lastScene, 0) << "nothing to draw but the sky";
+}
+
+// Batched or not, the picture is the same, shadows and glass included.
+TEST_F(StaticBatchingTest, BatchedPictureIsTheOneByOnePicture) {
+  const StaticField field = Field(60, 2.5f);
+  Image shots[2];
+  for (const bool batching : {true, false}) {
+    window_.reset();
+    shots[batching] = Shoot(batching ? "batched.png" : "single.png", 0.1, 0.2, {.screenshots = {}, .batching = batching});
+    if (!window_) return;
+    ASSERT_TRUE(shots[batching].data) << "no screenshot";
+  }
+  int differing = 0, worst = 0;
+  for (int y = 0; y < shots[0].height; ++y)
+    for (int x = 0; x < shots[0].width; ++x) {
+      const Pixel a = shots[0].at(x, y), b = shots[1].at(x, y);
+      const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      differing += d > 0;
+      worst = std::max(worst, d);
+    }
+  EXPECT_EQ(differing, 0) << "pixels differ, by up to " << worst;
+  // The picture shows what it should: sky, lit and shadowed ground, parts.
+  std::set<int> colours;
+  for (int y = 0; y < shots[1].height; y += 8)
+    for (int x = 0; x < shots[1].width; x += 8) {
+      const Pixel p = shots[1].at(x, y);
+      colours.insert(p.r / 32 * 64 + p.g / 32 * 8 + p.b / 32);
+    }
+  EXPECT_GT(colours.size(), 8u) << "a picture of many colours";
+}
+
+// A static part moved, or its shared material recoloured, is drawn as it is now, not as first gathered.
+TEST_F(StaticBatchingTest, AMovedOrRecolouredStaticPartIsDrawnAsItIsNow) {
+  const StaticField field = Field(60, 2.5f);
+  const std::string file = dir_.file("moved.png");
+  // A frame lasts at most a quarter second: the change comes before the screenshot.
+  Open({.screenshots = {{0.5, file}}});
+  if (!window_) return;
+  const engine::Camera& lens = *engine::Camera::main();
+  const engine::Vector3 from = field.parts[0]->transform().position();
+  const engine::Vector3 to = {0, 4, -2};
+  Run(0.2);
+  field.parts[0]->transform().setPosition(to);
+  const engine::Color red{1, 0, 0};
+  field.firstMaterial->setColor(red);
+  Run(0.5);
+  const Image img = Load(file);
+  ASSERT_TRUE(img.data) << "no screenshot";
+  const auto at = [&](engine::Vector3 world) {
+    const engine::Vector3 p = lens.WorldToScreenPoint(world);
+    return img.at(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  const Pixel moved = at(to);
+  EXPECT_GT(moved.r, 150) << "the part at its new place, in the new colour";
+  EXPECT_LT(moved.g, 60);
+  const Pixel left = at({from.x, 0.05f, from.z});
+  EXPECT_FALSE(left.r > 150 && left.g < 60) << "nothing red left where the part stood";
+}
+
+// Parts not marked static join the batches once they have stood still for a while (the moving boxes
+// never do) and leave them as soon as they move.
+TEST_F(StaticBatchingTest, AnUnmarkedPartStandingStillJoinsTheBatchesAndLeavesThemWhenMoved) {
+  const StaticField field = Field(200, 2.5f);
+  field.city->setStatic(false);
+  Open();
+  if (!window_) return;
+  RunFrames(field, 1);
+  const window::FrameStats& stats = window_->frameStats();
+  const int alone = stats.lastScene;
+  EXPECT_GE(alone, 150) << "each part in view alone at first";
+  RunFrames(field, 40);
+  const int settled = stats.lastScene;
+  EXPECT_LE(settled, alone / 5) << "the parts standing still share draw calls; the moving boxes keep theirs";
+  // A box among many of its cell, into the middle of the view.
+  engine::SceneObject& moved = *field.parts[105];
+  ASSERT_EQ(moved.GetComponent<engine::MeshRenderer>()->shape, engine::PrimitiveShape::Box);
+  moved.transform().setPosition({0, 3, 0});
+  RunFrames(field, 1);
+  EXPECT_EQ(stats.lastScene, settled + 1) << "the moved part alone again";
 }
 
 // A list of pictures shows whole from its first frame, not a few pictures a frame.

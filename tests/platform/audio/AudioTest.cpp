@@ -200,3 +200,54 @@ TEST(AudioClip, RefusesLengthsThatAreNotSeconds) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(AudioTest, LiveVoicesAreThePlayingLoopsOfContinuousClipsAsHeard) {
+  auto engineClip = AudioClip::Create("engine", 1, AudioTimbre::Engine);
+  auto loopOf = [&](const char* name, std::shared_ptr<const AudioClip> c) -> AudioSource& {
+    AudioSource& s = Source(name);
+    s.loop = true;
+    s.setClip(std::move(c));
+    s.Play();
+    return s;
+  };
+  AudioSource& car = loopOf("car", engineClip);
+  car.setVolume(0.5f);
+  car.setPitch(2);
+  loopOf("music", second).group = AudioGroup::Music;  // a tone loop sounds as its start
+  AudioSource& paused = loopOf("paused", engineClip);
+  paused.Pause();
+  AudioSource& gone = loopOf("gone", engineClip);
+  AudioSource& far = loopOf("far", engineClip);
+  far.spatial = true;
+  far.transform().setPosition({0, 0, 2 * far.maxDistance});
+  AudioSource& near = loopOf("near", engineClip);
+  near.spatial = true;
+  near.transform().setPosition({0, 0, near.minDistance * 2});
+  engine.DestroyImmediate(gone.object());
+
+  std::vector<AudioVoice> voices;
+  mixer.setVolume(0.5f);
+  mixer.LiveVoices(voices);
+  ASSERT_EQ(voices.size(), 3u);
+  EXPECT_EQ(voices[0].source, car.id());
+  EXPECT_FLOAT_EQ(voices[0].volume, 0.25f);
+  EXPECT_FLOAT_EQ(voices[0].pitch, 2);
+  EXPECT_EQ(voices[1].volume, 0);  // beyond the far distance
+  EXPECT_GT(voices[2].volume, 0);
+  EXPECT_LT(voices[2].volume, 0.5f * 0.5f);  // fading with distance
+
+  mixer.setGroupVolume(AudioGroup::Effects, 0);
+  car.Play();
+  EXPECT_EQ(mixer.records().back().heard, 0);
+  mixer.LiveVoices(voices);
+  for (const AudioVoice& v : voices) EXPECT_EQ(v.volume, 0);
+  car.setEnabled(false);
+  mixer.LiveVoices(voices);
+  EXPECT_EQ(voices.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine

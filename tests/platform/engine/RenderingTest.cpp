@@ -193,6 +193,26 @@ TEST_F(RenderingTest, RendererBoundsFollowShapeAndTransform) {
   }
 }
 
+// A static root makes its whole hierarchy static (a building's window boxes with it); a child taken
+// out of it, or a root unmarked, stops being static.
+TEST_F(RenderingTest, StaticReachesDownTheHierarchyAndEndsWithIt) {
+  SceneObject& building = Create("building");
+  SceneObject& floor = Create("floor", &building.transform());
+  SceneObject& window = Create("window", &floor.transform());
+  SceneObject& car = Create("car");
+  building.setStatic(true);
+  EXPECT_TRUE(window.isStatic());
+  EXPECT_FALSE(window.staticSelf());
+  EXPECT_FALSE(car.isStatic());
+  window.transform().SetParent(&car.transform());
+  EXPECT_FALSE(window.isStatic()) << "moved out of the building onto a car";
+  EXPECT_TRUE(floor.isStatic());
+  building.setStatic(false);
+  EXPECT_FALSE(floor.isStatic());
+  floor.setStatic(true);
+  EXPECT_FALSE(building.isStatic()) << "a static child leaves its parent as it was";
+}
+
 TEST(Layers, NamesAndNumbersMatchBothWays) {
   struct Case {
     const char* name;

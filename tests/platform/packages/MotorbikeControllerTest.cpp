@@ -7,6 +7,7 @@
 #include "platform/engine/Input.h"
 #include "platform/packages/DashboardDisplay.h"
 #include "platform/packages/MotorbikeController.h"
+#include "platform/packages/VehicleAudio.h"
 #include "platform/ui/Widgets.h"
 #include "tests/platform/packages/CarFixture.h"
 
@@ -33,6 +34,31 @@ class MotorbikeTest : public CarTest {
     engine.input().Queue({.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp, .key = k});
   }
 };
+
+TEST_F(MotorbikeTest, EngineRevsUpThroughEachGearOfSpeedAndLoudensUnderThrottle) {
+  Ground();
+  MotorbikeController& bike = Bike({0, 0, 0});
+  Steps(30);
+  const VehicleAudio* audio = bike.GetComponent<VehicleAudio>();
+  ASSERT_NE(audio, nullptr);
+  const engine::AudioSource& e = *audio->engineSource();
+  ASSERT_TRUE(e.isPlaying());
+  const float idlePitch = e.pitch(), idleVolume = e.volume();
+  bike.throttleInput = 1;
+  float last = idlePitch, highest = idlePitch;
+  int shifts = 0;
+  StepUntil(
+      [&] {
+        shifts += e.pitch() < last - 0.1f ? 1 : 0;
+        last = e.pitch();
+        highest = std::max(highest, last);
+        return bike.speed() > 0.7f * bike.settings().maxSpeed;
+      },
+      30);
+  EXPECT_GE(shifts, 2);
+  EXPECT_GT(highest, 2 * idlePitch);
+  EXPECT_GT(e.volume(), idleVolume);
+}
 
 TEST_F(MotorbikeTest, RidesFiftyMetresStraightAndUpright) {
   Ground();

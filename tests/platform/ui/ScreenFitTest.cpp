@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ class ScreenFitTest : public ::testing::Test {
     RectTransform& rt = Element(parent, name, anchor, pos, size);
     rt.object().AddComponent<Image>();
     return *rt.object().AddComponent<Button>();
+  }
+  // A key pressed for one frame and let go in the next.
+  void Press(KeyCode k) {
+    engine.input().Queue({.type = InputEvent::Type::KeyDown, .key = k});
+    engine.RunFrame(1.0 / 60);
+    engine.input().Queue({.type = InputEvent::Type::KeyUp, .key = k});
+    engine.RunFrame(1.0 / 60);
   }
   uint64_t Banner(int width, int height, float ax, float ay) {
     AdView v;
@@ -221,30 +229,75 @@ TEST_F(ScreenFitTest, EscapeClicksTheTopMostBackButtonAndTabMovesAFocus) {
   Button& home = MakeButton(panel.object(), "Home", {0.5f, 0.5f}, {0, -60}, {300, 70});
   home.onClick.AddListener([&] { clicks.push_back("home"); });
   panel.object().SetActive(false);
-  const auto press = [&](KeyCode k) {
-    engine.input().Queue({.type = InputEvent::Type::KeyDown, .key = k});
-    engine.RunFrame(1.0 / 60);
-    engine.input().Queue({.type = InputEvent::Type::KeyUp, .key = k});
-    engine.RunFrame(1.0 / 60);
-  };
-  press(KeyCode::Escape);
+  Press(KeyCode::Escape);
   panel.object().SetActive(true);
-  press(KeyCode::Escape);  // the pause button is under the panel now: the panel's back button
+  Press(KeyCode::Escape);  // the pause button is under the panel now: the panel's back button
   EXPECT_EQ(clicks, (std::vector<std::string>{"pause", "resume"}));
   const UiNavigation& nav = engine.system<UiNavigation>();
-  press(KeyCode::Return);
+  Press(KeyCode::Return);
   EXPECT_EQ(nav.focused(), nullptr) << "no focus before Tab, so Return is the game's";
-  press(KeyCode::Tab);
+  Press(KeyCode::Tab);
   EXPECT_EQ(nav.focused(), &resume) << "the panel's controls only";
-  press(KeyCode::DownArrow);
+  Press(KeyCode::DownArrow);
   EXPECT_EQ(nav.focused(), &home);
-  press(KeyCode::Tab);
+  Press(KeyCode::Tab);
   EXPECT_EQ(nav.focused(), &resume) << "Tab wraps round";
-  press(KeyCode::Space);
+  Press(KeyCode::Space);
   EXPECT_EQ(clicks.back(), "resume");
   engine.overlays().Show({});
-  press(KeyCode::Escape);
+  Press(KeyCode::Escape);
   EXPECT_EQ(clicks.size(), 3u) << "a full-screen overlay keeps the keys from the UI below";
+}
+
+TEST_F(ScreenFitTest, AShortcutKeyClicksItsButtonWhileTheButtonIsReachable) {
+  SceneObject& canvas = Canvas(1920, 1080);
+  SceneObject& bar = Element(canvas, "Bar", {0, 0}, {0, 0}, {0, 0}).object();
+  bar.GetComponent<RectTransform>()->anchorMax = {1, 1};
+  auto* group = bar.AddComponent<CanvasGroup>();
+  int homes = 0, cars = 0;
+  Button& home = MakeButton(bar, "Home", {1, 1}, {-170, -50}, {110, 60});
+  home.shortcut = KeyCode::H;
+  home.onClick.AddListener([&] { ++homes; });
+  Button& car = MakeButton(bar, "Car", {0, 0.5f}, {110, 0}, {180, 70});
+  car.onClick.AddListener([&] { ++cars; });
+  RectTransform& cover = Element(canvas, "Cover", {0, 0}, {0, 0}, {0, 0});
+  cover.anchorMax = {1, 1};
+  cover.object().AddComponent<Image>();
+  cover.object().SetActive(false);
+
+  struct Case {
+    const char* state;
+    std::function<void(bool)> set;  // true: into the state, false: back out of it
+    bool clicks;
+  };
+  const Case cases[] = {
+      {"shown and usable", [](bool) {}, true},
+      {"hidden", [&](bool on) { home.object().SetActive(!on); }, false},
+      {"not interactable", [&](bool on) { home.interactable = !on; }, false},
+      {"its group locked", [&](bool on) { group->interactable = !on; }, false},
+      {"its group faded out", [&](bool on) { group->alpha = on ? 0.f : 1.f; }, false},
+      {"under a panel", [&](bool on) { cover.object().SetActive(on); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    homes = 0;
+    c.set(true);
+    Press(KeyCode::H);
+    Press(KeyCode::G);
+    c.set(false);
+    EXPECT_EQ(homes, c.clicks ? 1 : 0);
+  }
+  EXPECT_EQ(cars, 0) << "a button without a shortcut is never clicked by a key";
+
+  // Two buttons on the same key: the top-most takes it.
+  homes = cars = 0;
+  car.shortcut = KeyCode::H;
+  Press(KeyCode::H);
+  EXPECT_EQ(cars + homes, 1);
+  EXPECT_EQ(cars, 1) << "drawn later, on top";
+  engine.overlays().Show({});
+  Press(KeyCode::H);
+  EXPECT_EQ(cars + homes, 1) << "a full-screen overlay keeps the keys from the UI below";
 }
 
 }  // namespace

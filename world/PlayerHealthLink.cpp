@@ -1,0 +1,105 @@
+#include "world/PlayerHealthLink.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flow/UIManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/packages/vRagdoll.h"
+
+namespace world {
+
+void PlayerHealthLink::OnStarted() {
+  packages::vHealthController* h = health.get();
+  if (!h) return;
+  h->onReceiveDamage.AddListener(this, &PlayerHealthLink::OnDamage, "OnDamage");
+  h->onDead.AddListener(this, &PlayerHealthLink::OnDead, "OnDead");
+  if (flow::UIManager* ui = hud.get())
+    ui->world.playerScrCurrentHealth = [self = engine::Ref<PlayerHealthLink>(this)](float value) {
+      if (PlayerHealthLink* link = self.get()) link->SetHealth(value);
+    };
+  if (!view)
+    if (engine::Camera* cam = engine::Camera::main()) view = &cam->transform();
+  if (engine::Image* mark = hitMark.get()) mark->color.a = 0;
+  ShowBar();
+}
+
+void PlayerHealthLink::ShowBar() {
+  engine::Image* bar = healthBar.get();
+  packages::vHealthController* h = health.get();
+  if (!bar || !h) return;
+  const float fill = h->currentHealth() / static_cast<float>(h->maxHealth);
+  if (fill == shownFill_) return;
+  shownFill_ = fill;
+  bar->setFillAmount(fill);
+}
+
+void PlayerHealthLink::OnFrame() {
+  ShowBar();
+  engine::Image* mark = hitMark.get();
+  if (!mark || markLeft_ <= 0) return;
+  // Unscaled: a hit that kills still fades while time stands still behind the revive panel.
+  markLeft_ = std::max(0.f, markLeft_ - engine::Time::unscaledDeltaTime());
+  mark->color.a = markSeconds > 0 ? markLeft_ / markSeconds : 0;
+}
+
+void PlayerHealthLink::OnDamage(const packages::vDamage& damage) {
+  ShowBar();
+  packages::vHealthController* h = health.get();
+  engine::Image* mark = hitMark.get();
+  if (!h || !mark) return;
+  engine::Vector3 source;
+  if (engine::Transform* sender = damage.sender.get())
+    source = sender->position();
+  else if (damage.hitPosition != engine::Vector3{})
+    source = damage.hitPosition;
+  else
+    return;  // a hit from nowhere (a fall) has no direction to show
+  const engine::Transform* frame = view.get();
+  if (!frame) frame = &h->transform();
+  const engine::Vector3 to = source - h->transform().position();
+  engine::Vector3 ahead = frame->forward(), right = frame->right();
+  ahead.y = right.y = 0;
+  const float x = engine::Vector3::Dot(to, right.normalized()), y = engine::Vector3::Dot(to, ahead.normalized());
+  if (x == 0 && y == 0) return;
+  const float a = std::atan2(x, y);
+  lastHitAngle_ = a * engine::Mathf::Rad2Deg;
+  if (auto* rect = mark->GetComponent<engine::RectTransform>()) {
+    rect->anchoredPosition = {std::sin(a) * markRadius.x, std::cos(a) * markRadius.y};
+    // The long side lies along the edge it points at.
+    rect->transform().setLocalEulerAngles({0, 0, -lastHitAngle_});
+  }
+  markLeft_ = markSeconds;
+  mark->color.a = 1;
+}
+
+void PlayerHealthLink::OnDead(engine::SceneObject*) {
+  ShowBar();
+  ShowGroups(false);
+  if (flow::UIManager* ui = hud.get())
+    if (engine::SceneObject* panel = ui->revivePanel.get()) panel->SetActive(true);
+  engine::Time::setTimeScale(0);
+}
+
+void PlayerHealthLink::SetHealth(float value) {
+  packages::vHealthController* h = health.get();
+  if (!h) return;
+  const bool wasDead = h->isDead();
+  h->ChangeHealth(static_cast<int>(value));
+  ShowBar();
+  if (!wasDead || h->isDead()) return;
+  if (auto* ragdoll = h->GetComponent<packages::vRagdoll>(); ragdoll && ragdoll->isActive()) ragdoll->Recover();
+  ShowGroups(true);
+}
+
+void PlayerHealthLink::ShowGroups(bool on) {
+  for (const engine::Ref<engine::CanvasGroup>& ref : groups)
+    if (engine::CanvasGroup* g = ref.get()) {
+      g->alpha = on ? 1.f : 0.f;
+      g->interactable = g->blocksRaycasts = on;
+    }
+}
+
+}  // namespace world
