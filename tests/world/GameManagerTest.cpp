@@ -21,6 +21,7 @@
 #include "scenes/Scenes.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/Vantor.h"
+#include "world/DoorChecker.h"
 #include "world/GameManager.h"
 #include "world/ObjectToEnable.h"
 #include "world/PlayerTriggerHandler.h"
@@ -150,6 +151,7 @@ class GameManagerTest : public ::testing::Test {
     police->AddComponent<packages::CarAIDriver>()->setEnabled(false);
 
     hud = engine.CreateObject("HUD").AddComponent<flow::UIManager>();
+    door = engine.CreateObject("DoorChecker").AddComponent<DoorChecker>();
     toastText = engine.CreateObject("ToastText").AddComponent<engine::Text>();
 
     gm = engine.CreateObject("GameManager").AddComponent<GameManager>();
@@ -207,6 +209,7 @@ class GameManagerTest : public ::testing::Test {
   SceneObject* player = nullptr;
   SceneObject* police = nullptr;
   flow::UIManager* hud = nullptr;
+  DoorChecker* door = nullptr;
   engine::Text* toastText = nullptr;
 };
 
@@ -398,6 +401,23 @@ TEST_F(GameManagerTest, ASecondCompletionOfTheSameAdDeliversNothing) {
   const size_t objects = engine.scenes().activeScene().objectCount();
   done();
   EXPECT_EQ(engine.scenes().activeScene().objectCount(), objects);
+}
+
+TEST_F(GameManagerTest, ADeliveredCarTakesThePlayerOutOfTheCarTheyAreIn) {
+  struct Case {
+    bool inCar, bike, exits;
+  } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.bike ? "a bike" : "a car") + (c.inCar ? " while in a car" : " on foot"));
+    GameManager& m = Start();
+    engine::Log::ClearRecords();
+    door->InCar = c.inCar;
+    m.isVehicleSpawned = false;
+    if (c.bike) m.GetBike();
+    else m.GetCar();
+    EXPECT_EQ(door->InCar, c.inCar && !c.exits);
+    EXPECT_EQ(engine::Log::Contains("exit"), c.exits);
+  }
 }
 
 TEST_F(GameManagerTest, AtHomeTheRequestMovesThePlayerOutFirstAndAsksHalfASecondLater) {
