@@ -607,6 +607,12 @@ TEST_F(GameManagerTest, AReloadKeepsOneManagerTheNewOne) {
   EXPECT_EQ(engine.FindObjectsOfType<GameManager>(true).size(), 1u);
   Seconds(0.6);
   EXPECT_NE(Found("car0"), nullptr) << "the new manager started and parked the car";
+
+  engine::Ref<SceneObject> second(engine.CreateObject("SecondManager"));
+  second->AddComponent<GameManager>();
+  Frames(1);
+  EXPECT_FALSE(second) << "a second manager beside a live one removes itself";
+  EXPECT_EQ(GameManager::Instance(), gm);
 }
 
 }  // namespace
