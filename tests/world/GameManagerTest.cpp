@@ -299,6 +299,8 @@ TEST_F(GameManagerTest, TheStoredSkinIsWornAndItsOtherSkinIsOffered) {
     EXPECT_EQ(m.btnGangster->activeSelf(), c.gangster);
     EXPECT_EQ(engine::Log::Contains("names no skin"), c.warns);
     EXPECT_EQ(engine::Settings().GetInt("SelectedPlayer"), c.stored) << "the stored key is not rewritten";
+    m.btnHero->SetActive(c.skin != 1);  // whatever the HUD shows meanwhile
+    m.btnGangster->SetActive(c.skin != 2);
     m.GunBackCheckSkin();  // a gun was taken
     EXPECT_EQ(m.btnHero->activeSelf(), c.skin == 1);
     EXPECT_EQ(m.btnGangster->activeSelf(), c.skin == 2);
@@ -349,6 +351,7 @@ TEST_F(GameManagerTest, ADeliveredVehicleIsTheDrawnRowAtTheDeliveryPoint) {
     const char* name;
     const char* event;
   } cases[] = {
+      {false, 0, "product0", "ferrari", "ferrari"},
       {false, 6, "product6", "policecar", "sira"},
       {false, 15, "product24", "newRaceCar", "newRaceCar"},
       {false, 20, "product29", "ambulance", "ambulance"},
