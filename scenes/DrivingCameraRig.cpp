@@ -1,23 +1,36 @@
 #include "scenes/DrivingCameraRig.h"
 
+#include <cmath>
+
 #include "platform/engine/SceneObject.h"
 
 namespace scenes {
 
+using engine::Quaternion;
+using engine::Vector3;
+
 namespace {
 struct CameraPlace {
   const char* name;
-  engine::Vector3 position;
-  engine::Vector3 euler;
+  /// Where the camera stands and the point it looks at, for a car at the origin facing +z.
+  Vector3 at, lookAt;
 };
-// Relative to the pivot, which the chase holds behind and above the car looking at it: the chase
-// view itself, the bonnet, far ahead looking back, and close behind the boot.
+// The chase view itself, over the bonnet, far ahead looking back, and close behind the boot.
 constexpr CameraPlace kCameras[] = {
-    {"ChaseCamera", {0, 0, 0}, {0, 0, 0}},
-    {"BonnetCamera", {0, -0.85f, 5.4f}, {-7, 0, 0}},
-    {"FarCamera", {0, 1.5f, 16}, {12, 180, 0}},
-    {"CloseCamera", {0, -0.6f, 2.5f}, {4, 0, 0}},
+    {"ChaseCamera", {}, {}},
+    {"BonnetCamera", {0, 1.25f, 0.9f}, {0, 0.5f, 14}},
+    {"FarCamera", {0, 3.2f, 14}, {0, 0.8f, 0}},
+    {"CloseCamera", {0, 1.9f, -3.9f}, {0, 0.9f, 0}},
 };
+
+/// The rig's pose as the chase holds it at rest behind a car at the origin facing +z: back and up,
+/// looking at the car, raised along its own up, then pitched down a little more.
+void RestPose(const world::CustomCamera& c, Vector3& outAt, Quaternion& outRotation) {
+  const Vector3 back{0, c.TPSHeight, -c.TPSDistance};
+  const Quaternion look = Quaternion::LookRotation(-back);
+  outAt = back + look * Vector3::right() * c.TPSOffsetX + look * Vector3::up() * c.TPSOffsetY;
+  outRotation = look * Quaternion::Euler(c.TPSPitchAngle, 0, c.TPSYawAngle);
+}
 }  // namespace
 
 DrivingCameraRig MakeDrivingCameraRig(engine::Scene& scene) {
@@ -33,11 +46,18 @@ DrivingCameraRig MakeDrivingCameraRig(engine::Scene& scene) {
   engine::SceneObject& pivot = scene.CreateObject("Pivot", &root.transform());
   rig.pivot = &pivot.transform();
   custom->pivot = rig.pivot;
+  Vector3 restAt;
+  Quaternion rest;
+  RestPose(*custom, restAt, rest);
+  const Quaternion toRig = Quaternion::Inverse(rest);
   for (size_t i = 0; i < std::size(kCameras); ++i) {
-    engine::SceneObject& o = scene.CreateObject(kCameras[i].name, &pivot.transform());
+    const CameraPlace& place = kCameras[i];
+    engine::SceneObject& o = scene.CreateObject(place.name, &pivot.transform());
     o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameras[i].position);
-    o.transform().setLocalEulerAngles(kCameras[i].euler);
+    if (i != 0) {
+      o.transform().setLocalPosition(toRig * (place.at - restAt));
+      o.transform().setLocalRotation(toRig * Quaternion::LookRotation(place.lookAt - place.at));
+    }
     auto* cam = o.AddComponent<engine::Camera>();
     rig.cameras[i] = cam;
     custom->Allcamera.emplace_back(cam);

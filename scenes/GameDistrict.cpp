@@ -1,7 +1,6 @@
 #include "scenes/GameDistrict.h"
 
 #include "scenes/AICharacterTemplates.h"
-#include "scenes/VehicleCameraRig.h"
 #include "scenes/VehicleEntries.h"
 
 namespace scenes {
@@ -29,13 +28,8 @@ constexpr Vector3 kPedestrian{-6, 0, -8}, kShooter{-18, 0, 26};
 }  // namespace
 
 void BuildGameDistrict(engine::Scene& scene, Vector3 origin) {
-  // Until the world's door checker drives the view, the player's ride takes the vehicle camera,
-  // from behind the car as a desktop player expects (C goes on to the seat and the orbit).
-  MakeVehicleCameraRig(scene);
-  for (const ParkedRow& p : kParked)
-    if (auto* car = ParkVehicle(scene, p.kind, origin + p.position, p.yaw, p.look)
-                        .GetComponent<com::brennix::games::zvCarAssistant>())
-      car->defaultCameraMode = com::brennix::games::zvVehicleCamera::VehicleCameraMode::Outside;
+  // The world's driving camera follows these cars: no vehicle camera of the framework here.
+  for (const ParkedRow& p : kParked) ParkVehicle(scene, p.kind, origin + p.position, p.yaw, p.look);
 
   // The pedestrian strolls at the yard's south side and fights only whoever hurts it; the shooter
   // stands in the far corner and sees no farther than 10 m, so the player finds it, not the reverse.

@@ -4,6 +4,7 @@
 #include "scenes/CityLayout.h"
 #include "scenes/GameDistrict.h"
 #include "scenes/GameHud.h"
+#include "scenes/GameWorld.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/Playground.h"
 #include "scenes/QualityTuners.h"
@@ -29,7 +30,8 @@ void BuildGame(engine::Scene& scene) {
     if (o->name() == "Directional Light") sun = o->GetComponent<engine::Light>();
   if (sun) sun->shadows = engine::Light::Shadows::Hard;
 
-  BuildGameHud(scene, {.sun = sun, .player = &player, .streets = CityLayout::CityStreetRects()});
+  const GameHud hud = BuildGameHud(scene, {.sun = sun, .player = &player, .streets = CityLayout::CityStreetRects()});
+  BuildGameWorld(scene, city, hud, player, camera);
 
   AddDeviceQuality(scene, quality::DeviceQuality::SceneType::Gameplay, true);
 }

@@ -17,6 +17,7 @@
 #include "riding/zvVehicleRiderShooter.h"
 #include "scenes/ModelParts.h"
 #include "scenes/VehicleCameraRig.h"
+#include "world/Ref.h"
 
 namespace scenes {
 
@@ -302,6 +303,14 @@ zvCarAssistant* AddVehicleEntries(engine::SceneObject& vehicle, VehicleKind kind
   car->OnStartAction.AddListener(car, &zvCarAssistant::CustomEnter, "CustomEnter");
   car->OnFinishAction.AddListener(car, &zvCarAssistant::CustomExit, "CustomExit");
   car->OnInterruptedAction.AddListener(car, &zvCarAssistant::CustomExit, "CustomExit");
+  // The car's own enter and exit switch between the on-foot and the driving camera and canvas.
+  auto* controller = vehicle.GetComponent<packages::CarController>();
+  controller->onEnter.AddListener([] {
+    if (world::Ref* views = world::Ref::Instance()) views->SwitchToCarView();
+  }, {"SwitchToCarView", {}});
+  controller->onExit.AddListener([] {
+    if (world::Ref* views = world::Ref::Instance()) views->SwitchToTPC();
+  }, {"SwitchToTPC", {}});
   engine.EndBuild();
   return car;
 }

@@ -1,5 +1,7 @@
 #include "world/DoorChecker.h"
 
+#include "world/CustomCamera.h"
+
 #include "platform/engine/Layers.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -85,6 +87,8 @@ void DoorChecker::OnEnter() {
         chase->target = &car->transform();
         chase->SnapBehindTarget();
       }
+      // The game's chase camera drives the package camera: it follows the same car.
+      if (auto* custom = vehicleCamera->GetComponentInChildren<CustomCamera>(true)) custom->AssignPlayerCar(car->object());
     }
   }
   InCar = true;

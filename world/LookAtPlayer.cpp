@@ -30,7 +30,7 @@ void LookAtPlayer::OnLateFrame() {
   if (distance >= kLookDistance || toPlayer.sqrMagnitude() == 0) return;
   const engine::Transform& root = characterRoot ? *characterRoot : self;
   defaultFacing = root.forward();
-  const float angle = defaultFacing.sqrMagnitude() == 0 ? 0.f : Vector3::Angle(defaultFacing, toPlayer);
+  const float angle = Vector3::Angle(defaultFacing, toPlayer);  // 0 for a zero-length direction
   Quaternion target = Quaternion::LookRotation(toPlayer);
   if (angle > angleLimit) target = Quaternion::Slerp(root.rotation(), target, angleLimit / angle);
   self.setRotation(Quaternion::Slerp(self.rotation(), target, engine::Time::deltaTime() * rotationDamping));

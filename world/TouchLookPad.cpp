@@ -17,8 +17,6 @@ void TouchLookPad::SetCameraAxes(engine::Vector2 axes) {
   in.SetVirtualAxis(kLookY, axes.y);
 }
 
-void TouchLookPad::OnDisabled() {
-  if (axes_.x != 0 || axes_.y != 0) SetCameraAxes({});
-}
+void TouchLookPad::OnDisabled() { SetCameraAxes({}); }
 
 }  // namespace world

@@ -43,8 +43,10 @@ TEST_F(AutoRotateCameraOnRunTest, RunningTurnsTheCameraSteadilyUntilItStops) {
   EXPECT_EQ(Turn(30), 0.f);
   look->SetIsRunning(true);
   Frames(1);
+  const float pitch = camera->mouseY;
   const float first = Turn(60), second = Turn(60);
   EXPECT_GT(first, 5.f);
+  EXPECT_EQ(camera->mouseY, pitch) << "sideways only";
   EXPECT_NEAR(second, first, 0.01f) << "a steady rate";
   look->SetIsRunning(false);
   Frames(1);
@@ -52,11 +54,14 @@ TEST_F(AutoRotateCameraOnRunTest, RunningTurnsTheCameraSteadilyUntilItStops) {
 }
 
 TEST_F(AutoRotateCameraOnRunTest, APadGoneWithItsSceneStopsTheTurn) {
-  look->SetIsRunning(true);
+  pad->SetCameraAxes({0.5f, 0.5f});
   Frames(2);
   engine.DestroyImmediate(pad->object());
   Frames(1);
+  const float pitch = camera->mouseY;
   EXPECT_EQ(Turn(30), 0.f);
+  EXPECT_EQ(camera->mouseY, pitch);
+  look->SetIsRunning(false);  // with no pad left: nothing to stop
 }
 
 }  // namespace

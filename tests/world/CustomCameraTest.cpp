@@ -85,12 +85,14 @@ TEST_F(CustomCameraTest, AnOrbitStaysWhereDraggedUntilAReset) {
   Frames(70);
   const Vector3 behind = at();
   cam->Drag({18, 0});  // a quarter turn
+  rig.cameras[0]->orthographic = true;
   Frames(120);
   EXPECT_GT(Vector3::Distance(at(), behind), 5.f);
   cam->returnToOriginalPoint();
   Frames(120);
   EXPECT_NEAR(Vector3::Distance(at(), behind), 0, 0.05f);
   EXPECT_FLOAT_EQ(rig.cameras[0]->transform().localPosition().y, 0.98f);
+  EXPECT_FALSE(rig.cameras[0]->orthographic);
 }
 
 TEST_F(CustomCameraTest, OutOfTheCarTheCameraIsOffAndStillUntilBackInAFollowedCar) {
@@ -129,10 +131,13 @@ TEST_F(CustomCameraTest, CyclingWrapsAndPutsEveryCameraButTheFarOneOnTheVehicle)
 }
 
 TEST_F(CustomCameraTest, WithNoCamerasToCycleNothingChanges) {
-  cam->Allcamera.clear();
-  cam->changecamera();
-  EXPECT_EQ(cam->counter, 0);
-  EXPECT_EQ(cam->thisCam.get(), rig.cameras[0].get());
+  auto* bare = scene().CreateObject("BareRig").AddComponent<CustomCamera>();
+  bare->AssignPlayerCar(*car);
+  bare->counter = 2;
+  bare->thisCam = rig.cameras[2];
+  bare->changecamera();
+  EXPECT_EQ(bare->counter, 2);
+  EXPECT_EQ(bare->thisCam.get(), rig.cameras[2].get());
   Frames(2);
 }
 
@@ -147,6 +152,9 @@ TEST_F(CustomCameraTest, TheFieldOfViewEasesToTheSprintAndBack) {
   cam->SetSprintFOV(false);
   Frames(120);
   EXPECT_NEAR(rig.cameras[0]->fieldOfView(), 50, 0.1f);
+  cam->ResetCamera();
+  Frames(120);
+  EXPECT_NEAR(rig.cameras[0]->fieldOfView(), 60, 0.1f) << "a reset's rest";
 }
 
 TEST_F(CustomCameraTest, TheTallRigRaisesThePivotAndMovesTheFarCamera) {
