@@ -25,6 +25,7 @@
 #include "world/GameManager.h"
 #include "world/ObjectToEnable.h"
 #include "world/PlayerTriggerHandler.h"
+#include "tests/sdk/SdkWorld.h"
 
 namespace world {
 namespace {
@@ -75,13 +76,7 @@ class GameManagerTest : public ::testing::Test {
     engine.scenes().Register("Empty", [](engine::Scene&) {});
     engine.scenes().Register(kScene, [this](engine::Scene&) { Build(); });
     engine.scenes().StartWith("Empty");
-    SceneObject& o = engine.CreateObject("Vantor");
-    vantor = o.AddComponent<sdk::Vantor>();
-    engine.scenes().DontDestroyOnLoad(o);
-    Frames(1);
-    vantor->initVantor(services::AdPosition::Top, services::BannerPosition::TopCenter, false);
-    vantor->setManagers(&ads, &ads);
-    for (int i = 0; i < 600 && !sdk::FirebaseManager::Instance().isFirebaseOkToUse(); ++i) Frames(1);
+    vantor = &sdk::testing::StartKeptVantor(engine, ads);
   }
   ~GameManagerTest() override { engine::AnalyticsJournal::SetCurrent(nullptr); }
 
