@@ -152,15 +152,17 @@ void Engine::RunPausedFrame(double unscaledDt) {
 }
 
 void Engine::startPending() {
-  std::vector<Component*> pending;
-  pending.swap(pendingStart_);
-  for (Component* c : pending) {
+  // Starts queued by these starts wait in the emptied pendingStart_ for the next frame; neither
+  // list gives its storage back, so a frame that starts components allocates nothing.
+  startBatch_.swap(pendingStart_);
+  for (Component* c : startBatch_) {
     c->startQueued_ = false;
     if (c->destroyed_ || c->started_ || !c->enabledCalled_ || !c->object().activeInHierarchy()) continue;
     c->started_ = true;
     c->OnStarted();
     updateRunnable(*c);
   }
+  startBatch_.clear();
 }
 
 void Engine::physics() {

@@ -237,6 +237,8 @@ class Engine {
   int buildDepth_ = 0;
   std::vector<Component*> pendingWake_;
   std::vector<Component*> pendingStart_;
+  /// The starts being run; swapped with pendingStart_ so both keep their capacity.
+  std::vector<Component*> startBatch_;
   // Per-hook lists in creation order; destroyed entries are dropped at the end of the frame.
   std::vector<Component*> frame_, physics_, late_, guiHooks_, ik_, focus_;
   std::vector<std::unique_ptr<Scene>> retiredScenes_;
