@@ -1,7 +1,7 @@
 #include "scenes/GameDistrict.h"
 
 #include "scenes/AICharacterTemplates.h"
-#include "scenes/VehicleEntries.h"
+#include "scenes/VehicleLists.h"
 
 namespace scenes {
 
@@ -29,7 +29,7 @@ constexpr Vector3 kPedestrian{-6, 0, -8}, kShooter{-18, 0, 26};
 
 void BuildGameDistrict(engine::Scene& scene, Vector3 origin) {
   // The world's driving camera follows these cars: no vehicle camera of the framework here.
-  for (const ParkedRow& p : kParked) ParkVehicle(scene, p.kind, origin + p.position, p.yaw, p.look);
+  for (const ParkedRow& p : kParked) ParkWorldCar(scene, p.kind, origin + p.position, p.yaw, p.look);
 
   // The pedestrian strolls at the yard's south side and fights only whoever hurts it; the shooter
   // stands in the far corner and sees no farther than 10 m, so the player finds it, not the reverse.

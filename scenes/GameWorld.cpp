@@ -78,9 +78,9 @@ GameManager& BuildManager(engine::Scene& scene, const CitySpots& city, const Gam
   gm->resetPosBike = city.resetPosBike;
 
   // The default of the kind not chosen fills that kind's place at home.
-  gm->defaultCar = Place(ParkVehicle(scene, VehicleKind::SmallCar, {}, 0, {1, {0.85f, 0.85f, 0.88f, 1}, 0}),
+  gm->defaultCar = Place(ParkWorldCar(scene, VehicleKind::SmallCar, {}, 0, {1, {0.85f, 0.85f, 0.88f, 1}, 0}),
                          *city.carSpawnPos, false);
-  gm->defaultMT = Place(ParkVehicle(scene, VehicleKind::MonsterTruck, {}, 0), *city.MTSpawnPos, false);
+  gm->defaultMT = Place(ParkWorldCar(scene, VehicleKind::MonsterTruck, {}, 0), *city.MTSpawnPos, false);
   if (!gm->bikesData.spawnableCars.empty())
     gm->defaultBike = Place(gm->bikesData.spawnableCars.front().Build(scene, nullptr), *city.bikeSpawnPos, false);
   gm->carToInstantiate = Place(scene.CreateObject("carToInstantiate"), *city.carSpawnPos, true);
@@ -91,7 +91,7 @@ GameManager& BuildManager(engine::Scene& scene, const CitySpots& city, const Gam
   DeliveryPoint(scene, player, "transformToInstantiateProduct1", {-3.5f, 0, 2});
   gm->instantiatedBike_Y = 0.15f;
 
-  engine::SceneObject& police = ParkVehicle(scene, VehicleKind::PoliceCar, {}, 0);
+  engine::SceneObject& police = ParkWorldCar(scene, VehicleKind::PoliceCar, {}, 0);
   police.setName("policeCar");
   auto* chase = police.AddComponent<packages::CarAIDriver>();
   chase->target = &player.transform();

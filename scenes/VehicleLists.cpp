@@ -54,6 +54,20 @@ engine::SceneObject& BuildCar(engine::Scene& scene, engine::Transform* parent, c
                               const CatalogueEntry& row) {
   engine::SceneObject& car = BuilderOf(row.kind)(scene, parent, name, row.look, VehicleBuild::Drivable);
   AddVehicleEntries(car, row.kind);
+  AddOpenWorldCarParts(car);
+  return car;
+}
+
+}  // namespace
+
+engine::SceneObject& ParkWorldCar(engine::Scene& scene, VehicleKind kind, engine::Vector3 position, float yaw,
+                                  const VehicleLook& look) {
+  engine::SceneObject& car = ParkVehicle(scene, kind, position, yaw, look);
+  AddOpenWorldCarParts(car);
+  return car;
+}
+
+void AddOpenWorldCarParts(engine::SceneObject& car) {
   auto* drift = car.AddComponent<world::DriftDetector>();
   drift->carController = car.GetComponent<packages::CarController>();
   drift->carRigidbody = car.GetComponent<engine::Rigidbody>();
@@ -61,8 +75,9 @@ engine::SceneObject& BuildCar(engine::Scene& scene, engine::Transform* parent, c
   damage->collisionMethod = packages::vObjectDamage::CollisionMethod::OnCollisionEnter;
   damage->damage = RunOverDamage();
   damage->tags = {std::string(engine::Tags::Untagged)};
-  return car;
 }
+
+namespace {
 
 // The parked model with the trigger that offers the ride; the trigger's parent is the parked bike.
 engine::SceneObject& BuildParkedBike(engine::Scene& scene, engine::Transform* parent, const std::string& name,

@@ -23,6 +23,13 @@ std::vector<engine::Template> ManagerProducts();
 /// The phone's 68 deliveries under the names its codes give them: bikes at 15..23 and 54..67.
 std::vector<engine::Template> PhoneProducts();
 
+/// What every drivable car of the open world carries beside its riding content: the drift
+/// detector and the damage it does to whoever it runs into.
+void AddOpenWorldCarParts(engine::SceneObject& car);
+/// A car of the open world parked at `position` turned by `yaw` degrees: ParkVehicle's car with those parts.
+engine::SceneObject& ParkWorldCar(engine::Scene& scene, VehicleKind kind, engine::Vector3 position, float yaw,
+                                  const VehicleLook& look = {});
+
 /// The template of one row named `name`: a parked bike for a motorbike, a car ready to be entered
 /// for every other kind. `row` is one of the catalogue's, which outlive every template.
 engine::Template VehicleTemplate(const std::string& name, const CatalogueEntry& row);

@@ -10,8 +10,10 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/StoredSettings.h"
+#include "platform/packages/CarController.h"
 #include "platform/packages/HumanoidRig.h"
 #include "platform/packages/vHealthController.h"
+#include "platform/packages/vObjectDamage.h"
 #include "platform/packages/vShooterManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,6 +25,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
 #include "scenes/VehicleTemplates.h"
+#include "world/DriftDetector.h"
 
 namespace scenes {
 namespace {
@@ -57,6 +60,19 @@ TEST_F(GameSceneTest, TheParkedCarsRestWhereTheyWereParkedClearOfThePlayground) 
     EXPECT_LT(std::abs(p.y - c.at.y), 0.6f) << c.name << " resting on the ground, not on a block";
     EXPECT_GT(car->transform().up().y, 0.999f) << c.name << " upright";
   }
+}
+
+// The yard's cars, the home defaults, the police car and the chosen car all rate drifts and hurt
+// whom they run over, as the delivered ones do.
+TEST_F(GameSceneTest, EveryDrivableCarOfTheWorldCarriesItsDriftDetectorAndItsDamage) {
+  Run(1);
+  int cars = 0;
+  for (packages::CarController* c : engine.FindObjectsOfType<packages::CarController>(true)) {
+    ++cars;
+    EXPECT_NE(c->GetComponent<world::DriftDetector>(), nullptr) << c->object().name();
+    EXPECT_NE(c->GetComponent<packages::vObjectDamage>(), nullptr) << c->object().name();
+  }
+  EXPECT_GE(cars, 8) << "four in the yard, two defaults, the police car and the chosen one";
 }
 
 TEST_F(GameSceneTest, TheParkedCarsStandWithTheirDoorsShut) {
