@@ -276,12 +276,24 @@ engine::Routine GameManager::FadeHome() {
   Show(fadeOutPanel, false);
 }
 
+// The player's body is interpolated between physics steps: moved through the body, the move
+// holds; a move of its transform alone is drawn over by the next frame's interpolation.
 void GameManager::goHome() {
-  if (player && initialPosition) player->transform().setPosition(initialPosition->position());
+  if (!player || !initialPosition) return;
+  if (auto* body = player->GetComponent<engine::Rigidbody>())
+    body->setPosition(initialPosition->position());
+  else
+    player->transform().setPosition(initialPosition->position());
 }
 
 void GameManager::goNewLocation(engine::Transform& t) {
-  if (player) player->transform().SetPositionAndRotation(t.position(), t.rotation());
+  if (!player) return;
+  if (auto* body = player->GetComponent<engine::Rigidbody>()) {
+    body->setPosition(t.position());
+    body->setRotation(t.rotation());
+  } else {
+    player->transform().SetPositionAndRotation(t.position(), t.rotation());
+  }
 }
 
 // Skins.

@@ -193,6 +193,13 @@ class GameManagerTest : public ::testing::Test {
   }
 
   SceneObject* Found(const std::string& name) { return engine.Find(name); }
+  /// The player's body as the game's: dynamic and drawn between physics steps (interpolated).
+  void WalkingPlayer() {
+    auto* body = player->GetComponent<engine::Rigidbody>();
+    body->setIsKinematic(false);
+    body->setUseGravity(false);
+    body->setInterpolation(engine::RigidbodyInterpolation::Interpolate);
+  }
 
   engine::AnalyticsJournal journal;
   engine::Engine engine;
@@ -402,13 +409,17 @@ TEST_F(GameManagerTest, AtHomeTheRequestMovesThePlayerOutFirstAndAsksHalfASecond
     SCOPED_TRACE(std::string(c.bike ? "bike" : "car") + (c.resetInside ? ", still inside" : ""));
     resetInsideHome = c.resetInside;
     GameManager& m = Start();
+    WalkingPlayer();
     Frames(2);
     ASSERT_TRUE(PlayerTriggerHandler::isInsideHome());
+    // The request comes before a frame without a physics step: only the drawn pose moves then.
+    for (int i = 0; i < 6 && engine.time().physicsAccumulator + 1.0 / 60 >= engine.time().fixedDeltaTime; ++i) Frames(1);
     const size_t from = journal.Entries().size();
     if (c.bike) m.getRandomBike();
     else m.getRandomCar();
     engine::Transform& reset = *(c.bike ? m.resetPosBike : m.resetPosition);
-    EXPECT_TRUE(Near(player->transform().position(), reset.position()));
+    Frames(1);
+    EXPECT_TRUE(Near(player->transform().position(), reset.position())) << "still there a frame later";
     EXPECT_NEAR(player->transform().eulerAngles().y, 90, 0.01f);
     EXPECT_TRUE(Sent(c.bike ? "Btn_Random_Bike" : "Btn_Random_Car", from));
     Seconds(0.45);
@@ -442,6 +453,7 @@ TEST_F(GameManagerTest, HomeFadesAndTeleportsOnlyWithTheSdk) {
     SCOPED_TRACE(sdk ? "with the SDK" : "without");
     if (!sdk) NoSdk();
     GameManager& m = Start();
+    WalkingPlayer();
     auto* climb = player->AddComponent<packages::vFreeClimb>();
     climb->EnterClimb();
     player->transform().SetPositionAndRotation({50, 0.5f, 50}, engine::Quaternion::Euler(0, 10, 0));
@@ -454,7 +466,7 @@ TEST_F(GameManagerTest, HomeFadesAndTeleportsOnlyWithTheSdk) {
     EXPECT_TRUE(Near(player->transform().position(), {50, 0.5f, 50}));
     Seconds(0.1);
     const Vector3 home = sdk ? Vector3{-4, 0, 5} : Vector3{50, 0.5f, 50};
-    EXPECT_TRUE(Near(player->transform().position(), home));
+    EXPECT_TRUE(Near(player->transform().position(), home)) << "and still there a frame later";
     EXPECT_NEAR(player->transform().eulerAngles().y, 10, 0.01f) << "the heading is kept";
     Seconds(1);
     EXPECT_FALSE(m.fadeInPanel->activeSelf());
