@@ -168,8 +168,7 @@ void BuildTopBar(engine::Scene& scene, engine::SceneObject& group, GameHud& hud)
   hud.btnHero = &MakeButton(scene, group, "btnHero", At({1, 1}, -425, -50, 140, 60), "Hero");
   hud.btnGangster = &MakeButton(scene, group, "btnGangster", At({1, 1}, -425, -50, 140, 60), "Gangster");
   hud.btnGangster->object().SetActive(false);
-  // Over the skin buttons: once it shows, the next switch takes an ad.
-  hud.btnSkinAd = &MakeButton(scene, group, "btnSkinAd", At({1, 1}, -425, -50, 140, 60), "Skin (ad)");
+  hud.btnSkinAd = &MakeButton(scene, group, "btnSkinAd", At({1, 1}, -580, -50, 150, 60), "Skin (ad)");
   hud.btnSkinAd->object().SetActive(false);
 }
 

@@ -129,11 +129,8 @@ GameManager& BuildManager(engine::Scene& scene, const CitySpots& city, const Gam
   BindIf(hud.randomCarBtn, gm, &GameManager::getRandomCar, "getRandomCar");
   BindIf(hud.randomBikeBtn, gm, &GameManager::getRandomBike, "getRandomBike");
   BindIf(hud.homeBtn, gm, &GameManager::onHomeClick, "onHomeClick");
-  // A skin button gives way to the other skin's: the player switches back and forth.
   BindIf(hud.btnGangster, gm, &GameManager::ChangeToGangster, "ChangeToGangster");
-  BindIf(hud.btnGangster, gm, &GameManager::GunBackCheckSkin, "GunBackCheckSkin");
   BindIf(hud.btnHero, gm, &GameManager::ChangeToSuperhero, "ChangeToSuperhero");
-  BindIf(hud.btnHero, gm, &GameManager::GunBackCheckSkin, "GunBackCheckSkin");
   BindIf(hud.btnSkinAd, gm, &GameManager::SkinChangeAd, "SkinChangeAd");
   BindIf(hud.btnReset, gm, &GameManager::ResetCarCustom, "ResetCarCustom");
   BindIf(hud.btnResetAd, gm, &GameManager::ResetAd, "ResetAd");

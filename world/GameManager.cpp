@@ -313,7 +313,15 @@ void GameManager::SwitchSkin(int skin, const char* event) {
   currentSkin = skin + 1;
   LogEvent(event);
   engine::Settings().SetInt(flow::keys::SelectedPlayer, skin);
-  if (skinsChanged > 1) Show(btnSkinAd, true);
+  // The button of the other skin takes the place of this one's; after two switches the ad
+  // button takes it, until the ad is watched.
+  if (skinsChanged > 1) {
+    Show(btnSkinAd, true);
+    Show(btnHero, false);
+    Show(btnGangster, false);
+  } else {
+    GunBackCheckSkin();
+  }
 }
 
 void GameManager::SkinChangeAd() { AskForReward(&GameManager::SkinChangeReward); }
@@ -321,6 +329,7 @@ void GameManager::SkinChangeAd() { AskForReward(&GameManager::SkinChangeReward);
 void GameManager::SkinChangeReward() {
   Show(btnSkinAd, false);
   skinsChanged = 0;
+  GunBackCheckSkin();
 }
 
 void GameManager::GunBackCheckSkin() {

@@ -311,9 +311,10 @@ TEST_F(GameManagerTest, TwoSkinSwitchesAreFreeThenTheAdButtonCoversThem) {
     int stored;
     const char* event;
     bool adShown;
+    bool hero, gangster;  // the skin buttons shown after it
   } steps[] = {
-      {&GameManager::ChangeToSuperhero, "superhero", 1, "SuperheroSkin", false},
-      {&GameManager::ChangeToGangster, "gangster", 0, "Gangster_Skin", true},
+      {&GameManager::ChangeToSuperhero, "superhero", 1, "SuperheroSkin", false, false, true},
+      {&GameManager::ChangeToGangster, "gangster", 0, "Gangster_Skin", true, false, false},
   };
   for (int round = 0; round < 2; ++round) {
     for (const Step& s : steps) {
@@ -324,15 +325,20 @@ TEST_F(GameManagerTest, TwoSkinSwitchesAreFreeThenTheAdButtonCoversThem) {
       EXPECT_EQ(engine::Settings().GetInt("SelectedPlayer"), s.stored);
       EXPECT_TRUE(Sent(s.event, from));
       EXPECT_EQ(m.btnSkinAd->activeSelf(), s.adShown);
+      EXPECT_EQ(m.btnHero->activeSelf(), s.hero) << "the ad button takes the skin button's place";
+      EXPECT_EQ(m.btnGangster->activeSelf(), s.gangster);
     }
     m.SkinChangeAd();
     ads.Fail();
     EXPECT_TRUE(engine::Log::Contains(kFailedText));
     EXPECT_TRUE(m.btnSkinAd->activeSelf()) << "a failed ad changes nothing";
     EXPECT_EQ(m.skinsChanged, 2);
+    EXPECT_FALSE(m.btnHero->activeSelf() || m.btnGangster->activeSelf());
     m.SkinChangeAd();
     ads.Watch();
     EXPECT_FALSE(m.btnSkinAd->activeSelf());
+    EXPECT_TRUE(m.btnHero->activeSelf()) << "the gangster is worn: the hero's button is back";
+    EXPECT_FALSE(m.btnGangster->activeSelf());
     EXPECT_EQ(m.skinsChanged, 0);
   }
 }
