@@ -67,8 +67,8 @@ GameManager& BuildManager(engine::Scene& scene, const CitySpots& city, const Gam
                           engine::SceneObject& player) {
   engine::SceneObject& o = scene.CreateObject("GameManager");
   auto* gm = o.AddComponent<GameManager>();
-  gm->vehiclesData.spawnableCars = VehiclesData();
-  gm->bikesData.spawnableCars = BikesData();
+  gm->vehiclesData = VehiclesData();
+  gm->bikesData = BikesData();
   gm->products = ManagerProducts();
   gm->carSpawnPos = city.carSpawnPos;
   gm->MTSpawnPos = city.MTSpawnPos;
@@ -248,7 +248,7 @@ void BuildGameWorld(engine::Scene& scene, const CitySpots& city, const GameHud& 
   BuildDriverSide(scene, hud, player, camera, &BuildCameras(scene, hud, player, camera));
 
   // Two bikes parked on the plaza's sidewalk, a third in the home's yard.
-  const std::vector<engine::Template> bikes = BikesData();
+  const std::vector<engine::Template> bikes = BikesData().spawnableCars;
   const struct {
     int entry;
     Vector3 at;

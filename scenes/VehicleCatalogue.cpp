@@ -74,7 +74,7 @@ constexpr CatalogueEntry kRows[] = {
     {"thar", K::Suv, {1, kBlack, 0}},
     {"thar1", K::Suv, {1, kRed, 0}},
     {"thar2", K::Suv, {1, kWhite, 0}},
-    {"JeepToon", K::Suv, {0.85f, kYellow, 1}},
+    {"JeepToon", K::Suv, {0.85f, kLime, 1}},
     {"fortuner", K::Suv, {1, kGrey, 0}},
     {"toyota", K::Suv, {1, kSilver, 2}},
     {"sira", K::SmallCar, {1, kMaroon, 1}},
@@ -86,7 +86,7 @@ constexpr CatalogueEntry kRows[] = {
     {"PoliceNew", K::PoliceCar, {1, kWhite, 0}},
     // Delivered monster trucks: the cars above on big wheels, in their paint.
     {"MT_ArmySuv", K::MonsterTruck, {1, kOlive, 1}},
-    {"MT_JeepToon", K::MonsterTruck, {0.9f, kYellow, 2}},
+    {"MT_JeepToon", K::MonsterTruck, {0.9f, kLime, 2}},
     {"MT_fortuner", K::MonsterTruck, {1, kGrey, 1}},
     {"MT_toyota", K::MonsterTruck, {1, kSilver, 0}},
     {"MT_sira", K::MonsterTruck, {1, kMaroon, 0}},

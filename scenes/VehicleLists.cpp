@@ -121,18 +121,19 @@ engine::Template RidableBikeTemplate(const std::string& name, const CatalogueEnt
   });
 }
 
-std::vector<engine::Template> VehiclesData() {
-  std::vector<engine::Template> list;
+world::CarsData VehiclesData() {
+  world::CarsData data;
+  std::vector<engine::Template>& list = data.spawnableCars;
   list.reserve(static_cast<size_t>(CatalogueCount(VehicleCategory::Car) + CatalogueCount(VehicleCategory::MonsterTruck)));
   AppendCategory(list, VehicleCategory::Car);
   AppendCategory(list, VehicleCategory::MonsterTruck);
-  return list;
+  return data;
 }
 
-std::vector<engine::Template> BikesData() {
-  std::vector<engine::Template> list;
-  AppendCategory(list, VehicleCategory::Bike);
-  return list;
+world::CarsData BikesData() {
+  world::CarsData data;
+  AppendCategory(data.spawnableCars, VehicleCategory::Bike);
+  return data;
 }
 
 std::vector<engine::Template> ManagerProducts() { return ListOf(kManagerProducts); }

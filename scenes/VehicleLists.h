@@ -10,13 +10,14 @@
 
 #include "platform/engine/Template.h"
 #include "scenes/VehicleCatalogue.h"
+#include "world/CarsData.h"
 
 namespace scenes {
 
 /// The selection's vehicles in its order: its 29 cars at 0..28, then its 6 monster trucks at 29..34.
-std::vector<engine::Template> VehiclesData();
+world::CarsData VehiclesData();
 /// The selection's 6 bikes, parked.
-std::vector<engine::Template> BikesData();
+world::CarsData BikesData();
 /// The game manager's 38 deliveries: cars at 0..14 and 24..31, bikes at 15..23 and 32..37.
 std::vector<engine::Template> ManagerProducts();
 /// The phone's 68 deliveries under the names its codes give them: bikes at 15..23 and 54..67.

@@ -30,7 +30,7 @@ void PlayerHealthLink::ShowBar() {
   engine::Image* bar = healthBar.get();
   packages::vHealthController* h = health.get();
   if (!bar || !h) return;
-  const float fill = h->currentHealth() / static_cast<float>(h->maxHealth);
+  const float fill = h->maxHealth > 0 ? h->currentHealth() / static_cast<float>(h->maxHealth) : 0.f;
   if (fill == shownFill_) return;
   shownFill_ = fill;
   bar->setFillAmount(fill);
@@ -68,8 +68,11 @@ void PlayerHealthLink::OnDamage(const packages::vDamage& damage) {
   lastHitAngle_ = a * engine::Mathf::Rad2Deg;
   if (auto* rect = mark->GetComponent<engine::RectTransform>()) {
     rect->anchoredPosition = {std::sin(a) * markRadius.x, std::cos(a) * markRadius.y};
-    // The long side lies along the edge it points at.
-    rect->transform().setLocalEulerAngles({0, 0, -lastHitAngle_});
+    // The long side lies along the edge it points at: upright at the sides, flat above and below.
+    const float length = std::max(rect->sizeDelta.x, rect->sizeDelta.y);
+    const float width = std::min(rect->sizeDelta.x, rect->sizeDelta.y);
+    const bool side = std::abs(std::sin(a)) > std::abs(std::cos(a));
+    rect->sizeDelta = side ? engine::Vector2{width, length} : engine::Vector2{length, width};
   }
   markLeft_ = markSeconds;
   mark->color.a = 1;
@@ -85,9 +88,10 @@ void PlayerHealthLink::OnDead(engine::SceneObject*) {
 
 void PlayerHealthLink::SetHealth(float value) {
   packages::vHealthController* h = health.get();
-  if (!h) return;
+  if (!h || !std::isfinite(value)) return;
   const bool wasDead = h->isDead();
-  h->ChangeHealth(static_cast<int>(value));
+  // Kept to the health's range before the cast: a revive asks for 200 of a maximum of 100.
+  h->ChangeHealth(static_cast<int>(std::clamp(value, 0.f, static_cast<float>(std::max(h->maxHealth, 0)))));
   ShowBar();
   if (!wasDead || h->isDead()) return;
   if (auto* ragdoll = h->GetComponent<packages::vRagdoll>(); ragdoll && ragdoll->isActive()) ragdoll->Recover();

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
       {"BM_ParkedCarStep/20", "BM_CarStep/20"},
       {"BM_CharacterStep/20", "BM_BareCapsuleStep/20"},
       {"BM_AIStep/20", "BM_CharacterStep/20"},
+      {"BM_CityFrame", "BM_BulletStepBaseline"},
   };
   return bench::RunWithRatios(argc, argv, pairs);
 }

@@ -55,7 +55,9 @@ float AudioMixer::Heard(const AudioSource& source, float volume) const {
   float v = volume * master_ * groupVolume(source.group);
   if (!source.spatial || v <= 0) return v;
   const float d = Vector3::Distance(source.transform().position(), listener_);
-  const float near = std::max(0.f, source.minDistance), far = std::max(near, source.maxDistance);
+  // A near distance of a tenth of a metre at least, so the 1/d fall has somewhere to start.
+  const float near = std::isfinite(source.minDistance) ? std::max(0.1f, source.minDistance) : 0.1f;
+  const float far = std::isfinite(source.maxDistance) ? std::max(near, source.maxDistance) : near;
   if (d <= near) return v;
   if (d >= far) return 0;
   // Falls as 1/d from the near distance, eased to nothing at the far one.

@@ -60,10 +60,15 @@ class SceneObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
+    return out;
+  }
+  /// Calls `f` with each component of type T, without the list GetComponents makes.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    return out;
+        if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
   }
   /// Depth-first from this object; inactive objects only when asked.
   template <class T>

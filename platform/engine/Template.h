@@ -19,7 +19,11 @@ class Template {
   Template() = default;
   Template(std::string name, Builder b) : impl_(std::make_shared<Impl>(Impl{std::move(name), std::move(b)})) {}
   explicit operator bool() const { return impl_ != nullptr; }
-  const std::string& name() const;
+  /// The name it was made with; "" for an empty template.
+  const std::string& name() const {
+    static const std::string none;
+    return impl_ ? impl_->name : none;
+  }
   /// Builds the hierarchy in `scene`; the engine wraps this so components wake after the build.
   SceneObject& Build(Scene& scene, Transform* parent) const { return impl_->builder(scene, parent); }
 

@@ -12,11 +12,11 @@ namespace {
 
 void AddSubtree(SceneObject& o, float alpha, bool blocks, std::vector<UiElement>& out) {
   if (!o.activeInHierarchy()) return;
-  for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
-    if (g->enabled()) {
-      alpha *= g->alpha;
-      blocks = blocks && g->blocksRaycasts;
-    }
+  o.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+    if (!g.enabled()) return;
+    alpha *= g.alpha;
+    blocks = blocks && g.blocksRaycasts;
+  });
   if (auto* rt = o.GetComponent<RectTransform>()) out.push_back({&o, rt->ScreenRect(), alpha, blocks});
   for (Transform* child : o.transform().children()) AddSubtree(child->object(), alpha, blocks, out);
 }
@@ -36,6 +36,14 @@ bool UiLayout::CatchesPointer(const SceneObject& o) {
 
 std::vector<UiElement> UiLayout::Collect(Engine& engine) {
   std::vector<Canvas*> canvases;
+  std::vector<UiElement> out;
+  Collect(engine, canvases, out);
+  return out;
+}
+
+void UiLayout::Collect(Engine& engine, std::vector<Canvas*>& canvases, std::vector<UiElement>& out) {
+  canvases.clear();
+  out.clear();
   engine.visitObjects([&](SceneObject& o) {
     auto* c = o.GetComponent<Canvas>();
     // A nested canvas is drawn with its parent's subtree.
@@ -44,11 +52,11 @@ std::vector<UiElement> UiLayout::Collect(Engine& engine) {
       canvases.push_back(c);
     return true;
   });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<UiElement> out;
+  // Stable by sorting order, in place: a few canvases, and no buffer to allocate.
+  for (size_t i = 1; i < canvases.size(); ++i)
+    for (size_t j = i; j > 0 && canvases[j - 1]->sortingOrder > canvases[j]->sortingOrder; --j)
+      std::swap(canvases[j - 1], canvases[j]);
   for (Canvas* c : canvases) AddSubtree(c->object(), 1, true, out);
-  return out;
 }
 
 int UiLayout::HitTest(const std::vector<UiElement>& elements, Vector2 point) {

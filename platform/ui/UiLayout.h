@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Canvas;
 class Engine;
 class SceneObject;
 class Text;
@@ -27,6 +28,8 @@ class UiLayout {
  public:
   /// Active elements with a rect transform, in draw order.
   static std::vector<UiElement> Collect(Engine& engine);
+  /// The same into `out`, with `canvases` as scratch: nothing is allocated once both have grown.
+  static void Collect(Engine& engine, std::vector<Canvas*>& canvases, std::vector<UiElement>& out);
   /// The index of the top-most element at `point` that catches the pointer, or -1.
   static int HitTest(const std::vector<UiElement>& elements, Vector2 point);
   /// A press at the element's centre reaches it or one of its children: nothing above covers it there.

@@ -12,27 +12,10 @@
 namespace engine {
 namespace {
 
-struct Target {
-  Selectable* control;
-  Rect rect;
-};
-
-// Usable controls that a press at their centre would reach, in draw order.
-std::vector<Target> Reachable(Engine& engine) {
-  const std::vector<UiElement> elements = UiLayout::Collect(engine);
-  std::vector<Target> out;
-  for (size_t i = 0; i < elements.size(); ++i) {
-    auto* s = elements[i].object->GetComponent<Selectable>();
-    if (s && s->enabled() && s->IsInteractable() && elements[i].blocksRaycasts && elements[i].alpha > 0 &&
-        UiLayout::Reachable(elements, i))
-      out.push_back({s, elements[i].rect});
-  }
-  return out;
-}
-
 Vector2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 // The nearest control whose centre lies in direction `d`, sideways distance counting double.
+template <class Target>
 Selectable* Nearest(const std::vector<Target>& targets, const Rect& from, Vector2 d) {
   const Vector2 c = Centre(from);
   Selectable* best = nullptr;
@@ -50,19 +33,33 @@ Selectable* Nearest(const std::vector<Target>& targets, const Rect& from, Vector
   return best;
 }
 
-// Each shortcut key that went down clicks the top-most reachable button it belongs to.
-void ClickShortcuts(const InputState& in, const std::vector<Target>& targets) {
-  std::vector<KeyCode> taken;
-  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-    auto* b = dynamic_cast<Button*>(it->control);
-    if (!b || b->shortcut == KeyCode::None || !in.GetKeyDown(b->shortcut)) continue;
-    if (std::find(taken.begin(), taken.end(), b->shortcut) != taken.end()) continue;
-    taken.push_back(b->shortcut);
-    b->Click();
+}  // namespace
+
+void UiNavigation::FindReachable() {
+  UiLayout::Collect(engine_, canvases_, elements_);
+  targets_.clear();
+  for (size_t i = 0; i < elements_.size(); ++i) {
+    auto* s = elements_[i].object->GetComponent<Selectable>();
+    if (s && s->enabled() && s->IsInteractable() && elements_[i].blocksRaycasts && elements_[i].alpha > 0 &&
+        UiLayout::Reachable(elements_, i))
+      targets_.push_back({s, elements_[i].rect});
   }
 }
 
-}  // namespace
+void UiNavigation::ClickShortcuts() {
+  const InputState& in = engine_.input();
+  FindReachable();
+  for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+    auto* b = dynamic_cast<Button*>(it->control);
+    if (!b || b->shortcut == KeyCode::None || !in.GetKeyDown(b->shortcut)) continue;
+    // Below a button of the same key that was clicked: that one took the key.
+    const bool taken = std::any_of(targets_.rbegin(), it, [&](const Target& t) {
+      auto* above = dynamic_cast<Button*>(t.control);
+      return above && above->shortcut == b->shortcut;
+    });
+    if (!taken) b->Click();
+  }
+}
 
 void UiNavigation::Render() {
   const InputState& in = engine_.input();
@@ -71,7 +68,7 @@ void UiNavigation::Render() {
     return;
   }
   if (in.GetMouseButtonDown(0)) focused_.reset();
-  if (in.anyKeyDown()) ClickShortcuts(in, Reachable(engine_));
+  if (in.anyKeyDown()) ClickShortcuts();
   const bool escape = in.GetKeyDown(KeyCode::Escape), tab = in.GetKeyDown(KeyCode::Tab);
   const bool click = in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Space);
   Vector2 arrow{};
@@ -82,7 +79,8 @@ void UiNavigation::Render() {
   const bool moved = arrow.x != 0 || arrow.y != 0;
   if (!escape && !tab && !(focused_ && (click || moved))) return;
 
-  const std::vector<Target> targets = Reachable(engine_);
+  FindReachable();
+  const std::vector<Target>& targets = targets_;
   const Target* current = nullptr;
   for (const Target& t : targets)
     if (t.control == focused_.get()) current = &t;

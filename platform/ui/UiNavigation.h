@@ -7,11 +7,16 @@
 // the game's until then. A button's shortcut key clicks it while it is reachable (the top-most
 // one when several share the key). Nothing acts while a full-screen overlay covers the game.
 // Runs in step 9 of the frame, before the immediate-mode hooks.
+#include <vector>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/UiLayout.h"
 
 namespace engine {
 
+class Canvas;
 class Selectable;
 
 class UiNavigation : public Subsystem {
@@ -22,8 +27,21 @@ class UiNavigation : public Subsystem {
   const Selectable* focused() const { return focused_.get(); }
 
  private:
+  struct Target {
+    Selectable* control;
+    Rect rect;
+  };
+  /// Usable controls that a press at their centre would reach, in draw order, into `targets_`.
+  void FindReachable();
+  /// Clicks the top-most reachable button of each shortcut key that went down.
+  void ClickShortcuts();
+
   Engine& engine_;
   Ref<Selectable> focused_;
+  // Kept between frames, so that a key press allocates nothing once they have grown.
+  std::vector<Canvas*> canvases_;
+  std::vector<UiElement> elements_;
+  std::vector<Target> targets_;
 };
 
 }  // namespace engine

@@ -25,10 +25,10 @@ void Canvas::OnCreated() { Engine::Get().system<UiNavigation>(); }
 
 bool Selectable::IsInteractable() const {
   if (!interactable || !isActiveAndEnabled()) return false;
-  for (const Transform* t = &transform(); t; t = t->parent())
-    for (CanvasGroup* g : t->object().GetComponents<CanvasGroup>())
-      if (g->enabled() && !g->interactable) return false;
-  return true;
+  bool blocked = false;
+  for (const Transform* t = &transform(); t && !blocked; t = t->parent())
+    t->object().ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) { blocked = blocked || (g.enabled() && !g.interactable); });
+  return !blocked;
 }
 
 bool Button::Click() {

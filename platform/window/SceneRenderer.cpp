@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
+#include <functional>
 #include <stdexcept>
 #include <string>
-#include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Camera.h"
@@ -23,6 +21,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/window/StaticBatches.h"
 
 namespace window {
 namespace {
@@ -290,20 +289,12 @@ GLuint Link(const char* vertex, const char* fragment) {
   return p;
 }
 
-// What one draw of a mesh needs besides the mesh: read by the shaders as vertex attributes, per
-// instance from a buffer or as one constant value for a single draw.
-struct Instance {
-  float model[16];
-  float normal[9];  // the inverse transpose of the model's 3x3; the pose's axes scale uniformly per axis
-  float color[4];
-  bool operator==(const Instance&) const = default;
-};
-
 constexpr GLuint kModelAttribute = 2, kNormalAttribute = 6, kColorAttribute = 9;
 
+// Read by the shaders as vertex attributes, per instance from a buffer or as one value for a single draw.
 Instance MakeInstance(const Mat4& model, Color color) {
   Instance d{};
-  std::copy(model.m.begin(), model.m.end(), d.model);
+  d.model = model.m;
   for (int c = 0; c < 3; ++c) {
     Vector3 axis{model.at(0, c), model.at(1, c), model.at(2, c)};
     axis = axis / std::max(axis.sqrMagnitude(), 1e-12f);
@@ -317,8 +308,6 @@ Instance MakeInstance(const Mat4& model, Color color) {
   d.color[3] = color.a;
   return d;
 }
-
-bool SeeThrough(const Instance& d) { return d.color[3] < 1; }
 
 struct Mesh {
   GLuint vao = 0, vbo = 0;
@@ -371,93 +360,11 @@ constexpr int kShadowSize = 2048;
 // The side of the square the shadow map covers around what the camera looks at, in metres.
 constexpr float kShadowReach = 40;
 
-constexpr size_t kShapes = 5;  // PrimitiveShape's values
-
-// A world-space box around what is drawn, to leave out what a view cannot see.
-struct Box {
-  std::array<float, 3> lo, hi;
-};
-
-// Half the size of each primitive shape in its own space.
-constexpr std::array<std::array<float, 3>, kShapes> kHalfSizes = {
-    {{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 1, 0.5f}, {0.5f, 1, 0.5f}, {5, 0, 5}}};
-
-Box WorldBox(const Instance& d, size_t shape) {
-  Box b;
-  for (int row = 0; row < 3; ++row) {
-    float reach = 0;
-    for (int col = 0; col < 3; ++col) reach += std::fabs(d.model[col * 4 + row]) * kHalfSizes[shape][static_cast<size_t>(col)];
-    b.lo[static_cast<size_t>(row)] = d.model[12 + row] - reach;
-    b.hi[static_cast<size_t>(row)] = d.model[12 + row] + reach;
-  }
-  return b;
-}
-
-void Enclose(Box& b, const Box& other) {
-  for (size_t i = 0; i < 3; ++i) {
-    b.lo[i] = std::min(b.lo[i], other.lo[i]);
-    b.hi[i] = std::max(b.hi[i], other.hi[i]);
-  }
-}
-
-// The six planes of a view's clip volume, from its view-projection matrix; a box wholly outside one of
-// them cannot be seen (the test is conservative: a box near a corner may pass).
-class Frustum {
- public:
-  explicit Frustum(const Mat4& m) {
-    for (int axis = 0; axis < 3; ++axis)
-      for (int side = 0; side < 2; ++side)
-        for (int k = 0; k < 4; ++k)
-          planes_[static_cast<size_t>(axis * 2 + side)][static_cast<size_t>(k)] =
-              m.at(3, k) + (side ? -m.at(axis, k) : m.at(axis, k));
-  }
-  bool Sees(const Box& b) const {
-    for (const auto& p : planes_) {
-      float d = p[3];
-      for (size_t i = 0; i < 3; ++i) d += p[i] * (p[i] >= 0 ? b.hi[i] : b.lo[i]);
-      if (d < 0) return false;
-    }
-    return true;
-  }
-
- private:
-  std::array<std::array<float, 4>, 6> planes_{};
-};
-
 struct Drawable {
   Instance instance;
   const Mesh* mesh;
   Box box{};
 };
-
-// A static renderer as last gathered: the same list again means the same instances.
-struct StaticPart {
-  const engine::MeshRenderer* renderer;
-  size_t shape;
-  Instance instance;
-  bool operator==(const StaticPart&) const = default;
-};
-
-// How long a renderer not marked static has shown the same instance.
-struct Stillness {
-  Instance last;
-  int frames = 0;
-  uint64_t seen = 0;  // the frame it was last drawn in
-};
-
-// Frames a renderer must stay unchanged to be drawn with the static ones: a parked car joins them after
-// a moment, a driven one never.
-constexpr int kSettleFrames = 30;
-
-// Static instances of one shape, opaque or see-through, in the instance buffer.
-struct Batch {
-  size_t shape, first, count;
-  Box box;
-};
-
-// The side of the square cells static parts are batched by, in metres: a view leaves out the cells it
-// cannot see, at a few draw calls per cell.
-constexpr float kCell = 64;
 
 }  // namespace
 
@@ -468,16 +375,10 @@ struct SceneRenderer::Gl {
   GLuint shadowFbo = 0, shadowMap = 0;
   // The static renderers' instances (opaque ones first), and the particles' of this frame.
   GLuint staticInstances = 0, streamInstances = 0;
-  std::vector<StaticPart> gathered, built;
-  std::vector<size_t> order;
-  std::vector<std::pair<float, const Batch*>> nearest;
-  std::unordered_map<const engine::MeshRenderer*, Stillness> stillness;
-  uint64_t frame = 0;
-  std::vector<Instance> sorted, stream;
-  std::vector<Batch> opaque, seeThrough;
+  StaticBatches statics;
+  std::vector<Instance> stream;
   std::vector<Drawable> moving;
   std::vector<Vertex> lineVertices;
-  int rebuilds = 0;
 
   GLint Uniform(GLuint p, const char* name) const { return glGetUniformLocation(p, name); }
   void SetMat4(GLuint p, const char* name, const Mat4& m) const {
@@ -489,9 +390,9 @@ struct SceneRenderer::Gl {
 
   // One draw call of one mesh, with the current program (lit or not as last set).
   void DrawOne(const Drawable& d, int& calls, GLenum mode = GL_TRIANGLES) const {
-    for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kModelAttribute + c, d.instance.model + c * 4);
-    for (GLuint c = 0; c < 3; ++c) glVertexAttrib3fv(kNormalAttribute + c, d.instance.normal + c * 3);
-    glVertexAttrib4fv(kColorAttribute, d.instance.color);
+    for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kModelAttribute + c, d.instance.model.data() + c * 4);
+    for (GLuint c = 0; c < 3; ++c) glVertexAttrib3fv(kNormalAttribute + c, d.instance.normal.data() + c * 3);
+    glVertexAttrib4fv(kColorAttribute, d.instance.color.data());
     glBindVertexArray(d.mesh->vao);
     glDrawArrays(mode, 0, d.mesh->count);
     ++calls;
@@ -507,75 +408,19 @@ struct SceneRenderer::Gl {
     ++calls;
   }
 
-  // Marked static, or unchanged for a while: drawn with the static ones.
-  bool Settled(const engine::MeshRenderer& r, const Instance& instance, bool marked) {
-    if (marked) return true;
-    Stillness& s = stillness[&r];
-    s.seen = frame;
-    s.frames = s.last == instance ? s.frames + 1 : 0;
-    s.last = instance;
-    return s.frames >= kSettleFrames;
-  }
-
-  // Forgets the renderers not drawn this frame.
-  void ForgetUnseen() {
-    std::erase_if(stillness, [&](const auto& entry) { return entry.second.seen != frame; });
-  }
-
   void DrawBatches(const std::vector<Batch>& batches, const Frustum& view, int& calls) const {
     for (const Batch& b : batches)
-      if (view.Sees(b.box)) DrawMany(shapes[b.shape], staticInstances, b.first, b.count, calls);
+      if (view.Sees(b.box)) DrawBatch(b, calls);
   }
 
-  // The opaque batches nearest the eye first, so that what they hide behind them is not shaded.
-  void DrawNearestFirst(Vector3 eye, const Frustum& view, int& calls) {
-    const auto distance = [&](const Batch& b) {
-      float d2 = 0;
-      const float e[3] = {eye.x, eye.y, eye.z};
-      for (size_t i = 0; i < 3; ++i) {
-        const float out = std::max({b.box.lo[i] - e[i], e[i] - b.box.hi[i], 0.f});
-        d2 += out * out;
-      }
-      return d2;
-    };
-    nearest.clear();
-    for (const Batch& b : opaque)
-      if (view.Sees(b.box)) nearest.push_back({distance(b), &b});
-    std::sort(nearest.begin(), nearest.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [d, b] : nearest) DrawMany(shapes[b->shape], staticInstances, b->first, b->count, calls);
+  void DrawBatch(const Batch& b, int& calls) const {
+    DrawMany(shapes[b.shape], staticInstances, b.first, b.count, calls);
   }
 
-  // Sorts the gathered static parts into batches by see-through, shape and cell, keeping the scene's
-  // order within each, and uploads them.
-  void Rebuild() {
-    built = gathered;
-    sorted.clear();
-    opaque.clear();
-    seeThrough.clear();
-    using Key = std::tuple<bool, size_t, int, int>;
-    const auto key = [&](size_t i) {
-      const Instance& d = built[i].instance;
-      return Key{SeeThrough(d), built[i].shape, static_cast<int>(std::floor(d.model[12] / kCell)),
-                 static_cast<int>(std::floor(d.model[14] / kCell))};
-    };
-    order.resize(built.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
-    for (size_t k = 0; k < order.size(); ++k) {
-      const StaticPart& p = built[order[k]];
-      const Box box = WorldBox(p.instance, p.shape);
-      std::vector<Batch>& into = SeeThrough(p.instance) ? seeThrough : opaque;
-      if (k == 0 || key(order[k]) != key(order[k - 1]))
-        into.push_back({p.shape, sorted.size(), 0, box});
-      else
-        Enclose(into.back().box, box);
-      ++into.back().count;
-      sorted.push_back(p.instance);
-    }
+  void UploadStatics(const std::vector<Instance>& instances) const {
     glBindBuffer(GL_ARRAY_BUFFER, staticInstances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted.size() * sizeof(Instance)), sorted.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
                  GL_STATIC_DRAW);
-    ++rebuilds;
   }
 };
 
@@ -620,8 +465,8 @@ SceneRenderer::~SceneRenderer() {
   glDeleteProgram(gl_->depthProgram);
 }
 
-int SceneRenderer::staticRenderers() const { return static_cast<int>(gl_->gathered.size()); }
-int SceneRenderer::staticRebuilds() const { return gl_->rebuilds; }
+int SceneRenderer::staticRenderers() const { return gl_->statics.parts(); }
+int SceneRenderer::staticRebuilds() const { return gl_->statics.rebuilds(); }
 
 namespace {
 
@@ -712,10 +557,9 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
   // Static renderers (marked, or settled) are gathered in the scene's order and compared with the last
   // gathering: only a change (one added, gone, moved or recoloured) uploads their instances again.
   gl.moving.clear();
-  gl.gathered.clear();
-  ++gl.frame;
+  gl.statics.Begin();
   const uint32_t mask = camera->cullingMask;
-  engine.visitObjects([&](engine::SceneObject& o) {
+  const auto gather = [&](engine::SceneObject& o) {
     if (!o.activeInHierarchy() || !(mask & (1u << o.layer()))) return true;
     bool isStatic = false, asked = false;
     for (const auto& c : o.components()) {
@@ -728,21 +572,17 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
       const engine::Transform& t = r->transform();
       const size_t shape = static_cast<size_t>(r->shape);
       const Instance instance = MakeInstance(Pose(t.position(), t.rotation(), t.lossyScale()), MaterialColor(*r));
-      if (batching_ && gl.Settled(*r, instance, isStatic))
-        gl.gathered.push_back({r, shape, instance});
-      else
+      if (!batching_ || !gl.statics.Offer(r, shape, instance, isStatic))
         gl.moving.push_back({instance, &gl.shapes[shape], WorldBox(instance, shape)});
     }
     return true;
-  });
-  gl.ForgetUnseen();
-  if (!batching_) {
-    gl.built.clear();
-    gl.opaque.clear();
-    gl.seeThrough.clear();
-  } else if (gl.gathered != gl.built) {
-    gl.Rebuild();
-  }
+  };
+  // By reference: the visitor's function holds it without allocating.
+  engine.visitObjects(std::ref(gather));
+  if (!batching_)
+    gl.statics.Clear();
+  else if (gl.statics.End())
+    gl.UploadStatics(gl.statics.instances());
 
   // The shadow map covers a square around what the camera looks at.
   engine::Light* light = MainLight(engine);
@@ -766,10 +606,10 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
     gl.SetMat4(gl.depthProgram, "uLightViewProj", lightViewProj);
     // Glass lets the light through: a see-through part casting a full shadow darkened what lay
     // behind it and striped its own far faces with the shadow map's steps.
-    const Frustum sun(lightViewProj);
-    gl.DrawBatches(gl.opaque, sun, calls_.shadow);
+    const Frustum sun(lightViewProj.m);
+    gl.DrawBatches(gl.statics.opaque(), sun, calls_.shadow);
     for (const Drawable& d : gl.moving)
-      if (!SeeThrough(d.instance) && (!batching_ || sun.Sees(d.box))) gl.DrawOne(d, calls_.shadow);
+      if (!d.instance.seeThrough() && (!batching_ || sun.Sees(d.box))) gl.DrawOne(d, calls_.shadow);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
   }
@@ -796,11 +636,11 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, bool sho
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl.SetLit(true);
   // See-through static parts last, over what lies behind them.
-  const Frustum view(viewProj);
-  gl.DrawNearestFirst(ct.position(), view, calls_.scene);
+  const Frustum view(viewProj.m);
+  for (const Batch* b : gl.statics.NearestFirst(ct.position(), view)) gl.DrawBatch(*b, calls_.scene);
   for (const Drawable& d : gl.moving)
     if (!batching_ || view.Sees(d.box)) gl.DrawOne(d, calls_.scene);
-  gl.DrawBatches(gl.seeThrough, view, calls_.scene);
+  gl.DrawBatches(gl.statics.seeThrough(), view, calls_.scene);
 
   // Particles: camera-facing quads rising from the emitter, placed by a fixed hash so they hold still between frames.
   gl.SetLit(false);

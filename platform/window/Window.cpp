@@ -297,6 +297,8 @@ struct Window::Impl {
     stats.lastScene = calls.scene;
     stats.lastShadow = calls.shadow;
     stats.lastUi = uiCalls;
+    stats.lastStatic = scene->staticRenderers();
+    stats.staticRebuilds = scene->staticRebuilds();
     stats.sceneDrawCalls += calls.scene;
     stats.shadowDrawCalls += calls.shadow;
     stats.uiDrawCalls += uiCalls;
@@ -444,12 +446,15 @@ const FrameStats& Window::frameStats() const { return impl_->stats; }
 
 std::string FrameStats::Line() const {
   const auto perFrame = [&](int64_t sum) { return PerFrame(static_cast<double>(sum)); };
-  char line[200];
+  char line[320];
   std::snprintf(line, sizeof line,
-                "frames %lld, draw calls per frame %.1f (scene %.1f, shadow %.1f, ui %.1f), frame %.2f ms "
+                "frames %lld, draw calls per frame %.1f (scene %.1f, shadow %.1f, ui %.1f), in the last frame %d "
+                "(scene %d, shadow %d, ui %d), static renderers %d (gathered %lld times), frame %.2f ms "
                 "(drawing %.2f ms)",
                 static_cast<long long>(frames), perFrame(sceneDrawCalls + shadowDrawCalls + uiDrawCalls),
                 perFrame(sceneDrawCalls), perFrame(shadowDrawCalls), perFrame(uiDrawCalls),
+                lastScene + lastShadow + lastUi, lastScene, lastShadow, lastUi, lastStatic,
+                static_cast<long long>(staticRebuilds),
                 PerFrame(busySeconds) * 1000, PerFrame(drawSeconds) * 1000);
   return line;
 }

@@ -38,13 +38,17 @@ struct FrameStats {
   int64_t sceneDrawCalls = 0, shadowDrawCalls = 0, uiDrawCalls = 0;
   /// The last frame's draw calls.
   int lastScene = 0, lastShadow = 0, lastUi = 0;
+  /// Renderers drawn as static in the last frame, and how many times their instances were gathered again.
+  int lastStatic = 0;
+  int64_t staticRebuilds = 0;
   /// From the end of the wait for the frame's turn to the presented picture: input, the engine's frame
   /// and the drawing.
   double busySeconds = 0;
   /// The drawing and presenting alone.
   double drawSeconds = 0;
   double PerFrame(double sum) const { return frames ? sum / static_cast<double>(frames) : 0; }
-  /// "frames 600, draw calls per frame 12.0 (scene 8.0, shadow 3.0, ui 1.0), frame 4.12 ms (drawing 3.50 ms)"
+  /// "frames 600, draw calls per frame 12.0 (scene 8.0, shadow 3.0, ui 1.0), in the last frame 11 (scene 7,
+  /// shadow 3, ui 1), static renderers 2002 (gathered 1 times), frame 4.12 ms (drawing 3.50 ms)"
   std::string Line() const;
 };
 

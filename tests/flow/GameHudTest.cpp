@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "flow/UIManager.h"
@@ -82,6 +83,22 @@ TEST_F(GameHudTest, F5ReloadsTheSceneAndRIsLeftToTheGun) {
   EXPECT_EQ(engine.scenes().activeSceneName(), scenes::kGameScene);
 }
 
+// The on-screen buttons are the player's own input: a tap of Jump jumps as Space does.
+TEST_F(GameHudTest, TheJumpButtonMakesThePlayerJump) {
+  ASSERT_NE(player, nullptr);
+  Frames(60);  // standing on the ground
+  const float ground = player->transform().position().y;
+  engine::Button* jump = engine::FindTapTarget(engine, "JumpButton", std::nullopt);
+  ASSERT_NE(jump, nullptr);
+  float top = ground;
+  Frames(20);
+  for (int i = 0; i < 20; ++i, Frames(1)) top = std::max(top, player->transform().position().y);
+  EXPECT_NEAR(top, ground, 0.05f) << "standing still without the tap";
+  jump->Click();
+  for (int i = 0; i < 40; ++i, Frames(1)) top = std::max(top, player->transform().position().y);
+  EXPECT_GT(top, ground + 0.3f);
+}
+
 TEST_F(GameHudTest, TheHealthBarFollowsEachHit) {
   ASSERT_NE(link, nullptr);
   engine::Image* bar = link->healthBar.get();
@@ -133,6 +150,9 @@ TEST_F(GameHudTest, AHitMarkPointsTowardsTheAttacker) {
     const float rad = c.angle * engine::Mathf::Deg2Rad;
     EXPECT_NEAR(at.x, std::sin(rad) * link->markRadius.x, 5) << "on the side of the attacker";
     EXPECT_NEAR(at.y, std::cos(rad) * link->markRadius.y, 5);
+    const engine::Vector2 size = mark->GetComponent<engine::RectTransform>()->sizeDelta;
+    if (c.side != 0 && c.forward == 0) EXPECT_GT(size.y, size.x) << "upright at a side";
+    if (c.side == 0) EXPECT_GT(size.x, size.y) << "flat above or below";
     EXPECT_EQ(mark->color.a, 1.f);
   }
   engine::Time::setTimeScale(0);

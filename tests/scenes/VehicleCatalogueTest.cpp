@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/engine/Layers.h"
@@ -81,6 +82,26 @@ TEST_F(VehicleCatalogueTest, EveryEntryBuildsADrivableVehicleWithItsAnchors) {
   EXPECT_EQ(BuildCatalogueVehicle(scene(), nullptr, "none", VehicleCategory::Bike, 6), nullptr);
   EXPECT_TRUE(engine::Log::Contains("No vehicle 6 in a catalogue of 6"));
   EXPECT_EQ(CatalogueName(VehicleCategory::Car, -1), "");
+}
+
+// Every row is found by its name, and no two rows would build the same vehicle: a person tells
+// each delivery from the others.
+TEST_F(VehicleCatalogueTest, EveryRowIsFoundByItsNameAndNoTwoLookAlike) {
+  const auto rows = CatalogueRows();
+  ASSERT_GT(rows.size(), 41u) << "the deliveries' rows follow the selection's";
+  auto same = [](const CatalogueEntry& a, const CatalogueEntry& b) {
+    const engine::Color x = a.look.colour, y = b.look.colour;
+    return a.kind == b.kind && (a.look.variant % 3) == (b.look.variant % 3) && std::fabs(a.look.size - b.look.size) < 0.02f &&
+           std::fabs(x.r - y.r) + std::fabs(x.g - y.g) + std::fabs(x.b - y.b) < 0.1f;
+  };
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(CatalogueFind(rows[i].name), &rows[i]) << rows[i].name;
+    for (size_t j = i + 1; j < rows.size(); ++j) EXPECT_FALSE(same(rows[i], rows[j])) << rows[i].name << " and " << rows[j].name;
+  }
+  // A delivery's own name for one of the selection's vehicles finds that vehicle.
+  EXPECT_EQ(CatalogueFind("ferrari"), CatalogueFind(VehicleCategory::Car, 4));
+  EXPECT_EQ(CatalogueFind("monsterTruck"), CatalogueFind(VehicleCategory::MonsterTruck, 0));
+  EXPECT_EQ(CatalogueFind("no such vehicle"), nullptr);
 }
 
 TEST_F(VehicleCatalogueTest, KindsDifferInSizeAndMassAsIntended) {

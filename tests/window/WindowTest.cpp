@@ -16,6 +16,7 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/StoredSettings.h"
@@ -667,34 +668,43 @@ class StaticBatchingTest : public WindowTest {
 };
 
 // Two thousand static parts of six materials cost a handful of draw calls a frame, their shadows
-// included; drawn one by one they cost one each (the bound fails without the batching). At the
-// window's 1280 x 720, the frame costs are printed beside those of the empty scene (nothing asserted
-// of them: they are the machine's).
+// included, seen from above or from the street among them; drawn one by one they cost one each (the
+// bound fails without the batching). At the window's 1280 x 720, the frame costs are printed beside
+// those of the empty scene (nothing asserted of them: they are the machine's).
 TEST_F(StaticBatchingTest, ThousandsOfStaticPartsCostAFewDrawCalls) {
   const StaticField field = Field(2000, 3, 1280, 720);
-  for (const bool batching : {true, false}) {
-    SCOPED_TRACE(batching ? "batched" : "one by one");
-    window_.reset();
-    Open({.screenshots = {}, .batching = batching});
-    if (!window_) return;
-    RunFrames(field, 20);
-    const window::FrameStats& stats = window_->frameStats();
-    std::cout << (batching ? "batched:    " : "one by one: ") << stats.Line() << "\n";
-    if (batching) {
-      // At most four static shapes in each of the 16 cells in the view and shadow passes, the ground, the
-      // glass and three moving boxes.
-      EXPECT_LE(stats.lastScene, 70);
-      EXPECT_LE(stats.lastShadow, 70);
-    } else {
-      EXPECT_GE(stats.lastScene, 2000) << "each renderer drawn alone";
+  engine::Transform& eye = engine::Camera::main()->transform();
+  const engine::Vector3 above = eye.position();
+  for (const bool street : {false, true}) {
+    if (street) eye.SetPositionAndRotation({0, 1.7f, 0}, engine::Quaternion::Euler(5, 0, 0));
+    for (const bool batching : {true, false}) {
+      const std::string run = std::string(street ? "street" : "above") + (batching ? ", batched:   " : ", one by one:");
+      SCOPED_TRACE(run);
+      window_.reset();
+      Open({.screenshots = {}, .batching = batching});
+      if (!window_) return;
+      RunFrames(field, 20);
+      const window::FrameStats& stats = window_->frameStats();
+      std::cout << run << " " << stats.Line() << "\n";
+      if (batching) {
+        // At most four static shapes in each of the 16 cells in the view and shadow passes, the ground,
+        // the glass and three moving boxes.
+        EXPECT_LE(stats.lastScene, 70);
+        EXPECT_LE(stats.lastShadow, 70);
+        EXPECT_EQ(stats.lastStatic, 2002) << "the parts, the ground and the glass";
+        EXPECT_EQ(stats.staticRebuilds, 1) << "gathered once: the moving boxes change nothing of the static parts";
+      } else {
+        EXPECT_GE(stats.lastScene, 2000) << "each renderer drawn alone";
+      }
     }
   }
+  eye.setPosition(above);
   for (engine::SceneObject* o : {field.city, field.pane}) o->SetActive(false);
   for (engine::SceneObject* o : field.moving) o->SetActive(false);
   window_.reset();
   Open();
   RunFrames(field, 20);
-  std::cout << "empty:      " << window_->frameStats().Line() << "\n";
+  std::cout << "empty:              " << window_->frameStats().Line() << "\n";
   EXPECT_EQ(window_->frameStats().lastScene, 0) << "nothing to draw but the sky";
 }
 
@@ -730,29 +740,32 @@ TEST_F(StaticBatchingTest, BatchedPictureIsTheOneByOnePicture) {
 // A static part moved, or its shared material recoloured, is drawn as it is now, not as first gathered.
 TEST_F(StaticBatchingTest, AMovedOrRecolouredStaticPartIsDrawnAsItIsNow) {
   const StaticField field = Field(60, 2.5f);
-  const std::string file = dir_.file("moved.png");
-  // A frame lasts at most a quarter second: the change comes before the screenshot.
-  Open({.screenshots = {{0.5, file}}});
+  const std::string before = dir_.file("before.png"), after = dir_.file("after.png");
+  // A frame lasts at most a quarter second: the change comes between the screenshots.
+  Open({.screenshots = {{0.1, before}, {0.5, after}}});
   if (!window_) return;
   const engine::Camera& lens = *engine::Camera::main();
-  const engine::Vector3 from = field.parts[0]->transform().position();
-  const engine::Vector3 to = {0, 4, -2};
+  engine::SceneObject& part = *field.parts[48];  // in view, of the first material
+  ASSERT_EQ(part.GetComponent<engine::MeshRenderer>()->sharedMaterial(), field.firstMaterial);
+  const engine::Vector3 from = part.transform().position(), to = {0, 4, -2};
   Run(0.2);
-  field.parts[0]->transform().setPosition(to);
-  const engine::Color red{1, 0, 0};
-  field.firstMaterial->setColor(red);
+  part.transform().setPosition(to);
+  field.firstMaterial->setColor({1, 0, 0});
   Run(0.5);
-  const Image img = Load(file);
-  ASSERT_TRUE(img.data) << "no screenshot";
-  const auto at = [&](engine::Vector3 world) {
+  const Image was = Load(before), is = Load(after);
+  ASSERT_TRUE(was.data && is.data) << "no screenshot";
+  const auto at = [&](const Image& img, engine::Vector3 world) {
     const engine::Vector3 p = lens.WorldToScreenPoint(world);
-    return img.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    EXPECT_TRUE(x >= 0 && x < img.width && y >= 0 && y < img.height) << "in view";
+    return img.at(std::clamp(x, 0, img.width - 1), std::clamp(y, 0, img.height - 1));
   };
-  const Pixel moved = at(to);
+  const Pixel moved = at(is, to);
   EXPECT_GT(moved.r, 150) << "the part at its new place, in the new colour";
   EXPECT_LT(moved.g, 60);
-  const Pixel left = at({from.x, 0.05f, from.z});
-  EXPECT_FALSE(left.r > 150 && left.g < 60) << "nothing red left where the part stood";
+  const Pixel stood = at(was, from), left = at(is, from);
+  EXPECT_GT(std::abs(stood.r - left.r) + std::abs(stood.g - left.g) + std::abs(stood.b - left.b), 60)
+      << "the part gone from where it stood";
 }
 
 // Parts not marked static join the batches once they have stood still for a while (the moving boxes
@@ -775,6 +788,26 @@ TEST_F(StaticBatchingTest, AnUnmarkedPartStandingStillJoinsTheBatchesAndLeavesTh
   moved.transform().setPosition({0, 3, 0});
   RunFrames(field, 1);
   EXPECT_EQ(stats.lastScene, settled + 1) << "the moved part alone again";
+}
+
+// A particle system's quads share one draw call; one by one, each has its own.
+TEST_F(StaticBatchingTest, ParticlesShareOneDrawCall) {
+  engine_.screen().width = 320;
+  engine_.screen().height = 180;
+  MainCamera().transform().setPosition({0, 1, -6});
+  auto* smoke = engine_.CreateObject("Smoke").AddComponent<engine::ParticleSystem>();
+  smoke->setEmissionRate(400);
+  smoke->setStartLifetime(5);
+  for (const bool batching : {true, false}) {
+    SCOPED_TRACE(batching ? "batched" : "one by one");
+    window_.reset();
+    Open({.screenshots = {}, .batching = batching});
+    if (!window_) return;
+    Run(0.3);
+    const int particles = std::min(smoke->particleCount(), 200);
+    ASSERT_GT(particles, 20);
+    EXPECT_EQ(window_->frameStats().lastScene, batching ? 1 : particles);
+  }
 }
 
 // A list of pictures shows whole from its first frame, not a few pictures a frame.
