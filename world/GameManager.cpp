@@ -401,8 +401,15 @@ void GameManager::ResetCarCustom() {
   ++resetCount;
   if (packages::CarController* car = FollowedVehicle()) {
     engine::Transform& t = car->transform();
-    t.setRotation(engine::Quaternion::Euler(0, t.eulerAngles().y, 0));
-    t.Translate({2, 3, -2});
+    const engine::Quaternion upright = engine::Quaternion::Euler(0, t.eulerAngles().y, 0);
+    const engine::Vector3 to = t.position() + engine::Vector3{2, 3, -2};
+    // Through the body, as the player is moved: a driven car is interpolated too.
+    if (engine::Rigidbody* body = car->rigidbody()) {
+      body->setRotation(upright);
+      body->setPosition(to);
+    } else {
+      t.SetPositionAndRotation(to, upright);
+    }
   }
   if (resetCount > 1) {
     Show(btnReset, false);

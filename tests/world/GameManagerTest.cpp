@@ -586,6 +586,22 @@ TEST_F(GameManagerTest, RefillAndResetActOnTheFollowedVehicle) {
   }
 }
 
+TEST_F(GameManagerTest, AResetHoldsOnTheDrivenCarsInterpolatedBody) {
+  GameManager& m = Start();
+  packages::CarController& car = PlayerCar();
+  engine::Rigidbody& body = *car.rigidbody();
+  body.setInterpolation(engine::RigidbodyInterpolation::Interpolate);  // as a driven car's
+  car.transform().SetPositionAndRotation({5, 1, 5}, engine::Quaternion::Euler(0, 90, 0));
+  Frames(2);
+  // Before a frame without a physics step only the drawn pose moves.
+  for (int i = 0; i < 6 && engine.time().physicsAccumulator + 1.0 / 60 >= engine.time().fixedDeltaTime; ++i) Frames(1);
+  const Vector3 before = car.transform().position();
+  m.ResetCarCustom();
+  Frames(1);
+  EXPECT_LT((car.transform().position() - (before + Vector3{2, 3, -2})).magnitude(), 0.05f)
+      << "moved by (2, 3, -2), and still so a frame later";
+}
+
 TEST_F(GameManagerTest, AReloadKeepsOneManagerTheNewOne) {
   GameManager& first = Start();
   engine::Ref<GameManager> old(first);
