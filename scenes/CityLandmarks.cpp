@@ -89,18 +89,18 @@ SceneObject& BuildHome(engine::Scene& scene, SceneObject& city, const CityPalett
 
 void BuildParking(engine::Scene& scene, SceneObject& city, const CityPalette& p) {
   SceneObject& parking = scene.CreateObject("ParkingBlock", &city.transform());
-  // The locked vehicles' bays: a coloured bay each, lines between them and a line behind.
+  // The locked vehicles' bays side by side, a coloured bay each, lines between them and a line behind.
+  const Vector3 first = kLockedVehicleSpots.front().spot.position, last = kLockedVehicleSpots.back().spot.position;
+  const float width = (last.x - first.x) / static_cast<float>(kLockedVehicleSpots.size() - 1);
+  const float depth = kLockedVehicleSpots.front().triggerSize.z;
   for (const LockedVehicleSpot& s : kLockedVehicleSpots) {
     const Vector3 at = s.spot.position;
-    GroundSlab(scene, parking, "LockedBay", p.bay, Flat(at), {s.triggerSize.x + 1, s.triggerSize.z}, GroundLayer::Detail);
-    for (float side : {-1.f, 1.f})
-      GroundSlab(scene, parking, "BayLine", p.laneLine, {at.x + side * (s.triggerSize.x + 1) / 2, at.z},
-                 {0.15f, s.triggerSize.z}, GroundLayer::Top);
+    GroundSlab(scene, parking, "LockedBay", p.bay, Flat(at), {width, depth}, GroundLayer::Detail);
+    GroundSlab(scene, parking, "BayLine", p.laneLine, {at.x - width / 2, at.z}, {0.15f, depth}, GroundLayer::Top);
   }
-  const Vector3 first = kLockedVehicleSpots.front().spot.position, last = kLockedVehicleSpots.back().spot.position;
-  const float depth = kLockedVehicleSpots.front().triggerSize.z;
+  GroundSlab(scene, parking, "BayLine", p.laneLine, {last.x + width / 2, last.z}, {0.15f, depth}, GroundLayer::Top);
   GroundSlab(scene, parking, "BayLine", p.laneLine, {(first.x + last.x) / 2, first.z - depth / 2},
-             {last.x - first.x + 8, 0.15f}, GroundLayer::Top);
+             {last.x - first.x + width, 0.15f}, GroundLayer::Top);
   // A row of car bays along the north side, facing south.
   const Vector3 c = BlockCentre(kParkingBlock);
   constexpr float kBay = 3.2f, kLength = 5.5f;
@@ -112,7 +112,7 @@ void BuildParking(engine::Scene& scene, SceneObject& city, const CityPalette& p)
   // The attendant's booth by the entrance and lights over the lot.
   Box(scene, parking, "Booth", {c.x + 20, 1.3f, c.z - 20}, {2.4f, 2.6f, 2.4f}, p.garageDoor);
   Box(scene, parking, "BoothRoof", {c.x + 20, 2.7f, c.z - 20}, {3, 0.2f, 3}, p.policeBlue);
-  for (float x : {-12.f, 12.f}) MakeStreetLight(scene, parking, p, {c.x + x, 0, c.z - 2}, kNorth);
+  for (float x : {-12.f, 12.f}) MakeStreetLight(scene, parking, p, {c.x + x, 0, c.z + 8}, kNorth);
 }
 
 Plaza BuildPlaza(engine::Scene& scene, SceneObject& city, const CityPalette& p) {

@@ -132,9 +132,6 @@ void BuildVehicleCanvas(engine::Scene& scene, engine::SceneObject& canvas, GameH
                                      engine::GenericInput("Space", "Space", "Space"));
   hud.ExitBtn = &MakeButton(scene, car, "ExitBtn", At({1, 0.5f}, -110, -80, 180, 70), "Exit");
   hud.changecamera = &MakeShortcutButton(scene, car, "changecamera", At({1, 0.5f}, -300, 200, 170, 70), "Camera", KeyCode::C);
-  hud.killPolicebtnCar = &MakeShortcutButton(scene, car, "killPolicebtnCar", At({1, 0.5f}, -300, 110, 170, 70),
-                                             "Stop police", KeyCode::K);
-  hud.killPolicebtnCar->object().SetActive(false);
   engine::SceneObject& music = MakeElement(scene, car, "musicUI", At({0.5f, 1}, 0, -230, 300, 70));
   hud.musicUI = &music;
   hud.radioBtn = &MakeShortcutButton(scene, music, "RadioButton", FullScreen(), "Radio", KeyCode::M);

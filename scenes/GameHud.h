@@ -58,8 +58,7 @@ struct GameHud {
   engine::SceneObject* vehicleCanvas = nullptr;
   engine::HoldButton *acceleratorBtn = nullptr, *brakeBtn = nullptr, *steerLeftBtn = nullptr,
                      *steerRightBtn = nullptr, *handbrakeBtn = nullptr;
-  engine::Button *ExitBtn = nullptr, *radioBtn = nullptr, *changecamera = nullptr, *PauseButtonCar = nullptr,
-                 *killPolicebtnCar = nullptr;
+  engine::Button *ExitBtn = nullptr, *radioBtn = nullptr, *changecamera = nullptr, *PauseButtonCar = nullptr;
   engine::SceneObject* musicUI = nullptr;
   /// The drag surface of the camera's orbit (the camera puts its drag handler on it).
   engine::SceneObject* cameraDragSurface = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "riding/zvCarAssistant.h"
 #include "sdk/Vantor.h"
+#include "world/DoorChecker.h"
 #include "world/ObjectToEnable.h"
 #include "world/PlayerTriggerHandler.h"
 
@@ -240,6 +241,7 @@ void GameManager::GetCar() {
   if (engine::SceneObject* car = DeliverDrawn(*this, kCars, false, "Congrats! A new Car Spawned "))
     if (auto* assistant = car->GetComponentInChildren<com::brennix::games::zvCarAssistant>(true))
       assistant->isRewardVehicle = true;
+  if (DoorChecker* door = DoorChecker::instance(); door && door->InCar) door->OnExitOnSpawn();
 }
 
 void GameManager::GetBike() {

@@ -7,7 +7,11 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/packages/VehicleSceneManager.h"
 #include "platform/packages/vRagdoll.h"
+#include "riding/zvVehicleAssistant.h"
+#include "world/DoorChecker.h"
+#include "world/GameManager.h"
 
 namespace world {
 
@@ -96,6 +100,13 @@ void PlayerHealthLink::SetHealth(float value) {
   if (!wasDead || h->isDead()) return;
   if (auto* ragdoll = h->GetComponent<packages::vRagdoll>(); ragdoll && ragdoll->isActive()) ragdoll->Recover();
   ShowGroups(true);
+  // Revived in a car, the car is whole again; a chase that killed the player ends with the revive.
+  const DoorChecker* door = DoorChecker::instance();
+  if (door && door->InCar)
+    if (const packages::VehicleSceneManager* cars = packages::VehicleSceneManager::Find(); cars && cars->activePlayerVehicle)
+      if (auto* assistant = cars->activePlayerVehicle->GetComponent<com::brennix::games::zvVehicleAssistant>())
+        assistant->ChangeHealth(assistant->maxHealth);
+  if (GameManager* gm = GameManager::Instance(); gm && gm->isPoliceSpawned) gm->KillPoliceReward();
 }
 
 void PlayerHealthLink::ShowGroups(bool on) {

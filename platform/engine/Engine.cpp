@@ -152,7 +152,10 @@ void Engine::RunPausedFrame(double unscaledDt) {
 }
 
 void Engine::startPending() {
+  // The queue is taken and the kept buffer put in its place, so an object first shown in play
+  // (a minimap mark, a HUD panel) starts its components without allocating.
   std::vector<Component*> pending;
+  pending.swap(startBuffer_);
   pending.swap(pendingStart_);
   for (Component* c : pending) {
     c->startQueued_ = false;
@@ -161,6 +164,8 @@ void Engine::startPending() {
     c->OnStarted();
     updateRunnable(*c);
   }
+  pending.clear();
+  if (pending.capacity() > startBuffer_.capacity()) startBuffer_.swap(pending);
 }
 
 void Engine::physics() {

@@ -237,6 +237,7 @@ class Engine {
   int buildDepth_ = 0;
   std::vector<Component*> pendingWake_;
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> startBuffer_;  // the other half of pendingStart_, kept for its storage
   // Per-hook lists in creation order; destroyed entries are dropped at the end of the frame.
   std::vector<Component*> frame_, physics_, late_, guiHooks_, ik_, focus_;
   std::vector<std::unique_ptr<Scene>> retiredScenes_;

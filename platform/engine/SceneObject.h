@@ -79,6 +79,12 @@ class SceneObject : public Object {
       if (T* t = ch->object().GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
+  /// Calls `f` with each component of type T here and below, depth-first, without a list.
+  template <class T, class F>
+  void ForEachComponentInChildren(F&& f, bool includeInactive = false) const {
+    if (includeInactive || activeInHierarchy_) ForEachComponent<T>(f);
+    for (Transform* ch : transform_.children()) ch->object().ForEachComponentInChildren<T>(f, includeInactive);
+  }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;

@@ -92,11 +92,11 @@ void vThirdPersonCamera::FadeCharactersNear(Vector3 at) {
   ShowFaded();
   for (std::size_t i = 0; i < count; ++i) {
     faded_[i] = near[i];
-    for (engine::Renderer* r : near[i]->GetComponentsInChildren<engine::Renderer>())
-      if (r->enabled()) {
-        r->setEnabled(false);
-        fadedRenderers_.push_back(r);
-      }
+    near[i]->ForEachComponentInChildren<engine::Renderer>([&](engine::Renderer& r) {
+      if (!r.enabled()) return;
+      r.setEnabled(false);
+      fadedRenderers_.push_back(&r);
+    });
   }
 }
 

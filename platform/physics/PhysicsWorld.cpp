@@ -242,8 +242,26 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 
 // ---- the world ----
 
+namespace {
+// Grows the broadphase's pair cache to a city's worth of pairs once, at creation: Bullet grows
+// it (and its hash tables) only as pairs are added, so a player who walks into a crowded street
+// would make it allocate mid-frame. Objects overlapping each other make the pairs and take them
+// away again; the storage stays.
+void GrowPairCache(btCollisionWorld& world) {
+  constexpr int kObjects = 64;  // 2016 pairs
+  btSphereShape dot(0.01f);
+  std::vector<btCollisionObject> objects(kObjects);
+  for (btCollisionObject& o : objects) {
+    o.setCollisionShape(&dot);
+    world.addCollisionObject(&o);
+  }
+  for (btCollisionObject& o : objects) world.removeCollisionObject(&o);
+}
+}  // namespace
+
 PhysicsWorld::Impl::Impl(Engine& e)
     : engine(e), dispatcher(&configuration, *this), world(&dispatcher, &broadphase, &solver, &configuration) {
+  GrowPairCache(world);
   world.setGravity(ToBt(gravity));
   // Static entries are re-bounded when they move, not every step.
   world.setForceUpdateAllAabbs(false);

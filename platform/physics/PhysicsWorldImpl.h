@@ -101,6 +101,24 @@ struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+/// Bullet's solver with its working arrays sized up front for a city's worth of bodies and
+/// contacts, so that a game that drives into a crowded street does not allocate mid-frame
+/// when those arrays would grow to a new peak.
+struct Solver : btSequentialImpulseConstraintSolver {
+  static constexpr int kBodies = 512, kContacts = 2048;
+  Solver() {
+    m_tmpSolverBodyPool.reserve(kBodies);
+    m_tmpSolverContactConstraintPool.reserve(kContacts);
+    m_tmpSolverContactFrictionConstraintPool.reserve(2 * kContacts);
+    m_tmpSolverContactRollingFrictionConstraintPool.reserve(kContacts);
+    m_tmpSolverNonContactConstraintPool.reserve(kBodies);
+    m_orderTmpConstraintPool.reserve(kContacts);
+    m_orderFrictionConstraintPool.reserve(2 * kContacts);
+    m_orderNonContactConstraintPool.reserve(kBodies);
+    m_tmpConstraintSizesPool.reserve(kBodies);
+  }
+};
+
 struct PhysicsWorld::Impl {
   explicit Impl(Engine& e);
   ~Impl();
@@ -109,7 +127,7 @@ struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration configuration;
   Dispatcher dispatcher;
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  Solver solver;
   btDiscreteDynamicsWorld world;
   PairFilter pairFilter;
   btCompoundCollisionAlgorithm::CreateFunc compoundPairs;

@@ -9,11 +9,13 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/vHealthController.h"
+#include "platform/packages/vObjectDamage.h"
 #include "platform/packages/vRagdoll.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Scenes.h"
+#include "world/GameManager.h"
 #include "world/PlayerHealthLink.h"
 
 namespace flow {
@@ -183,6 +185,20 @@ TEST_F(GameHudTest, DeathOpensTheRevivePanelWithTimeStoppedAndTheRevivePutsThePl
 
   Kill();
   EXPECT_TRUE(ui->revivePanel->activeSelf()) << "a second death offers the revive again";
+}
+
+TEST_F(GameHudTest, ARevivedPlayerIsNoLongerChased) {
+  world::GameManager* gm = world::GameManager::Instance();
+  ASSERT_NE(gm, nullptr);
+  packages::vObjectDamage::canSpawnPolice() = true;
+  gm->SpawnPoliceCar();
+  ASSERT_TRUE(gm->isPoliceSpawned);
+  Kill();
+  ui->GiveHealth();
+  Frames(2);
+  EXPECT_FALSE(gm->isPoliceSpawned);
+  EXPECT_FALSE(gm->policeCar->activeSelf());
+  EXPECT_TRUE(packages::vObjectDamage::canSpawnPolice()) << "the next hit may start a new chase";
 }
 
 TEST_F(GameHudTest, NoThanksEndsInTheFailScreen) {

@@ -198,7 +198,6 @@ TEST_F(ScreenLayoutTest, HudAndItsPanelsFitEveryScreen) {
     g->blocksRaycasts = g->interactable = false;
   }
   Show(Inactive("vehicleCanvas"), true);
-  Show(Inactive("killPolicebtnCar"), true);
   ExpectFits("the in-car HUD");
   Tap("PauseButtonCar");
   ExpectFits("the in-car pause panel", {{TopBanner()}, {TopBanner(), MediumRectangle()}});

@@ -14,6 +14,7 @@
 #include "scenes/VehicleCatalogue.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/Vantor.h"
+#include "tests/sdk/SdkWorld.h"
 
 namespace flow {
 namespace {
@@ -43,13 +44,7 @@ class SelectionTest : public ::testing::Test {
     engine::Settings().SetInt("PrivacyAccepted", 1);  // the player who reaches this screen has accepted it
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().StartWith(scenes::kSelectionScene);
-    engine::SceneObject& o = engine.CreateObject("Vantor");
-    vantor = o.AddComponent<sdk::Vantor>();
-    engine.scenes().DontDestroyOnLoad(o);
-    Frames(1);
-    vantor->initVantor(services::AdPosition::Top, services::BannerPosition::TopCenter, false);
-    vantor->setManagers(&ads, &ads);
-    for (int i = 0; i < 600 && !sdk::FirebaseManager::Instance().isFirebaseOkToUse(); ++i) Frames(1);
+    vantor = &sdk::testing::StartKeptVantor(engine, ads);
   }
   ~SelectionTest() override { engine::AnalyticsJournal::SetCurrent(nullptr); }
   void Frames(int n) {

@@ -138,6 +138,26 @@ TEST_F(CityBuilderTest, EveryBuildingStandsInsideABlockOffTheStreets) {
   }
 }
 
+// Four buildings in each regular block; the special blocks hold only their own: the home its house
+// and garage, the police block its station, the yard, the parking and the plaza none.
+TEST_F(CityBuilderTest, EachBlockHoldsItsOwnBuildings) {
+  int counts[kBlocksPerSide][kBlocksPerSide] = {};
+  for (engine::SceneObject* b : Buildings()) {
+    const Vector3 p = b->transform().position();
+    const int col = static_cast<int>(std::floor((p.x + kBlocksPerSide * kBlockPitch / 2) / kBlockPitch));
+    const int row = static_cast<int>(std::floor((p.z + kBlocksPerSide * kBlockPitch / 2) / kBlockPitch));
+    ASSERT_TRUE(col >= 0 && col < kBlocksPerSide && row >= 0 && row < kBlocksPerSide) << b->name();
+    ++counts[col][row];
+  }
+  for (int col = 0; col < kBlocksPerSide; ++col)
+    for (int row = 0; row < kBlocksPerSide; ++row) {
+      const Block b{col, row};
+      const bool empty = b == Block{0, 1} || b == Block{1, 1} || b == Block{2, 2};  // yard, parking, plaza
+      const int expected = b == Block{0, 0} ? 2 : b == Block{3, 3} ? 1 : empty ? 0 : 4;
+      EXPECT_EQ(counts[col][row], expected) << "block " << col << "," << row;
+    }
+}
+
 // Every reset point lies on a street the minimap draws, in a lane, heading along the street.
 TEST_F(CityBuilderTest, TheResetPointsLieInTheLanesOfTheMinimapsStreets) {
   const std::vector<engine::ResetPoint*> points = engine.FindObjectsOfType<engine::ResetPoint>();
@@ -153,10 +173,31 @@ TEST_F(CityBuilderTest, TheResetPointsLieInTheLanesOfTheMinimapsStreets) {
     EXPECT_NEAR(nearest, kLaneWidth / 2, 0.01f);
     EXPECT_GT(std::fmax(std::abs(f.x), std::abs(f.z)), 0.99f);
   }
+  // Each street runs the grid's length, from the outer roads' far edges.
+  const float length = kRoadLines.back() - kRoadLines.front() + kRoadWidth;
   for (const engine::Rect& r : CityStreetRects()) {
     EXPECT_FLOAT_EQ(std::fmin(r.width, r.height), kRoadWidth);
-    EXPECT_FLOAT_EQ(std::fmax(r.width, r.height), 2 * kCityHalf);
+    EXPECT_FLOAT_EQ(std::fmax(r.width, r.height), length);
   }
+}
+
+// Where a car is put or parked, no tree or street light grows out of it.
+TEST_F(CityBuilderTest, TreesAndLightsStandClearOfTheSpotsForCars) {
+  std::vector<Vector3> spotsForCars;
+  for (const Spot& s : {kCarSpawn, kMTSpawn, kBikeSpawn, kResetPosition, kResetPosBike, kMissionResetPosition,
+                        kPoliceCarSpot})
+    spotsForCars.push_back(s.position);
+  for (const LockedVehicleSpot& s : kLockedVehicleSpots) spotsForCars.push_back(s.spot.position);
+  int furniture = 0;
+  engine.visitObjects([&](engine::SceneObject& o) {
+    if (o.name() != "Tree" && o.name() != "StreetLight") return true;
+    ++furniture;
+    const Vector3 p = o.transform().position();
+    for (Vector3 s : spotsForCars)
+      EXPECT_GE(Vector3::Distance({p.x, 0, p.z}, {s.x, 0, s.z}), 4.5f) << o.name() << " at " << p.x << "," << p.z;
+    return true;
+  });
+  EXPECT_GT(furniture, 150) << "the sidewalks are lined";
 }
 
 // From anywhere between the city and its walls, at a car's height, a wall tagged "Fall" stands

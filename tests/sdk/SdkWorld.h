@@ -16,6 +16,20 @@
 
 namespace sdk::testing {
 
+/// The SDK object as the splash leaves it for the game's screens: kept across scene loads, its
+/// ads from `ads`, started and waited for until analytics may be used.
+template <class Ads>
+Vantor& StartKeptVantor(engine::Engine& e, Ads& ads) {
+  engine::SceneObject& o = e.CreateObject("Vantor");
+  auto* vantor = o.AddComponent<Vantor>();
+  e.scenes().DontDestroyOnLoad(o);
+  e.RunFrame(1.0 / 60);
+  vantor->initVantor(services::AdPosition::Top, services::BannerPosition::TopCenter, false);
+  vantor->setManagers(&ads, &ads);
+  for (int i = 0; i < 600 && !FirebaseManager::Instance().isFirebaseOkToUse(); ++i) e.RunFrame(1.0 / 60);
+  return *vantor;
+}
+
 class SdkWorld {
  public:
   explicit SdkWorld(const services::ServiceProfile& profile = services::ServiceProfile::Default()) {

@@ -21,9 +21,11 @@
 #include "scenes/Scenes.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/Vantor.h"
+#include "world/DoorChecker.h"
 #include "world/GameManager.h"
 #include "world/ObjectToEnable.h"
 #include "world/PlayerTriggerHandler.h"
+#include "tests/sdk/SdkWorld.h"
 
 namespace world {
 namespace {
@@ -74,13 +76,7 @@ class GameManagerTest : public ::testing::Test {
     engine.scenes().Register("Empty", [](engine::Scene&) {});
     engine.scenes().Register(kScene, [this](engine::Scene&) { Build(); });
     engine.scenes().StartWith("Empty");
-    SceneObject& o = engine.CreateObject("Vantor");
-    vantor = o.AddComponent<sdk::Vantor>();
-    engine.scenes().DontDestroyOnLoad(o);
-    Frames(1);
-    vantor->initVantor(services::AdPosition::Top, services::BannerPosition::TopCenter, false);
-    vantor->setManagers(&ads, &ads);
-    for (int i = 0; i < 600 && !sdk::FirebaseManager::Instance().isFirebaseOkToUse(); ++i) Frames(1);
+    vantor = &sdk::testing::StartKeptVantor(engine, ads);
   }
   ~GameManagerTest() override { engine::AnalyticsJournal::SetCurrent(nullptr); }
 
@@ -150,6 +146,7 @@ class GameManagerTest : public ::testing::Test {
     police->AddComponent<packages::CarAIDriver>()->setEnabled(false);
 
     hud = engine.CreateObject("HUD").AddComponent<flow::UIManager>();
+    door = engine.CreateObject("DoorChecker").AddComponent<DoorChecker>();
     toastText = engine.CreateObject("ToastText").AddComponent<engine::Text>();
 
     gm = engine.CreateObject("GameManager").AddComponent<GameManager>();
@@ -214,6 +211,7 @@ class GameManagerTest : public ::testing::Test {
   SceneObject* player = nullptr;
   SceneObject* police = nullptr;
   flow::UIManager* hud = nullptr;
+  DoorChecker* door = nullptr;
   engine::Text* toastText = nullptr;
 };
 
@@ -227,11 +225,16 @@ TEST_F(GameManagerTest, TheChosenVehicleIsParkedAtItsPointHalfASecondAfterStart)
     bool car, mt, bikeShown;  // the defaults shown
     bool warns;
   } cases[] = {
+      {"the first car", 0, 0, 0, 31, 3, "car0", {10, 0, 0}, false, true, false, false},
       {"a car", 0, 3, 0, 31, 3, "car3", {10, 0, 0}, false, true, false, false},
+      {"the last monster truck", 0, 30, 0, 31, 3, "truck30", {20, 0, 0}, true, false, false, false},
       {"the first monster truck", 0, 29, 0, 31, 3, "truck29", {20, 0, 0}, true, false, false, false},
       {"a bike", 1, 0, 2, 31, 3, "bike2", {30, 0, 0}, true, true, false, false},
+      {"a car just past the list", 0, 31, 0, 31, 3, "car0", {10, 0, 0}, false, true, false, true},
       {"a car past the list", 0, 40, 0, 31, 3, "car0", {10, 0, 0}, false, true, false, true},
       {"a negative car", 0, -1, 0, 31, 3, "car0", {10, 0, 0}, false, true, false, true},
+      {"the first bike", 1, 0, 0, 31, 3, "bike0", {30, 0, 0}, true, true, false, false},
+      {"a bike just past the list", 1, 0, 3, 31, 3, "bike0", {30, 0, 0}, true, true, false, true},
       {"a bike past the list", 1, 0, 7, 31, 3, "bike0", {30, 0, 0}, true, true, false, true},
       {"a negative bike", 1, 0, -3, 31, 3, "bike0", {30, 0, 0}, true, true, false, true},
       {"no cars", 0, 3, 0, 0, 3, nullptr, {}, false, false, false, true},
@@ -283,6 +286,7 @@ TEST_F(GameManagerTest, TheStoredSkinIsWornAndItsOtherSkinIsOffered) {
   } cases[] = {
       {0, "gangster", 1, true, false, false},
       {1, "superhero", 2, false, true, false},
+      {2, "gangster", 1, true, false, true},
       {7, "gangster", 1, true, false, true},
       {-2, "gangster", 1, true, false, true},
   };
@@ -297,6 +301,8 @@ TEST_F(GameManagerTest, TheStoredSkinIsWornAndItsOtherSkinIsOffered) {
     EXPECT_EQ(m.btnGangster->activeSelf(), c.gangster);
     EXPECT_EQ(engine::Log::Contains("names no skin"), c.warns);
     EXPECT_EQ(engine::Settings().GetInt("SelectedPlayer"), c.stored) << "the stored key is not rewritten";
+    m.btnHero->SetActive(c.skin != 1);  // whatever the HUD shows meanwhile
+    m.btnGangster->SetActive(c.skin != 2);
     m.GunBackCheckSkin();  // a gun was taken
     EXPECT_EQ(m.btnHero->activeSelf(), c.skin == 1);
     EXPECT_EQ(m.btnGangster->activeSelf(), c.skin == 2);
@@ -308,13 +314,14 @@ TEST_F(GameManagerTest, TwoSkinSwitchesAreFreeThenTheAdButtonCoversThem) {
   struct Step {
     void (GameManager::*call)();
     const char* texture;
+    int worn;
     int stored;
     const char* event;
     bool adShown;
     bool hero, gangster;  // the skin buttons shown after it
   } steps[] = {
-      {&GameManager::ChangeToSuperhero, "superhero", 1, "SuperheroSkin", false, false, true},
-      {&GameManager::ChangeToGangster, "gangster", 0, "Gangster_Skin", true, false, false},
+      {&GameManager::ChangeToSuperhero, "superhero", 2, 1, "SuperheroSkin", false, false, true},
+      {&GameManager::ChangeToGangster, "gangster", 1, 0, "Gangster_Skin", true, false, false},
   };
   for (int round = 0; round < 2; ++round) {
     for (const Step& s : steps) {
@@ -322,6 +329,7 @@ TEST_F(GameManagerTest, TwoSkinSwitchesAreFreeThenTheAdButtonCoversThem) {
       const size_t from = journal.Entries().size();
       (m.*s.call)();
       EXPECT_EQ(skin->mainTexture(), s.texture);
+      EXPECT_EQ(m.currentSkin, s.worn);
       EXPECT_EQ(engine::Settings().GetInt("SelectedPlayer"), s.stored);
       EXPECT_TRUE(Sent(s.event, from));
       EXPECT_EQ(m.btnSkinAd->activeSelf(), s.adShown);
@@ -351,6 +359,7 @@ TEST_F(GameManagerTest, ADeliveredVehicleIsTheDrawnRowAtTheDeliveryPoint) {
     const char* name;
     const char* event;
   } cases[] = {
+      {false, 0, "product0", "ferrari", "ferrari"},
       {false, 6, "product6", "policecar", "sira"},
       {false, 15, "product24", "newRaceCar", "newRaceCar"},
       {false, 20, "product29", "ambulance", "ambulance"},
@@ -403,6 +412,23 @@ TEST_F(GameManagerTest, ASecondCompletionOfTheSameAdDeliversNothing) {
   const size_t objects = engine.scenes().activeScene().objectCount();
   done();
   EXPECT_EQ(engine.scenes().activeScene().objectCount(), objects);
+}
+
+TEST_F(GameManagerTest, ADeliveredCarTakesThePlayerOutOfTheCarTheyAreIn) {
+  struct Case {
+    bool inCar, bike, exits;
+  } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.bike ? "a bike" : "a car") + (c.inCar ? " while in a car" : " on foot"));
+    GameManager& m = Start();
+    engine::Log::ClearRecords();
+    door->InCar = c.inCar;
+    m.isVehicleSpawned = false;
+    if (c.bike) m.GetBike();
+    else m.GetCar();
+    EXPECT_EQ(door->InCar, c.inCar && !c.exits);
+    EXPECT_EQ(engine::Log::Contains("exit"), c.exits);
+  }
 }
 
 TEST_F(GameManagerTest, AtHomeTheRequestMovesThePlayerOutFirstAndAsksHalfASecondLater) {
@@ -613,6 +639,12 @@ TEST_F(GameManagerTest, AReloadKeepsOneManagerTheNewOne) {
   EXPECT_EQ(engine.FindObjectsOfType<GameManager>(true).size(), 1u);
   Seconds(0.6);
   EXPECT_NE(Found("car0"), nullptr) << "the new manager started and parked the car";
+
+  engine::Ref<SceneObject> second(engine.CreateObject("SecondManager"));
+  second->AddComponent<GameManager>();
+  Frames(1);
+  EXPECT_FALSE(second) << "a second manager beside a live one removes itself";
+  EXPECT_EQ(GameManager::Instance(), gm);
 }
 
 }  // namespace
