@@ -286,6 +286,20 @@ const std::vector<CommandSyntax>& Syntax() {
          std::optional<double> within = a.Within();
          return ScriptAction(cmd::ExpectActive{a.Word("NAME"), false, within});
        }},
+      {"expect-text", "expect-text [--within S] NAME TEXT",
+       "wait up to 10 s (or S) until the text on the active object NAME holds TEXT",
+       [](Args& a) {
+         std::optional<double> within = a.Within();
+         std::string name = a.Word("NAME");
+         return ScriptAction(cmd::ExpectText{std::move(name), a.Text("TEXT"), within});
+       }},
+      {"expect-count", "expect-count [--within S] NAME N",
+       "wait up to 10 s (or S) until exactly N active objects are named NAME",
+       [](Args& a) {
+         std::optional<double> within = a.Within();
+         std::string name = a.Word("NAME");
+         return ScriptAction(cmd::ExpectCount{std::move(name), a.Count("N"), within});
+       }},
       {"expect-near", "expect-near [--within S] NAME1 NAME2 DIST",
        "wait up to 10 s (or S) until active objects NAME1 and NAME2 are at most DIST metres apart",
        [](Args& a) {

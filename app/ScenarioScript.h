@@ -99,6 +99,19 @@ struct ExpectActive {
   std::optional<double> within;
   bool operator==(const ExpectActive&) const = default;
 };
+/// The text on the active object `name` holds `text`.
+struct ExpectText {
+  std::string name, text;
+  std::optional<double> within;
+  bool operator==(const ExpectText&) const = default;
+};
+/// Exactly `count` active objects are named `name`.
+struct ExpectCount {
+  std::string name;
+  int64_t count;
+  std::optional<double> within;
+  bool operator==(const ExpectCount&) const = default;
+};
 struct ExpectNear {
   std::string first, second;
   float distance;
@@ -137,7 +150,8 @@ struct Quit {
 using ScriptAction = std::variant<cmd::Wait, cmd::Frames, cmd::Tap, cmd::Key, cmd::Type, cmd::Slide, cmd::Choose,
                                   cmd::Drag, cmd::Pointer, cmd::Axis, cmd::SetReachability, cmd::Focus, cmd::Load,
                                   cmd::ExpectLog, cmd::ExpectNoLog, cmd::ExpectEvent, cmd::ExpectActive,
-                                  cmd::ExpectNear, cmd::WalkTo, cmd::DriveTo, cmd::Face, cmd::ListControls, cmd::Quit>;
+                                  cmd::ExpectText, cmd::ExpectCount, cmd::ExpectNear, cmd::WalkTo, cmd::DriveTo, cmd::Face, cmd::ListControls,
+                                  cmd::Quit>;
 
 struct ScriptCommand {
   int line;  // 1-based, for error messages

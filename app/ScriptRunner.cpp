@@ -238,6 +238,25 @@ struct ScriptRunner::Executor {
                    [&] { return (engine::FindActiveByName(engine, c.name) != nullptr) == c.active; });
   }
 
+  bool operator()(const cmd::ExpectText& c) {
+    return WaitFor("text " + Quoted(c.text) + " on " + Quoted(c.name), c.within, [&] {
+      engine::SceneObject* o = engine::FindActiveByName(engine, c.name);
+      const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
+      return t && t->text.find(c.text) != std::string::npos;
+    });
+  }
+
+  bool operator()(const cmd::ExpectCount& c) {
+    return WaitFor(std::to_string(c.count) + " active objects " + Quoted(c.name), c.within, [&] {
+      int64_t n = 0;
+      engine.visitObjects([&](engine::SceneObject& o) {
+        n += o.activeInHierarchy() && o.name() == c.name;
+        return true;
+      });
+      return n == c.count;
+    });
+  }
+
   bool operator()(const cmd::ExpectNear& c) {
     return WaitFor(Quoted(c.first) + " within " + Metres(c.distance) + " of " + Quoted(c.second), c.within, [&] {
       engine::SceneObject* a = engine::FindActiveByName(engine, c.first);

@@ -77,12 +77,19 @@ GameManager& BuildManager(engine::Scene& scene, const CitySpots& city, const Gam
   gm->resetPosition = city.resetPosition;
   gm->resetPosBike = city.resetPosBike;
 
-  // The default of the kind not chosen fills that kind's place at home.
-  gm->defaultCar = Place(ParkWorldCar(scene, VehicleKind::SmallCar, {}, 0, {1, {0.85f, 0.85f, 0.88f, 1}, 0}),
-                         *city.carSpawnPos, false);
-  gm->defaultMT = Place(ParkWorldCar(scene, VehicleKind::MonsterTruck, {}, 0), *city.MTSpawnPos, false);
-  if (!gm->bikesData.spawnableCars.empty())
-    gm->defaultBike = Place(gm->bikesData.spawnableCars.front().Build(scene, nullptr), *city.bikeSpawnPos, false);
+  // The default of the kind not chosen fills that kind's place at home; named for their part, not
+  // their model, so they are told from the same models parked elsewhere.
+  engine::SceneObject& car = ParkWorldCar(scene, VehicleKind::SmallCar, {}, 0, {1, {0.85f, 0.85f, 0.88f, 1}, 0});
+  car.setName("defaultCar");
+  gm->defaultCar = Place(car, *city.carSpawnPos, false);
+  engine::SceneObject& truck = ParkWorldCar(scene, VehicleKind::MonsterTruck, {}, 0);
+  truck.setName("defaultMT");
+  gm->defaultMT = Place(truck, *city.MTSpawnPos, false);
+  if (!gm->bikesData.spawnableCars.empty()) {
+    engine::SceneObject& bike = gm->bikesData.spawnableCars.front().Build(scene, nullptr);
+    bike.setName("defaultBike");
+    gm->defaultBike = Place(bike, *city.bikeSpawnPos, false);
+  }
   gm->carToInstantiate = Place(scene.CreateObject("carToInstantiate"), *city.carSpawnPos, true);
 
   gm->player = player;

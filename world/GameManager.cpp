@@ -278,12 +278,24 @@ engine::Routine GameManager::FadeHome() {
   Show(fadeOutPanel, false);
 }
 
+// The player's body is interpolated between physics steps: moved through the body, the move
+// holds; a move of its transform alone is drawn over by the next frame's interpolation.
 void GameManager::goHome() {
-  if (player && initialPosition) player->transform().setPosition(initialPosition->position());
+  if (!player || !initialPosition) return;
+  if (auto* body = player->GetComponent<engine::Rigidbody>())
+    body->setPosition(initialPosition->position());
+  else
+    player->transform().setPosition(initialPosition->position());
 }
 
 void GameManager::goNewLocation(engine::Transform& t) {
-  if (player) player->transform().SetPositionAndRotation(t.position(), t.rotation());
+  if (!player) return;
+  if (auto* body = player->GetComponent<engine::Rigidbody>()) {
+    body->setPosition(t.position());
+    body->setRotation(t.rotation());
+  } else {
+    player->transform().SetPositionAndRotation(t.position(), t.rotation());
+  }
 }
 
 // Skins.
@@ -303,7 +315,15 @@ void GameManager::SwitchSkin(int skin, const char* event) {
   currentSkin = skin + 1;
   LogEvent(event);
   engine::Settings().SetInt(flow::keys::SelectedPlayer, skin);
-  if (skinsChanged > 1) Show(btnSkinAd, true);
+  // The button of the other skin takes the place of this one's; after two switches the ad
+  // button takes it, until the ad is watched.
+  if (skinsChanged > 1) {
+    Show(btnSkinAd, true);
+    Show(btnHero, false);
+    Show(btnGangster, false);
+  } else {
+    GunBackCheckSkin();
+  }
 }
 
 void GameManager::SkinChangeAd() { AskForReward(&GameManager::SkinChangeReward); }
@@ -311,6 +331,7 @@ void GameManager::SkinChangeAd() { AskForReward(&GameManager::SkinChangeReward);
 void GameManager::SkinChangeReward() {
   Show(btnSkinAd, false);
   skinsChanged = 0;
+  GunBackCheckSkin();
 }
 
 void GameManager::GunBackCheckSkin() {
@@ -382,8 +403,15 @@ void GameManager::ResetCarCustom() {
   ++resetCount;
   if (packages::CarController* car = FollowedVehicle()) {
     engine::Transform& t = car->transform();
-    t.setRotation(engine::Quaternion::Euler(0, t.eulerAngles().y, 0));
-    t.Translate({2, 3, -2});
+    const engine::Quaternion upright = engine::Quaternion::Euler(0, t.eulerAngles().y, 0);
+    const engine::Vector3 to = t.position() + engine::Vector3{2, 3, -2};
+    // Through the body, as the player is moved: a driven car is interpolated too.
+    if (engine::Rigidbody* body = car->rigidbody()) {
+      body->setRotation(upright);
+      body->setPosition(to);
+    } else {
+      t.SetPositionAndRotation(to, upright);
+    }
   }
   if (resetCount > 1) {
     Show(btnReset, false);

@@ -380,6 +380,32 @@ TEST_F(ScriptRunnerTest, ActiveAndNearExpectationsWaitTheirOwnLength) {
   EXPECT_EQ(frames(), 780);
 }
 
+TEST_F(ScriptRunnerTest, ExpectCountWaitsForExactlyThatManyActiveObjectsOfTheName) {
+  // A second kiosk comes at frame 20, the first one goes at frame 50: two, then one.
+  timeline_.push_back({20, [this] { engine_.scenes().activeScene().CreateObject("Kiosk"); }});
+  timeline_.push_back({50, [this] { engine_.Find("Kiosk")->SetActive(false); }});
+  Start();
+  EXPECT_EQ(Run("expect-count Kiosk 1\nexpect-count Kiosk 2"), "");
+  EXPECT_EQ(frames(), 20);
+  EXPECT_EQ(Run("expect-count Kiosk 1"), "");
+  EXPECT_EQ(frames(), 50);
+  EXPECT_EQ(Run("expect-count Nowhere 0"), "");
+  EXPECT_EQ(Run("expect-count --within 0.5 Kiosk 0"),
+            R"(script line 1: expected 0 active objects "Kiosk" not seen within 0.5 s)");
+  EXPECT_EQ(frames(), 80);
+}
+
+TEST_F(ScriptRunnerTest, ExpectTextWaitsForTheTextOnTheNamedObject) {
+  timeline_.push_back({20, [this] { engine_.Find("Banner")->GetComponent<engine::Text>()->text = "Congrats! A new Car "; }});
+  Start();
+  engine_.scenes().activeScene().CreateObject("Banner").AddComponent<engine::Text>()->text = "Welcome";
+  EXPECT_EQ(Run(R"(expect-text Banner "new Car ")"), "");
+  EXPECT_EQ(frames(), 20);
+  EXPECT_EQ(Run("expect-text --within 0.5 Banner Bike"), R"(script line 1: expected text "Bike" on "Banner" not seen within 0.5 s)");
+  EXPECT_EQ(Run("expect-text --within 0 Kiosk Car"), R"(script line 1: expected text "Car" on "Kiosk" not seen within 0 s)")
+      << "no text there";
+}
+
 TEST_F(ScriptRunnerTest, ExpectNoLogWithinWatchesTheComingSeconds) {
   timeline_.push_back({40, [] { engine::Log::Error("engine on fire"); }});
   Start();

@@ -190,6 +190,13 @@ class GameManagerTest : public ::testing::Test {
   }
 
   SceneObject* Found(const std::string& name) { return engine.Find(name); }
+  /// The player's body as the game's: dynamic and drawn between physics steps (interpolated).
+  void WalkingPlayer() {
+    auto* body = player->GetComponent<engine::Rigidbody>();
+    body->setIsKinematic(false);
+    body->setUseGravity(false);
+    body->setInterpolation(engine::RigidbodyInterpolation::Interpolate);
+  }
 
   engine::AnalyticsJournal journal;
   engine::Engine engine;
@@ -311,9 +318,10 @@ TEST_F(GameManagerTest, TwoSkinSwitchesAreFreeThenTheAdButtonCoversThem) {
     int stored;
     const char* event;
     bool adShown;
+    bool hero, gangster;  // the skin buttons shown after it
   } steps[] = {
-      {&GameManager::ChangeToSuperhero, "superhero", 2, 1, "SuperheroSkin", false},
-      {&GameManager::ChangeToGangster, "gangster", 1, 0, "Gangster_Skin", true},
+      {&GameManager::ChangeToSuperhero, "superhero", 2, 1, "SuperheroSkin", false, false, true},
+      {&GameManager::ChangeToGangster, "gangster", 1, 0, "Gangster_Skin", true, false, false},
   };
   for (int round = 0; round < 2; ++round) {
     for (const Step& s : steps) {
@@ -325,15 +333,20 @@ TEST_F(GameManagerTest, TwoSkinSwitchesAreFreeThenTheAdButtonCoversThem) {
       EXPECT_EQ(engine::Settings().GetInt("SelectedPlayer"), s.stored);
       EXPECT_TRUE(Sent(s.event, from));
       EXPECT_EQ(m.btnSkinAd->activeSelf(), s.adShown);
+      EXPECT_EQ(m.btnHero->activeSelf(), s.hero) << "the ad button takes the skin button's place";
+      EXPECT_EQ(m.btnGangster->activeSelf(), s.gangster);
     }
     m.SkinChangeAd();
     ads.Fail();
     EXPECT_TRUE(engine::Log::Contains(kFailedText));
     EXPECT_TRUE(m.btnSkinAd->activeSelf()) << "a failed ad changes nothing";
     EXPECT_EQ(m.skinsChanged, 2);
+    EXPECT_FALSE(m.btnHero->activeSelf() || m.btnGangster->activeSelf());
     m.SkinChangeAd();
     ads.Watch();
     EXPECT_FALSE(m.btnSkinAd->activeSelf());
+    EXPECT_TRUE(m.btnHero->activeSelf()) << "the gangster is worn: the hero's button is back";
+    EXPECT_FALSE(m.btnGangster->activeSelf());
     EXPECT_EQ(m.skinsChanged, 0);
   }
 }
@@ -428,13 +441,17 @@ TEST_F(GameManagerTest, AtHomeTheRequestMovesThePlayerOutFirstAndAsksHalfASecond
     SCOPED_TRACE(std::string(c.bike ? "bike" : "car") + (c.resetInside ? ", still inside" : ""));
     resetInsideHome = c.resetInside;
     GameManager& m = Start();
+    WalkingPlayer();
     Frames(2);
     ASSERT_TRUE(PlayerTriggerHandler::isInsideHome());
+    // The request comes before a frame without a physics step: only the drawn pose moves then.
+    for (int i = 0; i < 6 && engine.time().physicsAccumulator + 1.0 / 60 >= engine.time().fixedDeltaTime; ++i) Frames(1);
     const size_t from = journal.Entries().size();
     if (c.bike) m.getRandomBike();
     else m.getRandomCar();
     engine::Transform& reset = *(c.bike ? m.resetPosBike : m.resetPosition);
-    EXPECT_TRUE(Near(player->transform().position(), reset.position()));
+    Frames(1);
+    EXPECT_TRUE(Near(player->transform().position(), reset.position())) << "still there a frame later";
     EXPECT_NEAR(player->transform().eulerAngles().y, 90, 0.01f);
     EXPECT_TRUE(Sent(c.bike ? "Btn_Random_Bike" : "Btn_Random_Car", from));
     Seconds(0.45);
@@ -468,6 +485,7 @@ TEST_F(GameManagerTest, HomeFadesAndTeleportsOnlyWithTheSdk) {
     SCOPED_TRACE(sdk ? "with the SDK" : "without");
     if (!sdk) NoSdk();
     GameManager& m = Start();
+    WalkingPlayer();
     auto* climb = player->AddComponent<packages::vFreeClimb>();
     climb->EnterClimb();
     player->transform().SetPositionAndRotation({50, 0.5f, 50}, engine::Quaternion::Euler(0, 10, 0));
@@ -480,7 +498,7 @@ TEST_F(GameManagerTest, HomeFadesAndTeleportsOnlyWithTheSdk) {
     EXPECT_TRUE(Near(player->transform().position(), {50, 0.5f, 50}));
     Seconds(0.1);
     const Vector3 home = sdk ? Vector3{-4, 0, 5} : Vector3{50, 0.5f, 50};
-    EXPECT_TRUE(Near(player->transform().position(), home));
+    EXPECT_TRUE(Near(player->transform().position(), home)) << "and still there a frame later";
     EXPECT_NEAR(player->transform().eulerAngles().y, 10, 0.01f) << "the heading is kept";
     Seconds(1);
     EXPECT_FALSE(m.fadeInPanel->activeSelf());
@@ -592,6 +610,22 @@ TEST_F(GameManagerTest, RefillAndResetActOnTheFollowedVehicle) {
     EXPECT_NEAR(e.z, 0, 0.01f);
     engine.DestroyImmediate(car->object());
   }
+}
+
+TEST_F(GameManagerTest, AResetHoldsOnTheDrivenCarsInterpolatedBody) {
+  GameManager& m = Start();
+  packages::CarController& car = PlayerCar();
+  engine::Rigidbody& body = *car.rigidbody();
+  body.setInterpolation(engine::RigidbodyInterpolation::Interpolate);  // as a driven car's
+  car.transform().SetPositionAndRotation({5, 1, 5}, engine::Quaternion::Euler(0, 90, 0));
+  Frames(2);
+  // Before a frame without a physics step only the drawn pose moves.
+  for (int i = 0; i < 6 && engine.time().physicsAccumulator + 1.0 / 60 >= engine.time().fixedDeltaTime; ++i) Frames(1);
+  const Vector3 before = car.transform().position();
+  m.ResetCarCustom();
+  Frames(1);
+  EXPECT_LT((car.transform().position() - (before + Vector3{2, 3, -2})).magnitude(), 0.05f)
+      << "moved by (2, 3, -2), and still so a frame later";
 }
 
 TEST_F(GameManagerTest, AReloadKeepsOneManagerTheNewOne) {
