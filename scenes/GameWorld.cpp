@@ -13,7 +13,6 @@
 #include "scenes/DrivingCameraRig.h"
 #include "scenes/PlayerSkin.h"
 #include "scenes/UiBuilder.h"
-#include "scenes/VehicleEntries.h"
 #include "scenes/VehicleLists.h"
 #include "world/AutoRotateCameraOnRun.h"
 #include "world/BikeHandler.h"
