@@ -5,6 +5,7 @@
 #include "platform/packages/AmbienceSource.h"
 #include "platform/packages/CarAIDriver.h"
 #include "platform/packages/HumanoidRig.h"
+#include "platform/packages/vFreeClimb.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/zvControlAIMelee.h"
 #include "riding/zvThirdPersonCamera.h"
@@ -202,6 +203,9 @@ void BuildDriverSide(engine::Scene& scene, const GameHud& hud, engine::SceneObje
   bikes->bikeCanvas = hud.bikeHud;
   BindIf(hud.bikeBtn, bikes, &world::BikeHandler::GetInBike, "GetInBike");
   BindIf(hud.getOffBtn, bikes, &world::BikeHandler::GetOutBike, "GetOutBike");
+
+  // The climb the home button lets go of.
+  player.AddComponent<packages::vFreeClimb>();
 
   auto* home = player.AddComponent<world::PlayerTriggerHandler>();
   home->homeButton = ObjectOf(hud.homeBtn);
