@@ -158,6 +158,7 @@ class VehicleListsTest : public engine::test::EngineTest {
       ADD_FAILURE() << "no ridable template";
       return {};
     }
+    EXPECT_FALSE(toEnable->isRewardVehicle) << "only a delivery after a rewarded ad flags a bike";
     engine::SceneObject& ridden = engine.Instantiate(toEnable->tempObj);
     EXPECT_NE(ridden.GetComponent<packages::MotorbikeController>(), nullptr);
     const Look look = LookOf(ridden);
