@@ -6,7 +6,6 @@
 #include "platform/packages/CarAIDriver.h"
 #include "platform/packages/HumanoidRig.h"
 #include "platform/packages/vFreeClimb.h"
-#include "platform/physics/Rigidbody.h"
 #include "riding/zvControlAIMelee.h"
 #include "riding/zvThirdPersonCamera.h"
 #include "riding/zvVehicleRider.h"
@@ -41,7 +40,7 @@ std::vector<std::shared_ptr<const engine::AudioClip>> RadioSongs() {
           engine::AudioClip::Create("RadioSong3", 160)};
 }
 
-/// An object of `scene` standing where `spot` stands, hidden: the default of a kind that start shows.
+/// `o` moved to where `spot` stands and turned its way, shown or hidden.
 engine::SceneObject& Place(engine::SceneObject& o, const engine::Transform& spot, bool active) {
   o.transform().setPosition(spot.position());
   o.transform().setRotation(spot.rotation());
