@@ -88,7 +88,7 @@ class SceneObject : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
-    collectInChildren<T>(out, includeInactive);
+    ForEachComponentInChildren<T>([&](T& t) { out.push_back(&t); }, includeInactive);
     return out;
   }
   template <class T>
@@ -110,14 +110,6 @@ class SceneObject : public Object {
   friend class Transform;
   friend class Scene;
   friend class Engine;
-  template <class T>
-  void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (includeInactive || activeInHierarchy_)
-      for (auto& c : components_)
-        if (!c->destroyed_)
-          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (Transform* ch : transform_.children()) ch->object().collectInChildren<T>(out, includeInactive);
-  }
   void attach(std::unique_ptr<Component> c, uint32_t hookMask);
   void onParentChanged();
   void refreshActive();
