@@ -13,6 +13,14 @@ bool Bounds::Contains(Vector3 p) const {
   return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
 }
 
+void Bounds::Encapsulate(const Bounds& o) {
+  const Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
+  const Vector3 lo{std::min(a0.x, b0.x), std::min(a0.y, b0.y), std::min(a0.z, b0.z)};
+  const Vector3 hi{std::max(a1.x, b1.x), std::max(a1.y, b1.y), std::max(a1.z, b1.z)};
+  center = (lo + hi) * 0.5f;
+  extents = (hi - lo) * 0.5f;
+}
+
 void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
   material_ = std::move(m);
   ownsInstance_ = false;

@@ -19,6 +19,8 @@ struct Bounds {
   Vector3 max() const { return center + extents; }
   /// True for a point inside or on the box.
   bool Contains(Vector3 p) const;
+  /// Grows the box to hold `o` too.
+  void Encapsulate(const Bounds& o);
 };
 
 class Renderer : public Component {

@@ -704,14 +704,10 @@ void SceneRenderer::DrawModel(engine::SceneObject& root, int width, int height) 
   std::vector<engine::MeshRenderer*> renderers;
   CollectRenderers(root.transform(), renderers);
   if (renderers.empty()) return;
-  Vector3 lo = renderers.front()->bounds().min(), hi = renderers.front()->bounds().max();
-  for (const engine::MeshRenderer* r : renderers) {
-    const Vector3 a = r->bounds().min(), b = r->bounds().max();
-    lo = {std::min(lo.x, a.x), std::min(lo.y, a.y), std::min(lo.z, a.z)};
-    hi = {std::max(hi.x, b.x), std::max(hi.y, b.y), std::max(hi.z, b.z)};
-  }
-  const Vector3 centre = (lo + hi) * 0.5f;
-  const float radius = std::max((hi - lo).magnitude() * 0.5f, 0.01f);
+  engine::Bounds box = renderers.front()->bounds();
+  for (const engine::MeshRenderer* r : renderers) box.Encapsulate(r->bounds());
+  const Vector3 centre = box.center;
+  const float radius = std::max(box.extents.magnitude(), 0.01f);
   // A three-quarter view from the model's own front left, far enough for its bounding sphere to fit.
   const Quaternion facing = root.transform().rotation() * Quaternion::Euler(20, 140, 0);
   constexpr float fov = 30;

@@ -168,6 +168,22 @@ TEST_F(RenderingTest, MaterialPropertiesByName) {
   EXPECT_EQ(sky.GetTexture("_Tint"), "");
 }
 
+TEST(BoundsTest, EncapsulatingHoldsBothBoxes) {
+  struct Case {
+    Bounds a, b, both;
+  } cases[] = {
+      {{{0, 0, 0}, {1, 1, 1}}, {{3, 0, 0}, {1, 1, 1}}, {{1.5f, 0, 0}, {2.5f, 1, 1}}},      // apart
+      {{{0, 0, 0}, {4, 4, 4}}, {{1, -1, 0}, {1, 1, 1}}, {{0, 0, 0}, {4, 4, 4}}},           // inside
+      {{{0, 0, 0}, {1, 2, 3}}, {{0, 10, -10}, {0, 0, 0}}, {{0, 4, -3.5f}, {1, 6, 6.5f}}},  // a point
+  };
+  for (const Case& c : cases) {
+    Bounds b = c.a;
+    b.Encapsulate(c.b);
+    ExpectNear(b.center, c.both.center);
+    ExpectNear(b.extents, c.both.extents);
+  }
+}
+
 TEST_F(RenderingTest, RendererBoundsFollowShapeAndTransform) {
   SceneObject& parent = Create("parent");
   parent.transform().setLocalScale({2, 2, 2});
