@@ -8,15 +8,14 @@
 #include <map>
 
 #include "bench/support/WorldBench.h"
+#include "bench/world/OpenWorld.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Overlays.h"
 #include "platform/packages/CarController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/zvCarAssistant.h"
 #include "riding/zvVehicleRider.h"
-#include "scenes/Scenes.h"
 #include "world/GameManager.h"
 
 namespace {
@@ -89,9 +88,7 @@ class LoopDriver {
 
 void BM_CityFrame(benchmark::State& state) {
   engine::Engine e;
-  e.overlays().setAutoClose(true);
-  scenes::RegisterScenes(e.scenes());
-  e.scenes().StartWith("Game");
+  bench::StartOpenWorld(e);
   const char* why = nullptr;
   packages::CarController* car = SeatPlayer(e, why);
   if (!car) {
@@ -124,12 +121,7 @@ void BuildBareCity(engine::Engine& e, bench::BareBulletWorld& bullet) {
     engine::Rigidbody* rb = c->attachedRigidbody();
     if (rb && !rb->isKinematic()) {
       auto [it, fresh] = bodies.emplace(rb, b);
-      if (!fresh) {
-        const Vector3 a0 = it->second.min(), a1 = it->second.max(), b0 = b.min(), b1 = b.max();
-        const Vector3 lo{std::min(a0.x, b0.x), std::min(a0.y, b0.y), std::min(a0.z, b0.z)};
-        const Vector3 hi{std::max(a1.x, b1.x), std::max(a1.y, b1.y), std::max(a1.z, b1.z)};
-        it->second = engine::Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
-      }
+      if (!fresh) it->second.Encapsulate(b);
       continue;
     }
     const Vector3 half = b.extents;
@@ -148,9 +140,7 @@ void BuildBareCity(engine::Engine& e, bench::BareBulletWorld& bullet) {
 
 void BM_BulletStepBaseline(benchmark::State& state) {
   engine::Engine e;
-  e.overlays().setAutoClose(true);
-  scenes::RegisterScenes(e.scenes());
-  e.scenes().StartWith("Game");
+  bench::StartOpenWorld(e);
   const char* why = nullptr;
   if (!SeatPlayer(e, why)) {
     state.SkipWithError(why);

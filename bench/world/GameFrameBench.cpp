@@ -2,10 +2,9 @@
 // still, and walking and looking about on the keyboard and mouse. Times are per frame, with the
 // heap allocations per frame after a warm-up in which every per-frame text and buffer is made.
 #include "bench/support/WorldBench.h"
+#include "bench/world/OpenWorld.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Overlays.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
@@ -16,9 +15,7 @@ constexpr bench::CounterNames kPerFrame{"ns_per_frame", "allocs_per_frame"};
 void BM_GameFrame(benchmark::State& state) {
   const bool driven = state.range(0) != 0;
   engine::Engine e;
-  e.overlays().setAutoClose(true);
-  scenes::RegisterScenes(e.scenes());
-  e.scenes().StartWith("Game");
+  bench::StartOpenWorld(e);
   int64_t frame = 0;
   auto step = [&] {
     if (driven) {
